@@ -1,0 +1,52 @@
+// The file list: the ordered entries a wipe run takes, each a path and the
+// mark it is drawn with.
+#ifndef KORVANDEL_ENGINE_FILE_LIST_H_
+#define KORVANDEL_ENGINE_FILE_LIST_H_
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace kv {
+
+enum class EntryMark {
+  emFailed,  // the last run could not delete the file
+  emRisky,   // the companion library calls the path risky
+  emNormal,  // everything else
+};
+
+struct FileEntry {
+  std::filesystem::path path;  // exactly as delivered: never normalised or checked
+  EntryMark mark = EntryMark::emNormal;
+};
+
+// Entries in insertion order; duplicates allowed; no size limit of its own.
+struct FileList {
+  std::vector<FileEntry> entries;
+};
+
+// One call of the companion library's FileIsRisky: nonzero gives emRisky.
+EntryMark MarkForPath(const std::filesystem::path& path);
+
+// Appends one entry at the end, in amortised constant time.
+void AddEntry(FileList& list, std::filesystem::path path, EntryMark mark);
+
+size_t EntryCount(const FileList& list);
+
+// The path of the entry at `index`, which must be below EntryCount.
+const std::filesystem::path& EntryPath(const FileList& list, size_t index);
+
+void ClearEntries(FileList& list);
+
+// Makes `list` an entry-by-entry copy of `source` (same paths, marks and
+// order); `source` is left as it was.
+void ReplaceEntries(FileList& list, const FileList& source);
+
+// Removes the entries at `indexes`, which must be ascending and below the
+// count, in one linear pass; the others keep their order.
+void RemoveEntries(FileList& list, std::span<const size_t> indexes);
+
+}  // namespace kv
+
+#endif  // KORVANDEL_ENGINE_FILE_LIST_H_

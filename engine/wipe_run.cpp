@@ -1,0 +1,81 @@
+#include "wipe_run.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "run_state.h"
+#include "system_info.h"
+
+namespace kv {
+
+std::filesystem::path::string_type FileNamePart(const std::filesystem::path& path) {
+  const auto& text = path.native();
+  for (size_t i = text.size(); i > 0; --i) {
+    if (platform::IsNameSeparator(text[i - 1]))
+      return text.substr(i);
+  }
+  return text;
+}
+
+void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
+  const size_t n = EntryCount(files);
+  const bool save_log = RunOptions.SaveLog;
+  const auto passes = static_cast<int16_t>(RunOptions.Passes);
+  const auto clamp = [](size_t value) {
+    return static_cast<int>(std::min<size_t>(value, INT_MAX));
+  };
+
+  host.HideMainWindow();
+  host.ShowProgressWindow();
+  StopRequested = false;
+  host.StartAnimation();
+  host.SetFileBarRange(0, 100);
+  host.SetFileBarPosition(0);
+  host.SetOverallBarRange(0, clamp(n));
+  host.SetOverallBarPosition(0);
+  host.SetLabelText({});
+  if (save_log)
+    log.OpenLastLog();
+
+  const auto wiping = std::filesystem::path("Wiping ").native();
+  size_t stop_index = n;
+  for (size_t i = 0; i < n; ++i) {
+    if (StopRequested) {
+      stop_index = i;
+      break;
+    }
+    host.ProcessMessages();
+    host.SetOverallBarPosition(clamp(i));
+    const std::filesystem::path& path = EntryPath(files, i);
+    host.SetLabelText(wiping + FileNamePart(path));
+    if (WipeFile(path, passes, &host) > 0) {
+      AddEntry(results, path, EntryMark::emFailed);
+      if (save_log)
+        log.WriteLogPath(path);
+    }
+    host.ProcessMessages();
+  }
+
+  StopRequested = true;
+  host.CloseProgressWindow();
+  host.ShowMainWindow();
+  host.ProcessMessages();
+  if (save_log)
+    log.WriteUserCancelHeading();
+  for (size_t j = stop_index; j < n; ++j) {
+    const std::filesystem::path& path = EntryPath(files, j);
+    if (save_log)
+      log.WriteLogPath(path);
+    AddEntry(results, path, MarkForPath(path));
+  }
+  if (save_log) {
+    log.CloseLastLog(EntryCount(files), EntryCount(results), RunOptions.Overwrite,
+                     RunOptions.Passes);
+  }
+  ClearEntries(files);
+  ReplaceEntries(files, results);
+  host.UpdateSelectionLabel();
+  ClearEntries(results);
+}
+
+}  // namespace kv

@@ -1,0 +1,223 @@
+// POSIX primitives of the shredder.
+//
+// The shredder must never destroy what the user did not list, so every open
+// refuses links (O_NOFOLLOW) and is checked with fstat against the file that
+// was inspected before: a name swapped for a link, a FIFO or another file in
+// between is not written.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <deque>
+#include <utility>
+
+#include "wipe_fs.h"
+
+namespace kv::platform {
+namespace {
+
+// Zeros for every write request. Zero-initialised static storage costs no
+// memory until the kernel reads it, and its size does not depend on the file.
+char zeros[kMaxWriteRequest];
+
+// How much written data may wait for the device before a write waits for the
+// oldest range. Small enough that the final flush of a pass is short, large
+// enough that the device always has work queued.
+constexpr uint64_t kWriteBackWindow = 8u << 20;
+
+constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+bool SameFile(const struct stat& st, const NodeInfo& node) {
+  return static_cast<uint64_t>(st.st_dev) == node.device &&
+         static_cast<uint64_t>(st.st_ino) == node.inode;
+}
+
+bool IdentifiesFile(const NodeInfo& node) {
+  return node.kind == NodeKind::kRegular;
+}
+
+int RetryOpen(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = open(path, flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+NodeInfo InspectNode(const std::filesystem::path& path) {
+  NodeInfo node;
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) {
+    node.kind = (errno == ENOENT || errno == ENOTDIR) ? NodeKind::kMissing : NodeKind::kUnknown;
+    return node;
+  }
+  node.links = static_cast<uint64_t>(st.st_nlink);
+  node.device = static_cast<uint64_t>(st.st_dev);
+  node.inode = static_cast<uint64_t>(st.st_ino);
+  node.mode = static_cast<uint32_t>(st.st_mode);
+  if (S_ISREG(st.st_mode)) {
+    node.kind = NodeKind::kRegular;
+  } else if (S_ISDIR(st.st_mode)) {
+    node.kind = NodeKind::kFolder;
+  } else if (S_ISLNK(st.st_mode)) {
+    node.kind = NodeKind::kLink;
+  } else {
+    node.kind = NodeKind::kOther;
+  }
+  return node;
+}
+
+bool MakeWritable(const std::filesystem::path& path, const NodeInfo& node) {
+  constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
+  switch (node.kind) {
+    case NodeKind::kRegular:
+      break;
+    case NodeKind::kFolder:
+      return true;  // a folder is never changed
+    default:
+      // Nothing that can be made writable: fail as the platform would.
+      errno = ENOENT;
+      return false;
+  }
+  const mode_t mode = static_cast<mode_t>(node.mode) & 07777;
+  if ((mode & kOwnerReadWrite) == kOwnerReadWrite)
+    return true;
+  if (fchmodat(AT_FDCWD, path.c_str(), mode | kOwnerReadWrite, AT_SYMLINK_NOFOLLOW) == 0) {
+    return true;
+  }
+  // Without /proc the C library cannot change a mode without following a
+  // link. The name was a regular file when inspected; check again right
+  // before the call.
+  if (errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS) {
+    const NodeInfo now = InspectNode(path);
+    if (now.kind == NodeKind::kRegular && now.device == node.device && now.inode == node.inode) {
+      return chmod(path.c_str(), mode | kOwnerReadWrite) == 0;
+    }
+  }
+  return false;
+}
+
+struct WipeHandle::State {
+  int fd = -1;
+  int64_t length = -1;
+  // Ranges written whose write-back has been started but not waited for.
+  std::deque<std::pair<uint64_t, uint64_t>> pending;
+  uint64_t pending_bytes = 0;
+  bool failed = false;  // a write-back wait reported an error
+
+  void WaitOldest() {
+    const auto [offset, count] = pending.front();
+    pending.pop_front();
+    pending_bytes -= count;
+    if (sync_file_range(fd, static_cast<off64_t>(offset), static_cast<off64_t>(count),
+                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                            SYNC_FILE_RANGE_WAIT_AFTER) != 0 &&
+        errno == EIO) {
+      failed = true;
+    }
+  }
+};
+
+WipeHandle::WipeHandle(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+WipeHandle::~WipeHandle() {
+  if (state_ && state_->fd >= 0)
+    close(state_->fd);
+}
+
+std::unique_ptr<WipeHandle> WipeHandle::OpenExisting(const std::filesystem::path& path,
+                                                     const NodeInfo& expected) {
+  const int fd = RetryOpen(path.c_str(), kOpenFlags);
+  if (fd < 0)
+    return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+      (IdentifiesFile(expected) && !SameFile(st, expected))) {
+    close(fd);
+    return nullptr;
+  }
+  auto state = std::make_unique<State>();
+  state->fd = fd;
+  state->length = static_cast<int64_t>(st.st_size);
+  return std::unique_ptr<WipeHandle>(new WipeHandle(std::move(state)));
+}
+
+int64_t WipeHandle::Length() const {
+  return state_->length;
+}
+
+size_t WipeHandle::WriteZerosAt(uint64_t offset, size_t count) {
+  if (count > kMaxWriteRequest)
+    count = kMaxWriteRequest;
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t n = pwrite(state_->fd, zeros, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    done += static_cast<size_t>(n);
+  }
+  if (done > 0) {
+    // Start the write-back now rather than when the kernel decides, so that
+    // the final flush finds little left to do. File systems that cannot tell
+    // simply ignore the hint.
+    sync_file_range(state_->fd, static_cast<off64_t>(offset), static_cast<off64_t>(done),
+                    SYNC_FILE_RANGE_WRITE);
+    // Neighbouring requests are waited for together, up to one request's size.
+    auto& pending = state_->pending;
+    if (!pending.empty() && pending.back().first + pending.back().second == offset &&
+        pending.back().second + done <= kMaxWriteRequest) {
+      pending.back().second += done;
+    } else {
+      pending.emplace_back(offset, done);
+    }
+    state_->pending_bytes += done;
+    while (state_->pending_bytes > kWriteBackWindow)
+      state_->WaitOldest();
+  }
+  return done;
+}
+
+bool WipeHandle::Flush(const std::function<void()>& between) {
+  while (!state_->pending.empty()) {
+    state_->WaitOldest();
+    if (between)
+      between();
+  }
+  int rc;
+  do {
+    rc = fdatasync(state_->fd);
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0 && (errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP)) {
+    do {
+      rc = fsync(state_->fd);
+    } while (rc != 0 && errno == EINTR);
+  }
+  return rc == 0 && !state_->failed;
+}
+
+bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected) {
+  // O_TRUNC would cut whatever the name holds now. Opening first and cutting
+  // only the file that was inspected keeps a name swapped in meanwhile safe.
+  const int fd = RetryOpen(path.c_str(), kOpenFlags | O_CREAT, S_IRUSR | S_IWUSR);
+  if (fd < 0)
+    return false;
+  struct stat st;
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+  if (ok && IdentifiesFile(expected))
+    ok = SameFile(st, expected);
+  if (ok && st.st_size != 0)
+    ok = ftruncate(fd, 0) == 0;
+  close(fd);
+  return ok;
+}
+
+bool DeleteName(const std::filesystem::path& path) {
+  return unlink(path.c_str()) == 0;
+}
+
+}  // namespace kv::platform

@@ -1,0 +1,108 @@
+// Wipes files on a real ext4 file system and searches the raw device image
+// for what they held: the only test that shows the zeros reached the disk.
+//
+// Needs root, mkfs.ext4 and a loop device; skips itself, saying why, when the
+// machine has none of them.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "shredder.h"
+#include "test_util.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+constexpr char kMarker[] = "KVMARK-5e1f9a2c";  // 15 characters
+
+std::string Marked(size_t size) {
+  std::string bytes;
+  while (bytes.size() < size)
+    bytes += std::string(kMarker) + "-";
+  bytes.resize(size);
+  return bytes;
+}
+
+// Occurrences of the marker in the raw image, read in overlapping blocks.
+size_t CountMarkers(const fs::path& image) {
+  std::ifstream in(image, std::ios::binary);
+  const std::string marker = kMarker;
+  std::string carry;
+  std::vector<char> block(1 << 20);
+  size_t count = 0;
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    std::string text = carry + std::string(block.data(), static_cast<size_t>(in.gcount()));
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+      if (at + marker.size() > carry.size())
+        ++count;  // not counted in the last block
+    }
+    carry = text.size() >= marker.size() ? text.substr(text.size() - marker.size() + 1) : text;
+  }
+  return count;
+}
+
+int Shell(const std::string& command) {
+  return std::system((command + " >/dev/null 2>&1").c_str());
+}
+
+class ForensicTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0)
+      GTEST_SKIP() << "the forensic test needs root to mount a loop device";
+    if (Shell("command -v mkfs.ext4 || test -x /sbin/mkfs.ext4") != 0) {
+      GTEST_SKIP() << "the forensic test needs mkfs.ext4 (e2fsprogs)";
+    }
+    image_ = dir_ / "disk.img";
+    mount_ = dir_ / "mnt";
+    fs::create_directory(mount_);
+    {
+      std::ofstream out(image_, std::ios::binary);
+      out.seekp((48 << 20) - 1);
+      out.put('\0');
+    }
+    ASSERT_EQ(Shell("PATH=$PATH:/sbin:/usr/sbin mkfs.ext4 -q -F '" + image_.string() + "'"), 0);
+    if (Shell("mount -o loop '" + image_.string() + "' '" + mount_.string() + "'") != 0) {
+      GTEST_SKIP() << "the forensic test cannot mount a loop device here";
+    }
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_)
+      Shell("umount '" + mount_.string() + "'");
+  }
+
+  TempDir dir_;
+  fs::path image_, mount_;
+  bool mounted_ = false;
+};
+
+TEST_F(ForensicTest, NothingOfAWipedFileRemainsInTheRawImage) {
+  const size_t sizes[] = {0, 25, 4103, 8u << 20};
+  std::vector<std::pair<fs::path, int16_t>> files;
+  for (int16_t passes : {1, 3}) {
+    for (size_t size : sizes) {
+      const fs::path path = mount_ / ("f" + std::to_string(size) + "p" + std::to_string(passes));
+      test::WriteBytes(path, Marked(size));
+      files.emplace_back(path, passes);
+    }
+  }
+  sync();
+  ASSERT_GT(CountMarkers(image_), 2u * (8u << 20) / 16u) << "the files never reached the image";
+
+  for (const auto& [path, passes] : files) {
+    EXPECT_EQ(WipeFile(path, passes), kWipeOk) << path;
+    EXPECT_FALSE(fs::exists(path));
+  }
+  ASSERT_EQ(Shell("umount '" + mount_.string() + "'"), 0);
+  mounted_ = false;
+  EXPECT_EQ(CountMarkers(image_), 0u);
+}
+
+}  // namespace
+}  // namespace kv

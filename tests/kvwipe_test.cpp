@@ -1,0 +1,63 @@
+// The command-line front, run as a user runs it.
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kv::test::TempDir;
+using kv::test::WriteBytes;
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome RunKvwipe(const std::string& args) {
+  const std::string command = std::string("'") + KVWIPE_PATH + "' " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+    out.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(Kvwipe, UsageErrors) {
+  for (const char* args : {"", "--passes 4 x", "--passes", "--passes 0 x", "--bogus x",
+                           "--passes 2 --no-overwrite x"}) {
+    EXPECT_EQ(RunKvwipe(args).status, 2) << args;
+  }
+  EXPECT_EQ(RunKvwipe("--help").status, 0);
+}
+
+TEST(Kvwipe, WipesFoldersAndReportsWhatRemains) {
+  TempDir dir;
+  fs::create_directories(dir / "tree" / "sub");
+  WriteBytes(dir / "tree" / "a", "a");
+  WriteBytes(dir / "tree" / "sub" / "b", std::string(5000, 'b'));
+  WriteBytes(dir / "-dash", "d");
+  const fs::path missing = dir / "missing-folder" / "file";
+
+  const Outcome ok = RunKvwipe("--passes 3 -- '" + (dir / "tree").string() + "' '" +
+                               (dir / "-dash").string() + "'");
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.out, "");
+  EXPECT_FALSE(fs::exists(dir / "tree" / "a"));
+  EXPECT_FALSE(fs::exists(dir / "tree" / "sub" / "b"));
+  EXPECT_TRUE(fs::is_directory(dir / "tree" / "sub")) << "folders themselves are left";
+  EXPECT_FALSE(fs::exists(dir / "-dash"));
+
+  WriteBytes(dir / "c", "c");
+  const Outcome failed =
+      RunKvwipe("--no-overwrite '" + (dir / "c").string() + "' '" + missing.string() + "'");
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.out, missing.string() + "\n");
+  EXPECT_FALSE(fs::exists(dir / "c"));
+}
+
+}  // namespace

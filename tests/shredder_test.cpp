@@ -1,0 +1,228 @@
+// The shredder on real files: result codes, what stays on disk, links, and
+// the bar and stop behaviour seen through a recording host.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "run_state.h"
+#include "shredder.h"
+#include "test_util.h"
+#include "wipe_fs.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::RecordingHost;
+using test::TempDir;
+using test::WriteBytes;
+
+class ShredderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StopRequested = false; }
+  void TearDown() override { StopRequested = false; }
+  TempDir dir_;
+};
+
+TEST_F(ShredderTest, OutcomesOfTheStepsOnRealFiles) {
+  struct Case {
+    const char* what;
+    std::function<fs::path(const TempDir&)> make;
+    int16_t passes;
+    WipeResult expected;
+  };
+  const auto file_with_mode = [](mode_t mode) {
+    return [mode](const TempDir& dir) {
+      const fs::path path = dir / "file";
+      WriteBytes(path, test::Pattern(100));
+      chmod(path.c_str(), mode);
+      return path;
+    };
+  };
+  const Case cases[] = {
+      {"ordinary file, no pass", file_with_mode(0644), 0, kWipeOk},
+      {"ordinary file, one pass", file_with_mode(0644), 1, kWipeOk},
+      {"ordinary file, three passes", file_with_mode(0644), 3, kWipeOk},
+      {"negative pass count means none", file_with_mode(0644), -2, kWipeOk},
+      {"read-only file", file_with_mode(0444), 2, kWipeOk},
+      {"file without any permission", file_with_mode(0), 1, kWipeOk},
+      {"missing file, with passes", [](const TempDir& dir) { return dir / "gone"; }, 2,
+       kPassFailed},
+      {"missing file, no pass", [](const TempDir& dir) { return dir / "gone"; }, 0, kLengthFailed},
+      {"missing folder", [](const TempDir& dir) { return dir / "no-folder" / "file"; }, 1,
+       kDeleteFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path path = c.make(dir);
+    EXPECT_EQ(WipeFile(path, c.passes), c.expected);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "something remains at " << path;
+    EXPECT_FALSE(fs::exists(dir / "no-folder"));
+  }
+}
+
+TEST_F(ShredderTest, AFolderIsNeverEmptiedOrRemoved) {
+  const fs::path folder = dir_ / "folder";
+  fs::create_directory(folder);
+  WriteBytes(folder / "inside", "keep me");
+  EXPECT_EQ(WipeFile(folder, 2), kDeleteFailed);
+  EXPECT_EQ(ReadBytes(folder / "inside"), "keep me");
+}
+
+TEST_F(ShredderTest, LinksAndSpecialFilesLoseOnlyTheirName) {
+  const std::string content = test::Pattern(5000);
+
+  const fs::path target = dir_ / "target";
+  WriteBytes(target, content);
+  const fs::path link = dir_ / "link";
+  fs::create_symlink(target, link);
+  EXPECT_EQ(WipeFile(link, 3), kWipeOk);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+  EXPECT_EQ(ReadBytes(target), content) << "the target of a link was touched";
+
+  const fs::path dangling = dir_ / "dangling";
+  fs::create_symlink(dir_ / "nowhere", dangling);
+  EXPECT_EQ(WipeFile(dangling, 1), kWipeOk);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dangling)));
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere")) << "a dangling link's target was created";
+
+  const fs::path folder_link = dir_ / "folder-link";
+  fs::create_directory(dir_ / "folder");
+  WriteBytes(dir_ / "folder" / "inside", content);
+  fs::create_directory_symlink(dir_ / "folder", folder_link);
+  EXPECT_EQ(WipeFile(folder_link, 1), kWipeOk);
+  EXPECT_EQ(ReadBytes(dir_ / "folder" / "inside"), content);
+
+  const fs::path first = dir_ / "first";
+  const fs::path second = dir_ / "second";
+  WriteBytes(first, content);
+  fs::create_hard_link(first, second);
+  EXPECT_EQ(WipeFile(second, 3), kWipeOk);
+  EXPECT_FALSE(fs::exists(second));
+  EXPECT_EQ(ReadBytes(first), content) << "content shared with another name was overwritten";
+
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(WipeFile(fifo, 1), kWipeOk);  // would hang if the FIFO were opened
+  EXPECT_FALSE(fs::exists(fs::symlink_status(fifo)));
+}
+
+TEST_F(ShredderTest, BarFollowsEachWriteRequest) {
+  struct Case {
+    size_t size;
+    int16_t passes;
+    std::vector<int> bars;
+    uintmax_t largest;  // the largest size the file reaches during the passes
+  };
+  const Case cases[] = {
+      {0, 2, {100, 100, 100}, 20},
+      {32, 1, {100, 62, 125}, 40},
+      {40, 1, {100, 50, 100}, 40},
+      {25, 1, {100, 80, 160}, 40},
+      // Requests double after the first chunk: 20, 40, then the rest.
+      {100, 1, {100, 20, 60, 100}, 100},
+      {100, 0, {100}, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("size " + std::to_string(c.size) + ", passes " + std::to_string(c.passes));
+    const fs::path path = dir_ / "file";
+    WriteBytes(path, test::Pattern(c.size));
+    RecordingHost host;
+    uintmax_t largest = c.size;
+    host.on_messages = [&](int) {
+      std::error_code ec;
+      const uintmax_t size = fs::file_size(path, ec);
+      if (!ec)
+        largest = std::max(largest, size);
+    };
+    EXPECT_EQ(WipeFile(path, c.passes, &host), kWipeOk);
+    EXPECT_EQ(host.file_bar, c.bars);
+    EXPECT_EQ(largest, c.largest);
+    EXPECT_FALSE(fs::exists(path));
+  }
+}
+
+TEST_F(ShredderTest, EveryPassOverwritesTheWholeFileWithZeros) {
+  const fs::path path = dir_ / "big";
+  const size_t size = (3u << 20) + 7;
+  WriteBytes(path, test::Pattern(size));
+  RecordingHost host;
+  int full_passes = 0;
+  size_t checked = 1;  // bar updates looked at; the first is the 100 before the passes
+  host.on_messages = [&](int) {
+    // The bar reaches 100 exactly when a pass has written its last request.
+    if (host.file_bar.size() > checked && host.file_bar.back() >= 100) {
+      const std::string bytes = ReadBytes(path);
+      EXPECT_GE(bytes.size(), size);
+      EXPECT_EQ(bytes.find_first_not_of('\0'), std::string::npos);
+      ++full_passes;
+    }
+    checked = host.file_bar.size();
+  };
+  EXPECT_EQ(WipeFile(path, 2, &host), kWipeOk);
+  EXPECT_EQ(full_passes, 2);
+}
+
+TEST_F(ShredderTest, StopAlreadySetWritesOneChunkPerPass) {
+  const fs::path path = dir_ / "big";
+  const std::string content = test::Pattern(1u << 20);
+  WriteBytes(path, content);
+  StopRequested = true;
+  RecordingHost host;
+  std::vector<std::string> seen;
+  host.on_messages = [&](int) { seen.push_back(ReadBytes(path)); };
+  EXPECT_EQ(WipeFile(path, 3, &host), kWipeOk);
+  EXPECT_EQ(host.file_bar, (std::vector<int>{100, 0, 0, 0}));
+  ASSERT_FALSE(seen.empty());
+  // After the first request, only bytes 0..19 are zero.
+  std::string expected = content;
+  std::fill_n(expected.begin(), 20, '\0');
+  EXPECT_EQ(seen.front(), expected);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(StopRequested) << "the shredder must not clear the flag";
+}
+
+TEST_F(ShredderTest, StopDuringAPassStillCutsAndDeletesTheFile) {
+  const fs::path path = dir_ / "big";
+  WriteBytes(path, test::Pattern(4u << 20));
+  RecordingHost host;
+  host.on_messages = [&](int call) {
+    if (call == 5)
+      StopRequested = true;
+  };
+  EXPECT_EQ(WipeFile(path, 2, &host), kWipeOk);
+  // Five requests of the first pass, then one chunk for the second.
+  ASSERT_EQ(host.file_bar.size(), 1u + 5u + 1u);
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(FileBarPosition, RoundsHalvesToEven) {
+  EXPECT_EQ(FileBarPosition(20, 32), 62);                               // 62.5
+  EXPECT_EQ(FileBarPosition(20, 8), 250);                               // 250 exactly
+  EXPECT_EQ(FileBarPosition(1, 200), 0);                                // 0.5
+  EXPECT_EQ(FileBarPosition(3, 200), 2);                                // 1.5
+  EXPECT_EQ(FileBarPosition(20, 0), 100);                               // empty file
+  EXPECT_EQ(FileBarPosition(uint64_t{3} << 32, int64_t{6} << 32), 50);  // beyond 32 bits
+}
+
+TEST(MakeWritable, AddsOnlyTheMissingOwnerBits) {
+  const std::pair<mode_t, mode_t> cases[] = {
+      {0444, 0644}, {0, 0600}, {0200, 0600}, {0755, 0755}, {04511, 04711}, {0604, 0604},
+  };
+  for (const auto& [before, after] : cases) {
+    TempDir dir;
+    const fs::path path = dir / "file";
+    WriteBytes(path, "x");
+    ASSERT_EQ(chmod(path.c_str(), before), 0);
+    EXPECT_TRUE(platform::MakeWritable(path, platform::InspectNode(path)));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, after) << std::oct << before;
+  }
+}
+
+}  // namespace
+}  // namespace kv

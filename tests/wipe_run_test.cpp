@@ -1,0 +1,226 @@
+// The wipe run end to end on real files, through a recording host.
+#include <algorithm>
+
+#include "last_action_log.h"
+#include "run_state.h"
+#include "test_util.h"
+#include "wipe_run.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::RecordingHost;
+using test::TempDir;
+using test::WriteBytes;
+
+class RecordingLog : public RunLog {
+ public:
+  std::vector<std::string> calls;
+  void OpenLastLog() override { calls.push_back("open"); }
+  void WriteLogPath(const fs::path& path) override { calls.push_back("path " + path.string()); }
+  void WriteUserCancelHeading() override { calls.push_back("user cancel"); }
+  void CloseLastLog(size_t total, size_t not_deleted, bool overwrite, int32_t passes) override {
+    calls.push_back("close " + std::to_string(total) + " " + std::to_string(not_deleted) + " " +
+                    std::to_string(overwrite) + " " + std::to_string(passes));
+  }
+};
+
+class WipeRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = RunOptions;
+    RunOptions = TRunOptions{};
+    RunOptions.Overwrite = true;
+    RunOptions.Passes = 1;
+    RunOptions.SaveLog = true;
+    StopRequested = false;
+  }
+  void TearDown() override {
+    RunOptions = saved_;
+    StopRequested = false;
+  }
+  fs::path File(const std::string& name, size_t size = 64) {
+    const fs::path path = dir_ / name;
+    WriteBytes(path, test::Pattern(size));
+    return path;
+  }
+  // A path whose folder does not exist: every step fails, result 25.
+  fs::path Failing(const std::string& name) { return dir_ / "missing-folder" / name; }
+
+  std::vector<std::pair<std::string, EntryMark>> Entries(const FileList& list) {
+    std::vector<std::pair<std::string, EntryMark>> out;
+    for (const FileEntry& e : list.entries)
+      out.emplace_back(e.path.string(), e.mark);
+    return out;
+  }
+
+  TempDir dir_;
+  TRunOptions saved_;
+};
+
+TEST_F(WipeRunTest, WindowOperationsComeInTheirOrder) {
+  FileList files, results;
+  const fs::path a = File("a.txt", 40);
+  const fs::path b = Failing("b.txt");
+  AddEntry(files, a, EntryMark::emNormal);
+  AddEntry(files, b, EntryMark::emNormal);
+  RecordingHost host;
+  RecordingLog log;
+  host.on_messages = [&](int) { host.events.push_back("messages"); };
+  RunWipe(files, results, host, log);
+
+  // How often a file turns the message loop depends on its size; the order
+  // of the operations around those turns does not.
+  host.events.erase(std::unique(host.events.begin(), host.events.end()), host.events.end());
+  const std::vector<std::string> expected = {"hide main",
+                                             "show progress",
+                                             "animate",
+                                             "file range 0..100",
+                                             "overall range 0..2",
+                                             "overall 0",
+                                             "label ''",
+                                             "messages",
+                                             "overall 0",
+                                             "label 'Wiping a.txt'",
+                                             "messages",
+                                             "overall 1",
+                                             "label 'Wiping b.txt'",
+                                             "messages",
+                                             "close progress",
+                                             "show main",
+                                             "messages",
+                                             "update label"};
+  EXPECT_EQ(host.events, expected);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "path " + b.string(), "user cancel",
+                                                 "close 2 1 1 1"}));
+  EXPECT_EQ(Entries(files),
+            (std::vector<std::pair<std::string, EntryMark>>{{b.string(), EntryMark::emFailed}}));
+  EXPECT_TRUE(results.entries.empty());
+  EXPECT_FALSE(fs::exists(a));
+  EXPECT_FALSE(StopRequested);
+}
+
+TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
+  // Entries: 0 fails, 1 is being wiped when Stop comes, 2 and 3 are never
+  // reached; 3 is a link, so its fresh mark differs from the one it had.
+  const fs::path failed = Failing("failed.txt");
+  const fs::path busy = File("busy.bin", 4u << 20);
+  const fs::path later = File("later.txt");
+  const fs::path link = dir_ / "link";
+  fs::create_symlink(later, link);
+  FileList files, results;
+  AddEntry(files, failed, EntryMark::emRisky);
+  AddEntry(files, busy, EntryMark::emNormal);
+  AddEntry(files, later, EntryMark::emRisky);
+  AddEntry(files, link, EntryMark::emNormal);
+
+  RecordingHost host;
+  RecordingLog log;
+  host.on_messages = [&](int) {
+    // Press Stop once the busy file has had a few write requests.
+    if (host.file_bar.size() == 4 && fs::exists(busy))
+      StopRequested = true;
+  };
+  RunWipe(files, results, host, log);
+
+  EXPECT_EQ(Entries(files),
+            (std::vector<std::pair<std::string, EntryMark>>{{failed.string(), EntryMark::emFailed},
+                                                            {later.string(), EntryMark::emNormal},
+                                                            {link.string(), EntryMark::emRisky}}));
+  EXPECT_FALSE(fs::exists(busy)) << "the file in progress is still cut and deleted";
+  EXPECT_EQ(ReadBytes(later), test::Pattern(64)) << "an unreached file was touched";
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "path " + failed.string(), "user cancel",
+                                                 "path " + later.string(), "path " + link.string(),
+                                                 "close 4 3 1 1"}));
+  EXPECT_FALSE(StopRequested) << "showing the main window clears the flag";
+  EXPECT_TRUE(results.entries.empty());
+}
+
+TEST_F(WipeRunTest, StopBeforeAFileStillProcessesThatFileWithOneChunk) {
+  const fs::path first = File("first.bin", 1u << 20);
+  const fs::path second = File("second.bin");
+  FileList files, results;
+  AddEntry(files, first, EntryMark::emNormal);
+  AddEntry(files, second, EntryMark::emNormal);
+  RecordingHost host;
+  RecordingLog log;
+  RunOptions.Passes = 3;
+  // The first turn of the message loop, before the first file, brings Stop.
+  host.on_messages = [&](int call) {
+    if (call == 1)
+      StopRequested = true;
+  };
+  RunWipe(files, results, host, log);
+  EXPECT_EQ(host.file_bar, (std::vector<int>{0, 100, 0, 0, 0}));
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_TRUE(fs::exists(second));
+  EXPECT_EQ(
+      Entries(files),
+      (std::vector<std::pair<std::string, EntryMark>>{{second.string(), EntryMark::emNormal}}));
+}
+
+TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {
+  const fs::path path = File("twice.txt");
+  for (int32_t passes : {1, 0}) {
+    SCOPED_TRACE(passes);
+    WriteBytes(path, "again");
+    RunOptions.Passes = passes;
+    RunOptions.Overwrite = passes > 0;
+    FileList files, results;
+    AddEntry(files, path, EntryMark::emNormal);
+    AddEntry(files, path, EntryMark::emNormal);
+    RecordingHost host;
+    RecordingLog log;
+    RunWipe(files, results, host, log);
+    EXPECT_EQ(
+        Entries(files),
+        (std::vector<std::pair<std::string, EntryMark>>{{path.string(), EntryMark::emFailed}}));
+    EXPECT_FALSE(fs::exists(path));
+  }
+}
+
+TEST_F(WipeRunTest, LogOffMeansNoLogCalls) {
+  RunOptions.SaveLog = false;
+  FileList files, results;
+  AddEntry(files, File("x"), EntryMark::emNormal);
+  RecordingHost host;
+  RecordingLog log;
+  RunWipe(files, results, host, log);
+  EXPECT_TRUE(log.calls.empty());
+  EXPECT_TRUE(files.entries.empty());
+}
+
+TEST_F(WipeRunTest, ALogThatCannotBeCreatedChangesNothing) {
+  // The same list, run once with a log in a folder that does not exist and
+  // once without a log, deletes the same files and leaves the same list.
+  std::vector<std::pair<std::string, EntryMark>> outcome[2];
+  for (int with_log : {1, 0}) {
+    RunOptions.SaveLog = with_log == 1;
+    const fs::path ok = File("ok.txt");
+    FileList files, results;
+    AddEntry(files, ok, EntryMark::emNormal);
+    AddEntry(files, Failing("bad.txt"), EntryMark::emNormal);
+    RecordingHost host;
+    LastActionLog log(dir_ / "no-such-folder" / LastActionLog::kFileName, [] { return "now"; });
+    RunWipe(files, results, host, log);
+    EXPECT_FALSE(fs::exists(ok));
+    EXPECT_FALSE(fs::exists(log.file()));
+    outcome[with_log] = Entries(files);
+  }
+  EXPECT_EQ(outcome[0], outcome[1]);
+  EXPECT_EQ(outcome[1].size(), 1u);
+}
+
+TEST(FileNamePart, TakesThePartAfterTheLastSlash) {
+  EXPECT_EQ(FileNamePart("/home/ann/report.doc"), "report.doc");
+  EXPECT_EQ(FileNamePart("plain"), "plain");
+  EXPECT_EQ(FileNamePart("/folder/"), "");
+  // On POSIX a backslash and a colon are ordinary characters of a name.
+  EXPECT_EQ(FileNamePart("/data/C:\\x.txt"), "C:\\x.txt");
+}
+
+}  // namespace
+}  // namespace kv
