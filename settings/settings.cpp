@@ -1,0 +1,131 @@
+#include "settings.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "convert.h"
+#include "registry.h"
+#include "run_state.h"
+
+namespace kv {
+namespace {
+
+// The leading backslash makes the path absolute below HKEY_CURRENT_USER.
+constexpr char kKey[] = "\\Software\\Varnholt";
+
+// Sets `box` from the stored flag, or to its default when there is none.
+void LoadFlag(const platform::Registry& registry, OptionsControls& page, const char* name,
+              OptionBox box, bool default_checked) {
+  page.SetChecked(box, registry.ValueExists(name) ? registry.ReadBool(name) : default_checked);
+}
+
+// Sets UpDown1 from the stored text: converted to 32 bits, narrowed to the
+// control's signed 16 bits, and brought into 1..3.
+void LoadPasses(const platform::Registry& registry, OptionsControls& page) {
+  int16_t position = 1;
+  if (registry.ValueExists("OVTimes")) {
+    const int32_t number = StrToInt(registry.ReadString("OVTimes"));
+    position = std::clamp<int16_t>(static_cast<int16_t>(number), 1, 3);
+  }
+  page.SetUpDown1Position(position);
+}
+
+}  // namespace
+
+void CheckBox1Click(OptionsControls& page) {
+  page.SetPassControlsEnabled(page.Checked(OptionBox::kCheckBox1));
+}
+
+void LoadSettings(OptionsControls& page) {
+  bool key_missing;
+  {
+    platform::Registry registry;
+    key_missing = !registry.KeyExists(kKey);
+    if (!key_missing) {
+      // Not checked: a key that cannot be opened answers every value as
+      // missing, so the page takes the defaults and nothing is written.
+      registry.OpenKey(kKey, false);
+      LoadFlag(registry, page, "Overwrite", OptionBox::kCheckBox1, true);
+      LoadPasses(registry, page);
+      LoadFlag(registry, page, "LogSave", OptionBox::kCheckBox7, true);
+      LoadFlag(registry, page, "Conf-Delete", OptionBox::kCheckBox3, true);
+      LoadFlag(registry, page, "Conf-ListClear", OptionBox::kCheckBox4, false);
+      LoadFlag(registry, page, "Conf-RemoveItems", OptionBox::kCheckBox5, false);
+      LoadFlag(registry, page, "Conf-Exit", OptionBox::kCheckBox6, true);
+      // Saved as "Conf-operstop"; names match without regard to case.
+      LoadFlag(registry, page, "Conf-Operstop", OptionBox::kCheckBox8, true);
+      registry.CloseKey();
+    }
+  }  // a failed read leaves here too, with the key closed and RunOptions untouched
+  if (key_missing) {
+    LoadDefaultSettings(page);
+    return;
+  }
+  TakeRunOptions(page);
+}
+
+void SaveSettings(OptionsControls& page) {
+  std::exception_ptr failure;
+  {
+    platform::Registry registry;
+    try {
+      // Not checked: when the key cannot be opened, the first write fails
+      // and names "Overwrite".
+      registry.OpenKey(kKey, true);
+      registry.WriteBool("Overwrite", page.Checked(OptionBox::kCheckBox1));
+      // Written even when overwriting is off, so the count comes back when
+      // it is switched on again.
+      registry.WriteString("OVTimes", page.Edit1Text());
+      registry.WriteBool("LogSave", page.Checked(OptionBox::kCheckBox7));
+      registry.WriteBool("Conf-Delete", page.Checked(OptionBox::kCheckBox3));
+      registry.WriteBool("Conf-ListClear", page.Checked(OptionBox::kCheckBox4));
+      registry.WriteBool("Conf-RemoveItems", page.Checked(OptionBox::kCheckBox5));
+      registry.WriteBool("Conf-Exit", page.Checked(OptionBox::kCheckBox6));
+      registry.WriteBool("Conf-operstop", page.Checked(OptionBox::kCheckBox8));
+      registry.CloseKey();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  TakeRunOptions(page);
+  if (failure)
+    std::rethrow_exception(failure);
+}
+
+void LoadDefaultSettings(OptionsControls& page) {
+  page.SetChecked(OptionBox::kCheckBox1, true);
+  page.SetPassControlsEnabled(true);
+  page.SetUpDown1Position(1);
+  page.SetChecked(OptionBox::kCheckBox3, true);
+  page.SetChecked(OptionBox::kCheckBox4, false);
+  page.SetChecked(OptionBox::kCheckBox5, false);
+  page.SetChecked(OptionBox::kCheckBox6, true);
+  page.SetChecked(OptionBox::kCheckBox7, true);
+  page.SetChecked(OptionBox::kCheckBox8, true);
+  SaveSettings(page);
+}
+
+void TakeRunOptions(const OptionsControls& page) {
+  ResetRunOptions();
+  RunOptions.Overwrite = page.Checked(OptionBox::kCheckBox1);
+  RunOptions.SaveLog = page.Checked(OptionBox::kCheckBox7);
+  RunOptions.ConfirmDelete = page.Checked(OptionBox::kCheckBox3);
+  RunOptions.ConfirmClearList = page.Checked(OptionBox::kCheckBox4);
+  RunOptions.ConfirmRemoveItems = page.Checked(OptionBox::kCheckBox5);
+  RunOptions.ConfirmExit = page.Checked(OptionBox::kCheckBox6);
+  RunOptions.Passes = page.Checked(OptionBox::kCheckBox1) ? page.UpDown1Position() : 0;
+  RunOptions.ConfirmStop = page.Checked(OptionBox::kCheckBox8);
+}
+
+void ResetRunOptions() {
+  RunOptions.Overwrite = false;
+  RunOptions.SaveLog = false;
+  RunOptions.ConfirmDelete = false;
+  RunOptions.ConfirmClearList = false;
+  RunOptions.ConfirmRemoveItems = false;
+  RunOptions.ConfirmExit = false;
+  RunOptions.ConfirmStop = false;
+  RunOptions.Passes = 1;
+}
+
+}  // namespace kv

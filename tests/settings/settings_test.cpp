@@ -1,0 +1,421 @@
+// The options logic over a real settings file in a temporary XDG_CONFIG_HOME.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "error_display.h"
+#include "registry.h"
+#include "run_state.h"
+#include "settings.h"
+#include "settings_fixture.h"
+#include "test_util.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakePage;
+using test::kDefaults;
+using test::kNonDefaults;
+using test::Options;
+using test::SameSnapshot;
+using test::Shown;
+using test::Snapshot;
+using test::StoreText;
+using test::Untouched;
+using test::ValueLines;
+
+using Settings = test::SettingsStoreTest;
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+TEST_F(Settings, NoKeyGivesDefaultsEverywhereAndCreatesTheKey) {
+  FakePage page;
+  test::Show(page, kNonDefaults);
+  page.SetChecked(OptionBox::kCheckBox1, true);
+  page.SetPassControlsEnabled(false);  // only the explicit enable can fix this
+
+  LoadSettings(page);
+
+  EXPECT_EQ(Shown(page), kDefaults);
+  EXPECT_EQ(page.Edit1Text(), "1");
+  EXPECT_TRUE(page.pass_controls_enabled());
+  EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(kDefaults)));
+  EXPECT_EQ(RunOptions.Passes, 1);
+  EXPECT_EQ(ReadStore(),
+            "Windows Registry Editor Version 5.00\r\n"
+            "\r\n"
+            "[HKEY_CURRENT_USER\\Software\\Varnholt]\r\n"
+            "\"Overwrite\"=dword:00000001\r\n"
+            "\"OVTimes\"=\"1\"\r\n"
+            "\"LogSave\"=dword:00000001\r\n"
+            "\"Conf-Delete\"=dword:00000001\r\n"
+            "\"Conf-ListClear\"=dword:00000000\r\n"
+            "\"Conf-RemoveItems\"=dword:00000000\r\n"
+            "\"Conf-Exit\"=dword:00000001\r\n"
+            "\"Conf-operstop\"=dword:00000001\r\n");
+  EXPECT_EQ(ModeOf(folder()), 0700u);
+  EXPECT_EQ(ModeOf(file()), 0600u);
+  EXPECT_EQ(FolderEntries(folder()), std::vector<std::string>{"settings.reg"});  // no temp left
+}
+
+TEST_F(Settings, MissingValuesTakeTheirDefaultsAndNothingIsWritten) {
+  // An empty key, and a file that is not an export at all (a key that exists
+  // but cannot be opened): both show the defaults and stay as they are.
+  std::mt19937 random(7);
+  std::string noise(4096, '\0');
+  for (char& c : noise)
+    c = static_cast<char>(random());
+  for (const std::string& stored : {StoreText({}), noise}) {
+    WriteStore(stored);
+    FakePage page;
+    test::Show(page, kNonDefaults);
+    RunOptions = Untouched();
+
+    LoadSettings(page);
+
+    EXPECT_EQ(Shown(page), kDefaults);
+    EXPECT_TRUE(page.pass_controls_enabled());
+    EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(kDefaults)));
+    EXPECT_EQ(ReadStore(), stored);
+  }
+}
+
+TEST_F(Settings, StoredValuesReachThePageAndTheSnapshot) {
+  const Options stored_states[] = {kNonDefaults, {true, 2, false, true, true, false, false, true}};
+  for (const Options& stored : stored_states) {
+    WriteStore(StoreText(ValueLines(stored)));
+    FakePage page;
+    test::Show(page, {!stored.overwrite, 1, true, true, false, false, true, true});
+
+    LoadSettings(page);
+
+    EXPECT_EQ(Shown(page), stored);
+    EXPECT_EQ(page.Edit1Text(), std::to_string(stored.passes));
+    // CheckBox1's change ran its click, which set the pass controls.
+    EXPECT_EQ(page.pass_controls_enabled(), stored.overwrite);
+    EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(stored)));
+    EXPECT_EQ(RunOptions.Passes, stored.overwrite ? stored.passes : 0);
+  }
+}
+
+TEST_F(Settings, PassCountTextIsConvertedNarrowedAndClamped) {
+  const struct {
+    std::string line;
+    int16_t position;
+  } cases[] = {
+      {"\"OVTimes\"=\"7\"", 3},
+      {"\"OVTimes\"=\"0\"", 1},
+      {"\"OVTimes\"=\"-2\"", 1},
+      {"\"OVTimes\"=\" 2\"", 2},
+      {"\"OVTimes\"=\"$3\"", 3},
+      {"\"OVTimes\"=\"0x2\"", 2},
+      {"\"OVTimes\"=\"65538\"", 2},                       // low 16 bits: 2
+      {"\"OVTimes\"=\"32770\"", 1},                       // low 16 bits as signed: -32766
+      {"\"OVTimes\"=hex(2):32,00,00,00", 2},              // REG_EXPAND_SZ is text too
+      {"\"OVTimes\"=hex(1):33,00,00,00,39,00,00,00", 3},  // text ends at the first zero
+  };
+  for (const auto& c : cases) {
+    WriteStore(StoreText({c.line}));
+    FakePage page;
+    page.SetUpDown1Position(2);
+
+    LoadSettings(page);
+
+    EXPECT_EQ(page.UpDown1Position(), c.position) << c.line;
+    EXPECT_EQ(page.Edit1Text(), std::to_string(c.position)) << c.line;
+    EXPECT_EQ(RunOptions.Passes, c.position) << c.line;
+  }
+}
+
+// One row per failure of a load. The page starts from `held`; the values
+// before the bad one are loaded, the bad one and the rest keep what they held,
+// the snapshot stays and nothing is written.
+TEST_F(Settings, UnreadableValueStopsTheLoadThere) {
+  const struct {
+    size_t index;  // of the bad value in load order
+    std::string line;
+    std::string shown;  // as the error box shows it
+  } rows[] = {
+      // A flag of another kind, four bytes or shorter.
+      {2, "\"LogSave\"=\"1\"", "Invalid data type for 'LogSave'"},
+      {3, "\"Conf-Delete\"=hex:01,00,00,00", "Invalid data type for 'Conf-Delete'"},
+      {6, "\"Conf-Exit\"=hex(5):00,00,00,01", "Invalid data type for 'Conf-Exit'"},
+      // Named as looked up, whatever spelling is stored.
+      {7, "\"Conf-operstop\"=\"\"", "Invalid data type for 'Conf-Operstop'"},
+      // A flag longer than four bytes, of any kind.
+      {0, "\"Overwrite\"=hex(4):01,00,00,00,00", "Failed to get data for 'Overwrite'"},
+      {4, "\"Conf-ListClear\"=\"enabled\"", "Failed to get data for 'Conf-ListClear'"},
+      {5, "\"Conf-RemoveItems\"=hex:00,00,00,00,00,00,00,00",
+       "Failed to get data for 'Conf-RemoveItems'"},
+      // A pass count that is not text.
+      {1, "\"OVTimes\"=dword:00000003", "Invalid data type for 'OVTimes'"},
+      {1, "\"OVTimes\"=hex:33,00,00,00", "Invalid data type for 'OVTimes'"},
+      // A pass count that is not an integer; no data at all reads as "".
+      {1, "\"OVTimes\"=\"abc\"", "'abc' is not a valid integer value."},
+      {1, "\"OVTimes\"=\"\"", "'' is not a valid integer value."},
+      {1, "\"OVTimes\"=hex:", "'' is not a valid integer value."},
+      {1, "\"OVTimes\"=\"2 \"", "'2 ' is not a valid integer value."},
+  };
+  const Options held{true, 2, true, true, false, false, true, true};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.line);
+    std::vector<std::string> lines = ValueLines(kNonDefaults);
+    lines[row.index] = row.line;
+    WriteStore(StoreText(lines));
+    FakePage page;
+    test::Show(page, held);
+    RunOptions = Untouched();
+
+    try {
+      LoadSettings(page);
+      ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(ErrorDisplayText(e.what()), row.shown);
+    }
+
+    const Options expected = test::Mix(kNonDefaults, row.index, held);
+    EXPECT_EQ(Shown(page), expected);
+    EXPECT_TRUE(SameSnapshot(RunOptions, Untouched()));
+    EXPECT_EQ(ReadStore(), StoreText(lines));
+  }
+}
+
+TEST_F(Settings, SaveThatCannotOpenTheKeyNamesOverwriteAndStillTakesTheSnapshot) {
+  // The config folder is a file, so the key can be neither opened nor made.
+  test::WriteBytes(dir_ / "config", "not a folder");
+  ASSERT_EQ(setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1), 0);
+  const std::function<void(FakePage&)> operations[] = {SaveSettings, LoadDefaultSettings,
+                                                       LoadSettings};
+  const Options expected[] = {kNonDefaults, kDefaults, kDefaults};  // no key: the defaults
+  for (size_t i = 0; i < std::size(operations); ++i) {
+    FakePage page;
+    test::Show(page, kNonDefaults);
+    RunOptions = Untouched();
+    try {
+      operations[i](page);
+      ADD_FAILURE() << "operation " << i << " raised nothing";
+    } catch (const platform::RegistryError& e) {
+      EXPECT_STREQ(e.what(), "Failed to set data for 'Overwrite'");
+    }
+    EXPECT_EQ(Shown(page), expected[i]);
+    EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(expected[i])));
+  }
+  EXPECT_EQ(test::ReadBytes(dir_ / "config"), "not a folder");
+}
+
+TEST_F(Settings, SaveStopsAtTheFirstValueThatCannotBeWritten) {
+  // The first three values are stored with the widths they will keep; the
+  // file may not grow, so the fourth, a new line, is the first that fails.
+  WriteStore(StoreText(
+      {"\"Overwrite\"=dword:00000000", "\"OVTimes\"=\"1\"", "\"LogSave\"=dword:00000000"}));
+  FakePage page;
+  const Options edited{true, 3, true, false, true, true, false, false};
+  test::Show(page, edited);
+
+  struct rlimit old_limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  struct rlimit limit = old_limit;
+  limit.rlim_cur = fs::file_size(file());
+  auto* old_handler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string error;
+  try {
+    SaveSettings(page);
+  } catch (const platform::RegistryError& e) {
+    error = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+
+  EXPECT_EQ(error, "Failed to set data for 'Conf-Delete'");
+  EXPECT_EQ(ReadStore(), StoreText({"\"Overwrite\"=dword:00000001", "\"OVTimes\"=\"3\"",
+                                    "\"LogSave\"=dword:00000001"}));
+  EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(edited)));
+  EXPECT_EQ(FolderEntries(folder()), std::vector<std::string>{"settings.reg"});
+}
+
+TEST_F(Settings, NamesMatchWithoutRegardToCaseAndKeepTheirStoredSpelling) {
+  std::vector<std::string> lines = ValueLines(kNonDefaults);
+  lines[0] = "\"OVERWRITE\"=dword:00000000";
+  lines[1] = "\"ovtimes\"=\"3\"";
+  lines[7] = "\"Conf-Operstop\"=dword:00000000";
+  WriteStore(StoreText(lines));
+  FakePage page;
+
+  LoadSettings(page);
+  EXPECT_EQ(Shown(page), kNonDefaults);
+
+  test::Show(page, kDefaults);
+  SaveSettings(page);
+  std::vector<std::string> saved = ValueLines(kDefaults);
+  saved[0] = "\"OVERWRITE\"=dword:00000001";
+  saved[1] = "\"ovtimes\"=\"1\"";
+  saved[7] = "\"Conf-Operstop\"=dword:00000001";
+  EXPECT_EQ(ReadStore(), StoreText(saved));
+}
+
+TEST_F(Settings, FlagOfFiveReadsAsOnAndIsWrittenBackAsOne) {
+  std::vector<std::string> lines = ValueLines(kDefaults);
+  lines[2] = "\"LogSave\"=dword:00000005";
+  WriteStore(StoreText(lines));
+  FakePage page;
+  page.SetChecked(OptionBox::kCheckBox7, false);
+
+  LoadSettings(page);
+  EXPECT_TRUE(page.Checked(OptionBox::kCheckBox7));
+  EXPECT_TRUE(RunOptions.SaveLog);
+
+  SaveSettings(page);
+  EXPECT_EQ(ReadStore(), StoreText(ValueLines(kDefaults)));
+}
+
+TEST_F(Settings, UnsavedEditsNeverReachRunOptionsAndAreDiscardedByTheNextLoad) {
+  FakePage page;
+  LoadSettings(page);  // no key: the defaults
+  page.SetChecked(OptionBox::kCheckBox3, false);
+  page.SetUpDown1Position(3);
+  EXPECT_TRUE(RunOptions.ConfirmDelete);
+  EXPECT_EQ(RunOptions.Passes, 1);
+
+  LoadSettings(page);  // showing the page again
+  EXPECT_EQ(Shown(page), kDefaults);
+  EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(kDefaults)));
+}
+
+TEST_F(Settings, PassCountSurvivesSwitchingOverwriteOff) {
+  FakePage page;
+  LoadSettings(page);
+  page.SetUpDown1Position(2);
+  page.SetChecked(OptionBox::kCheckBox1, false);
+  EXPECT_FALSE(page.pass_controls_enabled());
+  SaveSettings(page);
+  EXPECT_EQ(RunOptions.Passes, 0);
+  EXPECT_NE(ReadStore().find("\"OVTimes\"=\"2\"\r\n"), std::string::npos);
+
+  FakePage reopened;
+  LoadSettings(reopened);
+  EXPECT_EQ(reopened.UpDown1Position(), 2);
+  EXPECT_FALSE(reopened.Checked(OptionBox::kCheckBox1));
+  reopened.SetChecked(OptionBox::kCheckBox1, true);
+  SaveSettings(reopened);
+  EXPECT_TRUE(RunOptions.Overwrite);
+  EXPECT_EQ(RunOptions.Passes, 2);
+}
+
+TEST_F(Settings, SaveAndLoadDefaultsRepairTheStoreAndKeepEveryOtherLine) {
+  const std::string other = "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"OVTimes\"=\"abc\"\r\n\r\n";
+  const std::string kept = "; edited by hand\r\n\x01garbage \"=\r\n";
+  const std::string broken = std::string(test::kExportHeader) + "\r\n" + other + test::kSection +
+                             kept +
+                             "\"Overwrite\"=\"yes\"\r\n"
+                             "\"OVTimes\"=\"abc\"\r\n"
+                             "\"Conf-Exit\"=hex(4):01,00,00,00,00\r\n";
+  const std::function<void(FakePage&)> repairs[] = {SaveSettings, LoadDefaultSettings};
+  for (const auto& repair : repairs) {
+    WriteStore(broken);
+    FakePage page;
+    EXPECT_THROW(LoadSettings(page), platform::RegistryError);
+
+    test::Show(page, kNonDefaults);
+    repair(page);
+
+    FakePage reloaded;
+    LoadSettings(reloaded);
+    EXPECT_EQ(Shown(reloaded), Shown(page));
+    const std::string repaired = ReadStore();
+    EXPECT_EQ(repaired.find(std::string(test::kExportHeader) + "\r\n" + other), 0u);
+    EXPECT_NE(repaired.find(kept), std::string::npos);
+    EXPECT_EQ(repaired.find("yes"), std::string::npos);
+  }
+}
+
+// A settings file cut off at every byte offset, as a crash of a careless
+// writer would leave it: loading never fails, every value whose whole line
+// is still there is read, the others take their defaults, and a save keeps
+// all of them.
+TEST_F(Settings, FileCutAtAnyByteNeverLosesAValueThatCanStillBeRead) {
+  const std::string other =
+      "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"Overwrite\"=dword:00000001\r\n";
+  const std::string head =
+      std::string(test::kExportHeader) + "\r\n" + other + "\r\n" + test::kSection;
+  const std::vector<std::string> lines = ValueLines(kNonDefaults);
+  std::string whole = head;
+  std::vector<size_t> line_end;  // where each value's line stops, before its CR LF
+  for (const std::string& line : lines) {
+    whole += line;
+    line_end.push_back(whole.size());
+    whole += "\r\n";
+  }
+
+  for (size_t cut = 0; cut <= whole.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    WriteStore(whole.substr(0, cut));
+    const size_t complete = static_cast<size_t>(
+        std::count_if(line_end.begin(), line_end.end(), [cut](size_t end) { return cut >= end; }));
+    const Options expected = test::Mix(kNonDefaults, complete, kDefaults);
+    FakePage page;
+    test::Show(page, {true, 2, true, true, false, false, true, true});
+    ASSERT_NO_THROW(LoadSettings(page));
+    ASSERT_EQ(Shown(page), expected);
+
+    ASSERT_NO_THROW(SaveSettings(page));
+    FakePage reloaded;
+    ASSERT_NO_THROW(LoadSettings(reloaded));
+    ASSERT_EQ(Shown(reloaded), expected);
+  }
+}
+
+// Lines of random bytes between the values: every value is still read, and a
+// save writes the values and keeps the noise as it stands.
+TEST_F(Settings, RandomLinesBetweenValuesAreSkippedAndKept) {
+  std::mt19937 random(2003);
+  for (int round = 0; round < 8; ++round) {
+    std::vector<std::string> lines;
+    std::vector<std::string> noise;
+    for (const std::string& value : ValueLines(kNonDefaults)) {
+      std::string junk(1 + random() % 60, '\0');
+      for (char& c : junk) {
+        do {
+          c = static_cast<char>(random());
+        } while (c == '\n' || c == '\r' || c == '[');  // no line ends, no key names
+      }
+      noise.push_back(junk);
+      lines.push_back(junk);
+      lines.push_back(value);
+    }
+    WriteStore(StoreText(lines));
+    FakePage page;
+    LoadSettings(page);
+    EXPECT_EQ(Shown(page), kNonDefaults);
+
+    test::Show(page, kDefaults);
+    SaveSettings(page);
+    FakePage reloaded;
+    LoadSettings(reloaded);
+    EXPECT_EQ(Shown(reloaded), kDefaults);
+    const std::string saved = ReadStore();
+    for (const std::string& junk : noise)
+      EXPECT_NE(saved.find(junk + "\r\n"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace kv
