@@ -1,0 +1,407 @@
+// The windows, driven through their controls as a user drives them. Widgets
+// are found by their object names; questions are answered through the
+// dialog seam, which also records what would have been shown.
+#include <QMimeData>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "FileListModel.h"
+#include "PathText.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "run_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& path, size_t size, char fill = 'k') {
+  std::ofstream out(path, std::ios::binary);
+  const std::string block(64 * 1024, fill);
+  for (size_t done = 0; done < size; done += block.size()) {
+    out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), size - done)));
+  }
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+template <typename T>
+T* Find(const char* name, QWidget* window = nullptr) {
+  T* widget = (window ? window : Form1)->findChild<T*>(name);
+  if (widget == nullptr)
+    qFatal("no widget named %s", name);
+  return widget;
+}
+
+QString Label(const char* name) {
+  return Find<QLabel>(name)->text();
+}
+
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr || target->window() != Form1)
+    target = Form1;
+  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Records the keys that reach the object it filters.
+class KeyRecorder : public QObject {
+ public:
+  std::vector<int> keys;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress)
+      keys.push_back(static_cast<QKeyEvent*>(event)->key());
+    return false;
+  }
+};
+
+}  // namespace
+
+class UiTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir config_;
+  QTemporaryDir files_;
+
+  fs::path Dir() const { return fs::path(files_.path().toStdString()); }
+  fs::path SettingsFile() const {
+    return fs::path(config_.path().toStdString()) / "Varnholt" / "settings.reg";
+  }
+  std::vector<std::pair<std::string, kv::EntryMark>> Entries() const {
+    std::vector<std::pair<std::string, kv::EntryMark>> out;
+    for (const auto& entry : Form1->ListBox1Items.entries) {
+      out.emplace_back(entry.path.string(), entry.mark);
+    }
+    return out;
+  }
+  void AddByDialog(const QStringList& paths) {
+    Dialogs::setNextFiles(paths);
+    Find<QToolButton>("SpeedButton1")->click();
+  }
+  void Drop(const std::vector<fs::path>& items) {
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const fs::path& item : items)
+      urls.append(UrlFromPath(item));
+    mime->setUrls(urls);
+    const QPoint at(100, 100);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form1, &enter);
+    QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form1, &drop);
+    delete mime;
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    new TForm1();
+    new TForm2();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    Dialogs::setRecordUrls(true);
+  }
+
+  void init() {
+    Dialogs::clearRecords();
+    Find<QToolButton>("SpeedButton8")->click();
+    Find<QToolButton>("SpeedButton3")->click();
+    kv::RunOptions.ConfirmClearList = false;
+    kv::RunOptions.ConfirmRemoveItems = false;
+  }
+
+  void startsWithDefaultsStoredAndTheWipePage() {
+    QCOMPARE(Find<QStackedWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet1"));
+    QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
+    const std::string stored = ReadFile(SettingsFile());
+    QVERIFY(stored.find("\"OVTimes\"=\"1\"") != std::string::npos);
+    QVERIFY(stored.find("\"Conf-operstop\"=dword:00000001") != std::string::npos);
+    QVERIFY(kv::RunOptions.ConfirmDelete && kv::RunOptions.ConfirmExit && kv::RunOptions.SaveLog);
+    QCOMPARE(kv::RunOptions.Passes, 1);
+  }
+
+  void keysShowPagesAndActOnTheWipePageOnly() {
+    auto* pages = Find<QStackedWidget>("PageControl1");
+    Key(Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(pages->currentWidget(), Find<QWidget>("TabSheet2"));
+    // Insert and Delete do nothing off the Wipe page.
+    Dialogs::setNextFiles(QStringList{"/nowhere/a"});
+    Key(Qt::Key_Insert);
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    Key(Qt::Key_F5, Qt::ControlModifier);
+    QCOMPARE(pages->currentWidget(), Find<QWidget>("TabSheet4"));
+    QVERIFY(Form1->Timer1->isActive());
+    Key(Qt::Key_F2);
+    QCOMPARE(pages->currentWidget(), Find<QWidget>("TabSheet1"));
+    QVERIFY(!Form1->Timer1->isActive());
+    // On the Wipe page Insert opens the dialog (the queued answer), Delete removes.
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
+    QCOMPARE(Label("Label1"), QString("1 Selected File(s)."));
+    auto* list = Find<QListView>("ListBox1");
+    list->setFocus();
+    list->selectionModel()->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
+    Key(Qt::Key_Delete);
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    Dialogs::setNextFiles(QStringList{"/nowhere/a", "/nowhere/b"});
+    Key(Qt::Key_Insert);
+    // The window's handler never consumes a key: it goes on to the focused
+    // control afterwards.
+    KeyRecorder recorder;
+    list->installEventFilter(&recorder);
+    list->setCurrentIndex(Form1->ListBox1Model->index(0));
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Down);
+    QCOMPARE(recorder.keys, (std::vector<int>{Qt::Key_F2, Qt::Key_Down}));
+    QCOMPARE(list->currentIndex().row(), 1);
+  }
+
+  void dropAddsFilesBelowFoldersOnlyOnTheWipePage() {
+    const fs::path root = Dir() / "drop";
+    fs::create_directories(root / "sub");
+    WriteFile(root / "a.txt", 10);
+    WriteFile(root / ".hidden", 10);
+    WriteFile(root / "sub" / "b.txt", 10);
+    const fs::path odd = Dir() / std::string("caf\xe9.txt");  // not UTF-8
+    WriteFile(odd, 10);
+    fs::create_symlink(root / "a.txt", Dir() / "link");
+
+    Find<QToolButton>("SpeedButton12")->click();
+    Drop({root});
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
+
+    Find<QToolButton>("SpeedButton8")->click();
+    Drop({root, odd, Dir() / "link"});
+    std::vector<std::string> got;
+    for (const auto& [path, mark] : Entries())
+      got.push_back(path);
+    QCOMPARE(got.size(), size_t{5});
+    std::sort(got.begin(), got.begin() + 3);
+    QCOMPARE(got[0], (root / ".hidden").string());
+    QCOMPARE(got[1], (root / "a.txt").string());
+    QCOMPARE(got[2], (root / "sub" / "b.txt").string());
+    QCOMPARE(got[3], odd.string());
+    QCOMPARE(Entries()[4].second, kv::EntryMark::emRisky);
+    QCOMPARE(Entries()[0].second, kv::EntryMark::emNormal);
+    QCOMPARE(Label("Label1"), QString("5 Selected File(s)."));
+  }
+
+  void removeAndClearAskOnlyWhenOnAndThereIsSomethingToDo() {
+    AddByDialog({"/x/0", "/x/1", "/x/2", "/x/3", "/x/4", "/x/5", "/x/6", "/x/7", "/x/8", "/x/9"});
+    auto* list = Find<QListView>("ListBox1");
+    auto* selection = list->selectionModel();
+    kv::RunOptions.ConfirmRemoveItems = true;
+    // Nothing selected: no question, nothing removed, the label refreshed.
+    Find<QToolButton>("SpeedButton2")->click();
+    QVERIFY(Dialogs::shownTexts().isEmpty());
+    QCOMPARE(Label("Label1"), QString("10 Selected File(s)."));
+    for (int row : {1, 4, 8}) {
+      selection->select(Form1->ListBox1Model->index(row), QItemSelectionModel::Select);
+    }
+    Dialogs::setNextAnswer(QMessageBox::Cancel);
+    Find<QToolButton>("SpeedButton2")->click();
+    QCOMPARE(Dialogs::shownTexts(),
+             QStringList{"Confirm: Are You Sure To Remove Selected File(s) From List?"});
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{10});
+    Dialogs::setNextAnswer(QMessageBox::Yes);
+    Find<QToolButton>("SpeedButton2")->click();
+    std::vector<std::string> left;
+    for (const auto& [path, mark] : Entries())
+      left.push_back(path);
+    QCOMPARE(left,
+             (std::vector<std::string>{"/x/0", "/x/2", "/x/3", "/x/5", "/x/6", "/x/7", "/x/9"}));
+    QVERIFY(!selection->hasSelection());
+    QCOMPARE(Label("Label1"), QString("7 Selected File(s)."));
+
+    // Without the question: removes at once.
+    kv::RunOptions.ConfirmRemoveItems = false;
+    selection->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
+    Dialogs::clearRecords();
+    Find<QToolButton>("SpeedButton2")->click();
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{6});
+    QVERIFY(Dialogs::shownTexts().isEmpty());
+
+    kv::RunOptions.ConfirmClearList = true;
+    Dialogs::setNextAnswer(QMessageBox::Cancel);
+    Find<QToolButton>("SpeedButton3")->click();
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{6});
+    QCOMPARE(Dialogs::shownTexts(),
+             QStringList{"Confirm: Are You Sure To Remove All Selected File(s) From List?"});
+    Dialogs::setNextAnswer(QMessageBox::Yes);
+    Find<QToolButton>("SpeedButton3")->click();
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
+    Dialogs::clearRecords();
+    Find<QToolButton>("SpeedButton3")->click();  // empty list: no question
+    QVERIFY(Dialogs::shownTexts().isEmpty());
+  }
+
+  void doubleClickOpensTheEntrysFolder() {
+    auto* list = Find<QListView>("ListBox1");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(Dialogs::recordedUrls().isEmpty());
+    AddByDialog({"/data/with space/x.txt"});
+    list->setCurrentIndex(Form1->ListBox1Model->index(0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+    QCOMPARE(Dialogs::recordedUrls(), QList<QUrl>{QUrl::fromLocalFile("/data/with space/")});
+  }
+
+  void wipeWithStopDuringTheSecondFile() {
+    const fs::path failing = Dir() / "missing-folder" / "gone.txt";
+    const fs::path first = Dir() / "first.bin";
+    const fs::path second = Dir() / "second.bin";
+    const fs::path third = Dir() / "third.bin";
+    WriteFile(first, 1000);
+    WriteFile(second, 16u << 20);
+    WriteFile(third, 1000);
+    AddByDialog({QString::fromStdString(failing.string()), QString::fromStdString(first.string()),
+                 QString::fromStdString(second.string()), QString::fromStdString(third.string())});
+    kv::RunOptions.ConfirmDelete = true;
+    kv::RunOptions.ConfirmStop = true;
+    kv::RunOptions.SaveLog = false;
+
+    // Cancel at the question: nothing happens.
+    Dialogs::setNextAnswer(QMessageBox::Cancel);
+    Find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{4});
+    QVERIFY(fs::exists(first));
+
+    // Press Stop while the second file (index 2) is being overwritten: the
+    // first press is answered Cancel and changes nothing, the second Yes.
+    auto* file_bar = Find<QProgressBar>("ProgressBar1", Form2);
+    auto* overall = Find<QProgressBar>("ProgressBar2", Form2);
+    int presses = 0;
+    bool window_stayed = false;
+    QMetaObject::Connection hook =
+        connect(file_bar, &QProgressBar::valueChanged, this, [&](int value) {
+          if (overall->value() != 2 || value >= 100 || presses > 0)
+            return;
+          QVERIFY(Form2->isVisible());
+          QVERIFY(!Form1->isVisible());
+          Dialogs::setNextAnswer(QMessageBox::Cancel);
+          Find<QPushButton>("BitBtn1", Form2)->click();
+          window_stayed = Form2->isVisible() && !kv::StopRequested;
+          // The platform's close is refused during the run.
+          Form2->close();
+          window_stayed = window_stayed && Form2->isVisible();
+          Dialogs::setNextAnswer(QMessageBox::Yes);
+          Find<QPushButton>("BitBtn1", Form2)->click();
+          presses = 2;
+        });
+    Dialogs::setNextAnswer(QMessageBox::Yes);
+    Find<QPushButton>("BitBtn1")->click();
+    disconnect(hook);
+
+    QCOMPARE(presses, 2);
+    QVERIFY(window_stayed);
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(!kv::StopRequested);
+    QVERIFY(!Form2->Animate1->active());
+    QVERIFY(!fs::exists(first));
+    QVERIFY(!fs::exists(second));
+    QCOMPARE(fs::file_size(third), uintmax_t{1000});
+    QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
+                            {failing.string(), kv::EntryMark::emFailed},
+                            {third.string(), kv::EntryMark::emNormal}}));
+    QCOMPARE(Label("Label1"), QString("2 Selected File(s)."));
+    QVERIFY(!Find<QListView>("ListBox1")->selectionModel()->hasSelection());
+    QCOMPARE(Dialogs::shownTexts(),
+             (QStringList{"Warning: Are You Sure To Wipe Selected Files From Disk?",
+                          "Warning: Are You Sure To Wipe Selected Files From Disk?",
+                          "Confirm: Are You Sure To Abort The Wipe Operation?",
+                          "Confirm: Are You Sure To Abort The Wipe Operation?"}));
+  }
+
+  void optionsAreSavedReloadedAndUnsavedEditsDropped() {
+    Find<QToolButton>("SpeedButton12")->click();
+    auto* exit_box = Find<QCheckBox>("CheckBox6");
+    auto* overwrite = Find<QCheckBox>("CheckBox1");
+    QVERIFY(exit_box->isChecked());
+    // Unsaved: an unticked box comes back ticked, RunOptions never changed.
+    Find<QCheckBox>("CheckBox3")->setChecked(false);
+    Find<QToolButton>("SpeedButton8")->click();
+    Find<QToolButton>("SpeedButton12")->click();
+    QVERIFY(Find<QCheckBox>("CheckBox3")->isChecked());
+    QVERIFY(kv::RunOptions.ConfirmDelete);
+
+    // Saved: the pass count steps with wrapping, overwrite off keeps it.
+    Find<UpDown>("UpDown1")->stepBy(-1);
+    QCOMPARE(Find<QLineEdit>("Edit1")->text(), QString("3"));
+    overwrite->setChecked(false);
+    QVERIFY(!Find<QLineEdit>("Edit1")->isEnabled());
+    exit_box->setChecked(false);
+    Dialogs::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(Find<QLabel>("Label21"), Qt::LeftButton);
+    QCOMPARE(Dialogs::shownTexts(), QStringList{"Information: Configuration Saved Successfully."});
+    QCOMPARE(kv::RunOptions.Passes, 0);
+    QVERIFY(!kv::RunOptions.ConfirmExit);
+    const std::string stored = ReadFile(SettingsFile());
+    QVERIFY(stored.find("\"OVTimes\"=\"3\"") != std::string::npos);
+    QVERIFY(stored.find("\"Conf-Exit\"=dword:00000000") != std::string::npos);
+
+    // Load Defaults puts everything back and stores it.
+    Dialogs::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton);
+    QVERIFY(overwrite->isChecked() && exit_box->isChecked());
+    QCOMPARE(kv::RunOptions.Passes, 1);
+    QVERIFY(Find<QLineEdit>("Edit1")->isEnabled());
+  }
+
+  void anUnreadableValueShowsTheErrorBox() {
+    Find<QToolButton>("SpeedButton8")->click();
+    std::ofstream(SettingsFile(), std::ios::trunc) << "Windows Registry Editor Version 5.00\r\n\r\n"
+                                                      "[HKEY_CURRENT_USER\\Software\\Varnholt]\r\n"
+                                                      "\"Overwrite\"=dword:00000001\r\n"
+                                                      "\"OVTimes\"=\"abc\"\r\n";
+    const kv::TRunOptions before = kv::RunOptions;
+    Dialogs::setNextAnswer(QMessageBox::Ok);
+    // Through the key, so the error travels the way a user's does.
+    Key(Qt::Key_F3);
+    QCOMPARE(Dialogs::shownTexts(),
+             QStringList{"Varnholt Korvandel 2003: 'abc' is not a valid integer value."});
+    QCOMPARE(Find<QStackedWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet2"));
+    QCOMPARE(kv::RunOptions.Passes, before.Passes);
+    Dialogs::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton);  // repair
+  }
+
+  void exitAsksWhenOnAndCancelKeepsEverything() {
+    Find<QToolButton>("SpeedButton8")->click();
+    AddByDialog({"/x/kept"});
+    kv::RunOptions.ConfirmExit = true;
+    Dialogs::setNextAnswer(QMessageBox::Cancel);
+    Key(Qt::Key_F10);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
+    QVERIFY(Form1->MarkIcons[0] != nullptr);
+    QCOMPARE(Dialogs::shownTexts(),
+             QStringList{"Confirm: Are You Sure To Exit From Varnholt Korvandel 2003?"});
+    Dialogs::setNextAnswer(QMessageBox::Yes);
+    QTest::mouseDClick(Find<QLabel>("Image2"), Qt::LeftButton);
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(Form1->MarkIcons[0] == nullptr);
+  }
+};
+
+int main(int argc, char** argv) {
+  Application application(argc, argv);
+  UiTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ui_test.moc"

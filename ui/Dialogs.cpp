@@ -1,0 +1,113 @@
+#include "Dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QQueue>
+
+#include "error_display.h"
+
+namespace Dialogs {
+namespace {
+
+QQueue<QMessageBox::StandardButton>& Answers() {
+  static QQueue<QMessageBox::StandardButton> answers;
+  return answers;
+}
+QQueue<std::optional<QStringList>>& Files() {
+  static QQueue<std::optional<QStringList>> files;
+  return files;
+}
+QStringList& Shown() {
+  static QStringList shown;
+  return shown;
+}
+bool record_urls = false;
+QList<QUrl>& Urls() {
+  static QList<QUrl> urls;
+  return urls;
+}
+
+QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton default_button) {
+  if (!Answers().isEmpty()) {
+    Shown().append(caption + ": " + text);
+    return Answers().dequeue();
+  }
+  QMessageBox box(icon, caption, text, buttons, parent);
+  box.setDefaultButton(default_button);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+bool AskYesCancel(QWidget* parent, Kind kind, const QString& text) {
+  const bool warning = kind == Kind::Warning;
+  return Show(parent, warning ? QMessageBox::Warning : QMessageBox::Question,
+              warning ? "Warning" : "Confirm", text, QMessageBox::Yes | QMessageBox::Cancel,
+              QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool AskExit(QWidget* parent, const QString& text) {
+  return Show(parent, QMessageBox::Question, "Confirm", text,
+              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void Inform(QWidget* parent, const QString& text) {
+  Show(parent, QMessageBox::Information, "Information", text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+  Show(parent, QMessageBox::Critical, kAppTitle,
+       QString::fromStdString(kv::ErrorDisplayText(text.toStdString())), QMessageBox::Ok,
+       QMessageBox::Ok);
+}
+
+void ShowException(const std::exception& error) {
+  ShowError(nullptr, QString::fromStdString(error.what()));
+}
+
+std::optional<QStringList> OpenFiles(QWidget* parent, const QString& title) {
+  if (!Files().isEmpty())
+    return Files().dequeue();
+  QFileDialog dialog(parent, title);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setNameFilter("All Files (*)");
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  dialog.selectFile(QString());
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return dialog.selectedFiles();
+}
+
+void OpenUrl(const QUrl& url) {
+  if (record_urls) {
+    Urls().append(url);
+    return;
+  }
+  QDesktopServices::openUrl(url);
+}
+
+void setNextAnswer(QMessageBox::StandardButton answer) {
+  Answers().enqueue(answer);
+}
+void setNextFiles(std::optional<QStringList> files) {
+  Files().enqueue(std::move(files));
+}
+void setRecordUrls(bool on) {
+  record_urls = on;
+}
+QList<QUrl> recordedUrls() {
+  return Urls();
+}
+QStringList shownTexts() {
+  return Shown();
+}
+void clearRecords() {
+  Shown().clear();
+  Urls().clear();
+  Answers().clear();
+  Files().clear();
+}
+
+}  // namespace Dialogs

@@ -1,0 +1,51 @@
+// The program's modal boxes and shell hand-offs, in one place, with seams for
+// the tests: an answer queued with setNextAnswer is taken instead of showing a
+// box, and what would have been shown is recorded.
+#ifndef KORVANDEL_UI_DIALOGS_H_
+#define KORVANDEL_UI_DIALOGS_H_
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+#include <exception>
+#include <optional>
+
+namespace Dialogs {
+
+inline constexpr const char* kAppTitle = "Varnholt Korvandel 2003";
+
+enum class Kind { Warning, Confirmation };
+
+// A modal question with the buttons Yes and Cancel; true only for Yes.
+bool AskYesCancel(QWidget* parent, Kind kind, const QString& text);
+// The exit question: caption "Confirm", question icon, Yes and Cancel.
+bool AskExit(QWidget* parent, const QString& text);
+// An information notice with one OK button.
+void Inform(QWidget* parent, const QString& text);
+// The error display for errors no handler caught: a box titled with the
+// application title, an error icon, one OK button, and a period appended when
+// the message's last character sorts after ".".
+void ShowError(QWidget* parent, const QString& text);
+void ShowException(const std::exception& error);
+
+// The open dialog: every chosen file as a full path, or nothing on Cancel.
+std::optional<QStringList> OpenFiles(QWidget* parent, const QString& title);
+
+// Hands `url` to the desktop (browser, mail program, file manager).
+void OpenUrl(const QUrl& url);
+
+// Test seams.
+void setNextAnswer(QMessageBox::StandardButton answer);
+void setNextFiles(std::optional<QStringList> files);
+// Records URLs instead of opening them while on.
+void setRecordUrls(bool on);
+QList<QUrl> recordedUrls();
+// Every box text taken through a seam, in order, as "caption: text".
+QStringList shownTexts();
+void clearRecords();
+
+}  // namespace Dialogs
+
+#endif  // KORVANDEL_UI_DIALOGS_H_

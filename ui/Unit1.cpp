@@ -1,0 +1,506 @@
+// The main window itself: its design, start-up, caption bar, pages, keys,
+// pop-up menu and closing.
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "Dialogs.h"
+#include "EventHook.h"
+#include "FileListModel.h"
+#include "Icons.h"
+#include "Unit2.h"
+#include "XPMenuStyle.h"
+#include "run_state.h"
+#include "settings.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+void SetBackground(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, color);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, color);
+  widget->setPalette(palette);
+}
+
+void SetPixelFont(QWidget* widget, int pixels, bool bold, const QString& family = QString()) {
+  QFont font = widget->font();
+  if (!family.isEmpty())
+    font.setFamily(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  widget->setFont(font);
+}
+
+// A gap of `blanks` blanks in `base`, right after the text `before`, in which
+// `overlay` stands.
+struct Gap {
+  QString before;
+  int blanks;
+  QLabel* overlay;
+};
+
+// Places each overlay in the middle of its gap. When an overlay is wider
+// than its gap in the desktop's font, the blanks of that gap alone are drawn
+// wider, so that the labels still read as one line.
+void PlaceInGaps(QLabel* base, std::initializer_list<Gap> gaps) {
+  const QFontMetrics metrics(base->font());
+  QString rich;
+  QString plain;
+  int position = base->x();
+  for (const Gap& gap : gaps) {
+    gap.overlay->adjustSize();
+    const QString lead = gap.before.mid(plain.size());
+    const QString blanks(gap.blanks, ' ');
+    const int have = metrics.horizontalAdvance(blanks);
+    const int need = gap.overlay->width() + 8;
+    const int extra = have < need ? (need - have + gap.blanks - 1) / gap.blanks : 0;
+    position += metrics.horizontalAdvance(lead);
+    const int width = have + extra * gap.blanks;
+    gap.overlay->move(position + (width - gap.overlay->width()) / 2, gap.overlay->y());
+    gap.overlay->raise();
+    position += width;
+    rich += lead.toHtmlEscaped() +
+            QString("<span style=\"word-spacing:%1px\">%2</span>").arg(extra).arg(blanks);
+    plain = gap.before + blanks;
+  }
+  const QString rest = base->text().mid(plain.size());
+  base->setTextFormat(Qt::RichText);
+  base->setText("<span style=\"white-space:pre\">" + rich + rest.toHtmlEscaped() + "</span>");
+  base->adjustSize();
+}
+
+// Narrows the font of `widget` until its text fits `width` pixels: the texts
+// are the program's own and are never cut, whatever font the desktop has.
+void FitWidth(QWidget* widget, int width) {
+  for (int stretch = 100; stretch >= 70; stretch -= 5) {
+    QFont font = widget->font();
+    font.setStretch(stretch);
+    widget->setFont(font);
+    if (widget->sizeHint().width() <= width)
+      return;
+  }
+}
+
+// Sends key presses meant for the main window to its key handler first, as a
+// window with key preview does, and lets them go on to the focused control.
+class KeyPreview : public QObject {
+ public:
+  explicit KeyPreview(TForm1* form) : QObject(form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != form_)
+      return false;
+    // A key that a control passes on reaches its parents too; take it once,
+    // where it first arrives.
+    QWidget* focus = QApplication::focusWidget();
+    if (widget != (focus != nullptr && focus->window() == form_ ? focus : form_))
+      return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    form_->FormKeyDown(form_, key->key(), key->modifiers());
+    return false;
+  }
+
+ private:
+  TForm1* form_;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  Form1 = this;
+  setupUi(this);
+  ApplyDesign();
+  BindControls();
+  try {
+    FormCreate(this);
+  } catch (const std::exception& error) {
+    // A settings error ends the creation there; the window opens all the same.
+    Dialogs::ShowException(error);
+  }
+}
+
+TForm1::~TForm1() {
+  ReleaseMarkIcons();
+  if (Form1 == this)
+    Form1 = nullptr;
+}
+
+void TForm1::ApplyDesign() {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowIcon(Icons::Icon("program_32"));
+  setFixedSize(378, 321);
+  // The window's font: 11 pixels high, in the narrow sans serif faces the
+  // layout was made for, or the desktop's own when it has none of them.
+  QFont font = this->font();
+  font.setFamilies({"MS Sans Serif", "Tahoma", "Liberation Sans", "Arial", "Helvetica"});
+  font.setPixelSize(11);
+  setFont(font);
+  setAcceptDrops(true);
+
+  // Caption bar and information panels.
+  SetBackground(Panel4, QColor(174, 174, 255));
+  SetBackground(Panel1, QColor(193, 193, 225));
+  SetBackground(Panel2, QColor(193, 193, 225));
+  Panel4->raise();
+  SetTextColor(Label37, QColor(0, 0, 128));
+  Image2->setPixmap(Icons::Picture("program", QSize(16, 16)));
+  const struct {
+    QToolButton* button;
+    const char* picture;
+    QSize size;
+  } glyphs[] = {
+      {SpeedButton7, "about", {15, 15}},     {SpeedButton12, "options", {11, 11}},
+      {SpeedButton8, "wipe_page", {16, 16}}, {SpeedButton10, "minimize", {13, 11}},
+      {SpeedButton9, "help", {13, 11}},      {SpeedButton11, "close", {13, 11}},
+      {SpeedButton1, "add", {16, 16}},       {SpeedButton2, "remove", {16, 16}},
+      {SpeedButton3, "clear", {16, 16}},     {SpeedButton4, "page_help", {16, 15}},
+      {SpeedButton5, "page_help", {16, 15}},
+  };
+  for (const auto& glyph : glyphs) {
+    glyph.button->setIcon(QIcon(Icons::Picture(glyph.picture, glyph.size)));
+    glyph.button->setIconSize(glyph.size);
+  }
+  BitBtn1->setIcon(Icons::Icon("start_wipe"));
+  BitBtn1->setIconSize(QSize(16, 16));
+  BitBtn1->setStyleSheet("QPushButton { padding-left: 4px; padding-right: 4px; }");
+
+  // Link labels.
+  for (QLabel* label : {Label2, Label27, Label10, Label12, Label14}) {
+    SetTextColor(label, Qt::blue);
+  }
+  SetTextColor(Label22, Qt::red);
+  SetTextColor(Label21, QColor(0, 128, 0));
+  SetPixelFont(Label5, 24, true);
+  SetPixelFont(Label6, 13, true);
+  SetPixelFont(Label7, 35, true, "Times New Roman");
+  SetTextColor(Label7, Qt::red);
+  Label5->setAttribute(Qt::WA_TranslucentBackground);
+  Image1->setPixmap(Icons::Picture("logo", QSize(135, 70)));
+  Image3->setPixmap(Icons::Picture("about_icon", QSize(32, 32)));
+
+  // Labels that size themselves to their text.
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (label->property("autoSize").toBool())
+      label->adjustSize();
+  }
+  // Texts that must fit the room the design gives them.
+  for (QLabel* label : {Label3, Label4, Label23, Label24})
+    FitWidth(label, Panel1->width() - 12);
+  FitWidth(Label37, Label37->width());
+  FitWidth(Label20, Edit1->x() - Label20->x() - 2);
+  for (QCheckBox* box : {CheckBox1, CheckBox7})
+    FitWidth(box, box->width());
+  for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8}) {
+    FitWidth(box, 165);
+    box->adjustSize();
+  }
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (label->property("autoSize").toBool())
+      label->adjustSize();
+  }
+  PlaceInGaps(Label3, {{"You can press", 7, Label5}});
+  PlaceInGaps(Label4, {{"Press", 30, Label6}});
+  PlaceInGaps(Label23, {{"You can choose", 46, Label25},
+                        {"You can choose" + QString(46, ' ') + "or set", 18, Label26}});
+
+  // The page control shows no tabs: pages change through the buttons, the
+  // menu and the keys only.
+  PageControl1->setCurrentWidget(TabSheet1);
+
+  // The file list.
+  ListBox1Model = new FileListModel(ListBox1Items, this);
+  ListBox1->setModel(ListBox1Model);
+  ListBox1->setItemDelegate(new FileListDelegate(MarkIcons, ListBox1));
+  ListBox1->setUniformItemSizes(true);
+  ListBox1->setFocus();
+
+  // Options page pass count: 1 to 3, wrapping.
+  UpDown1->setRange(1, 3);
+  UpDown1->setWrap(true);
+  UpDown1->setPosition(1);
+
+  // The pop-up menu on the program picture.
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  const auto item = [](QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = caption == "-" ? menu->addSeparator() : menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+  };
+  Close1 = item(PopupMenu1, "Close1", "E&xit From Korvandel");
+  N3 = item(PopupMenu1, "N3", "-");
+  Help1 = item(PopupMenu1, "Help1", "Korvandel &Help");
+  About1 = item(PopupMenu1, "About1", "&About Korvandel");
+  N2 = item(PopupMenu1, "N2", "-");
+  QMenu* online = PopupMenu1->addMenu("&Go Online");
+  online1 = online->menuAction();
+  online1->setObjectName("online1");
+  online->setObjectName("online1Menu");
+  Website1 = item(online, "Website1", "Varnholt &Web site");
+  UpdatePage1 = item(online, "UpdatePage1", "Korvandel &Update Page");
+  N4 = item(online, "N4", "-");
+  cont1 = item(online, "cont1", "Con&tact With Varnholt");
+  N1 = item(PopupMenu1, "N1", "-");
+  Configurations1 = item(PopupMenu1, "Configurations1", "&Configurations");
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(10);
+}
+
+void TForm1::BindControls() {
+  EventHook::On(this, QEvent::Show, [this](QEvent* event) {
+    if (!event->spontaneous())
+      FormShow(this);
+    return false;
+  });
+  EventHook::On(this, QEvent::Close, [this](QEvent* event) {
+    if (RunInProgress) {
+      // A close that arrives while a run works (only the session can send
+      // one then) waits for the run's end, so the run's entries never meet
+      // released icons; it is then asked again as usual.
+      close_after_run_ = true;
+      event->ignore();
+      return true;
+    }
+    bool can_close = false;
+    FormCloseQuery(this, can_close);
+    if (!can_close) {
+      event->ignore();
+      return true;
+    }
+    FormClose(this);
+    return false;
+  });
+  QApplication::instance()->installEventFilter(new KeyPreview(this));
+
+  for (QWidget* mover : {static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Label37),
+                         static_cast<QWidget*>(TabSheet1), static_cast<QWidget*>(TabSheet2)}) {
+    EventHook::On(mover, QEvent::MouseButtonPress, [this, mover](QEvent*) {
+      if (mover == Panel4)
+        Panel4MouseDown(mover);
+      if (mover == Label37)
+        Label37MouseDown(mover);
+      if (mover == TabSheet1)
+        TabSheet1MouseDown(mover);
+      if (mover == TabSheet2)
+        TabSheet2MouseDown(mover);
+      return true;
+    });
+  }
+  EventHook::On(Image2, QEvent::MouseButtonDblClick, [this](QEvent*) {
+    Image2DblClick(Image2);
+    return true;
+  });
+  EventHook::On(Image2, QEvent::MouseButtonRelease, [this](QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::RightButton)
+      PopupMenu1->popup(mouse->globalPosition().toPoint());
+    return false;
+  });
+
+  connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+  connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+  connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
+  connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
+  connect(SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+  connect(SpeedButton12, &QToolButton::clicked, this, &TForm1::SpeedButton12Click);
+  connect(Close1, &QAction::triggered, this, &TForm1::Close1Click);
+  connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
+  connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+  connect(Website1, &QAction::triggered, this, &TForm1::Website1Click);
+  connect(UpdatePage1, &QAction::triggered, this, &TForm1::UpdatePage1Click);
+  connect(cont1, &QAction::triggered, this, &TForm1::cont1Click);
+  connect(Configurations1, &QAction::triggered, this, &TForm1::Configurations1Click);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+  BindWipePage();
+  BindOptionsPage();
+  BindAboutPage();
+}
+
+void TForm1::FormCreate(QObject*) {
+  // 1. The help file is looked for beside the program (Unit1_about.cpp).
+  // 2. The three mark pictures; pure white stays out when they are drawn.
+  for (int i = 0; i < 3; ++i) {
+    const QImage image = Icons::Mark(i);
+    auto* pixmap = new QPixmap(QPixmap::fromImage(image));
+    pixmap->setMask(QBitmap::fromImage(image.createMaskFromColor(qRgb(255, 255, 255))));
+    MarkIcons[static_cast<size_t>(i)] = pixmap;
+  }
+  // 3. The Wipe page first.
+  SetActivePage(TabSheet1);
+  // 4. The result list starts empty.
+  kv::ClearEntries(ListBox2);
+  // 5. The options; an error here ends the creation.
+  kv::LoadSettings(*this);
+  // 6. The menu painter.
+  XPMenu1 = std::make_unique<XPMenuStyle>();
+  PopupMenu1->setStyle(XPMenu1.get());
+  PopupMenu1->findChild<QMenu*>("online1Menu")->setStyle(XPMenu1.get());
+  // 7. The menu pictures.
+  const std::pair<QAction*, const char*> pictures[] = {
+      {Close1, "menu_exit"},    {Help1, "menu_help"},         {About1, "menu_about"},
+      {online1, "menu_online"}, {Website1, "menu_online"},    {Configurations1, "menu_options"},
+      {cont1, "menu_contact"},  {UpdatePage1, "menu_update"},
+  };
+  for (const auto& [action, picture] : pictures)
+    action->setIcon(Icons::Icon(picture));
+}
+
+void TForm1::FormShow(QObject*) {
+  kv::StopRequested = false;
+  if (Form2 != nullptr)
+    Form2->Animate1->setActive(false);
+}
+
+void TForm1::FormCloseQuery(QObject*, bool& can_close) {
+  can_close = false;
+  if (!kv::RunOptions.ConfirmExit) {
+    can_close = true;
+  } else {
+    can_close = Dialogs::AskExit(this, "Are You Sure To Exit From Varnholt Korvandel 2003?");
+  }
+}
+
+void TForm1::FormClose(QObject*) {
+  ReleaseMarkIcons();
+}
+
+void TForm1::ReleaseMarkIcons() {
+  for (QPixmap*& icon : MarkIcons) {
+    delete icon;
+    icon = nullptr;
+  }
+}
+
+void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
+  switch (key) {
+    case Qt::Key_F1:
+      SpeedButton9->click();
+      break;
+    case Qt::Key_F2:
+      SpeedButton8->click();
+      break;
+    case Qt::Key_F3:
+      SpeedButton12->click();
+      break;
+    case Qt::Key_F5:
+      SpeedButton7->click();
+      break;
+    case Qt::Key_F6:
+      SpeedButton10->click();
+      break;
+    case Qt::Key_F7:
+      OpenWebSite();
+      break;
+    case Qt::Key_F8:
+      MailContact();
+      break;
+    case Qt::Key_F10:
+      SpeedButton11->click();
+      break;
+    case Qt::Key_Insert:
+      if (PageControl1->currentWidget() == TabSheet1)
+        SpeedButton1->click();
+      break;
+    case Qt::Key_Delete:
+      if (PageControl1->currentWidget() == TabSheet1)
+        SpeedButton2->click();
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::MoveWindow() {
+  // Hands the move to the window system, as dragging a caption bar does; the
+  // window follows the mouse until the button is released.
+  if (QWindow* window = windowHandle())
+    window->startSystemMove();
+}
+
+void TForm1::Panel4MouseDown(QObject*) {
+  MoveWindow();
+}
+void TForm1::Label37MouseDown(QObject*) {
+  MoveWindow();
+}
+void TForm1::TabSheet1MouseDown(QObject*) {
+  MoveWindow();
+}
+void TForm1::TabSheet2MouseDown(QObject*) {
+  MoveWindow();
+}
+void TForm1::Image2DblClick(QObject*) {
+  close();
+}
+
+void TForm1::SetActivePage(QWidget* page) {
+  if (PageControl1->currentWidget() == page)
+    return;
+  PageControl1->setCurrentWidget(page);
+  if (page == TabSheet1)
+    TabSheet1Show(page);
+  if (page == TabSheet2)
+    TabSheet2Show(page);
+  if (page == TabSheet4)
+    TabSheet4Show(page);
+}
+
+void TForm1::SpeedButton7Click() {
+  SetActivePage(TabSheet4);
+}
+void TForm1::SpeedButton8Click() {
+  SetActivePage(TabSheet1);
+}
+void TForm1::SpeedButton10Click() {
+  showMinimized();
+}
+void TForm1::SpeedButton11Click() {
+  close();
+}
+void TForm1::SpeedButton12Click() {
+  SetActivePage(TabSheet2);
+}
+
+void TForm1::Close1Click() {
+  SpeedButton11->click();
+}
+void TForm1::Help1Click() {
+  SpeedButton9->click();
+}
+void TForm1::About1Click() {
+  SpeedButton7->click();
+}
+void TForm1::Website1Click() {
+  OpenWebSite();
+}
+void TForm1::UpdatePage1Click() {
+  OpenUpdatePage();
+}
+void TForm1::cont1Click() {
+  MailContact();
+}
+void TForm1::Configurations1Click() {
+  SpeedButton12->click();
+}

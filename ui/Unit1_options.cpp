@@ -1,0 +1,104 @@
+// The Options page: its controls as the settings code sees them, and its
+// handlers. Edits change only the page until they are saved.
+#include <QKeyEvent>
+
+#include "Dialogs.h"
+#include "EventHook.h"
+#include "Unit1.h"
+#include "settings.h"
+
+namespace {
+
+QCheckBox* Box(const TForm1& form, kv::OptionBox box) {
+  switch (box) {
+    case kv::OptionBox::kCheckBox1:
+      return form.CheckBox1;
+    case kv::OptionBox::kCheckBox3:
+      return form.CheckBox3;
+    case kv::OptionBox::kCheckBox4:
+      return form.CheckBox4;
+    case kv::OptionBox::kCheckBox5:
+      return form.CheckBox5;
+    case kv::OptionBox::kCheckBox6:
+      return form.CheckBox6;
+    case kv::OptionBox::kCheckBox7:
+      return form.CheckBox7;
+    case kv::OptionBox::kCheckBox8:
+      return form.CheckBox8;
+  }
+  return form.CheckBox1;
+}
+
+}  // namespace
+
+void TForm1::BindOptionsPage() {
+  connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+  connect(UpDown1, &UpDown::positionChanged, this,
+          [this](int position) { Edit1->setText(QString::number(position)); });
+  // The Up and Down keys in the pass count step it as the arrows do.
+  EventHook::On(Edit1, QEvent::KeyPress, [this](QEvent* event) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      UpDown1->stepBy(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+    return false;
+  });
+  for (QLabel* link : {Label21, Label22}) {
+    EventHook::On(link, QEvent::MouseButtonRelease, [this, link](QEvent* event) {
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+      if (link == Label21)
+        Label21Click();
+      if (link == Label22)
+        Label22Click();
+      return true;
+    });
+  }
+}
+
+void TForm1::TabSheet2Show(QObject*) {
+  Timer1->stop();
+  kv::LoadSettings(*this);
+}
+
+void TForm1::CheckBox1Click() {
+  kv::CheckBox1Click(*this);
+}
+
+void TForm1::Label21Click() {
+  kv::SaveSettings(*this);
+  Dialogs::Inform(this, "Configuration Saved Successfully.");
+}
+
+void TForm1::Label22Click() {
+  kv::LoadDefaultSettings(*this);
+  Dialogs::Inform(this, "Configuration Saved Successfully.");
+}
+
+bool TForm1::Checked(kv::OptionBox box) const {
+  return Box(*this, box)->isChecked();
+}
+
+void TForm1::SetChecked(kv::OptionBox box, bool checked) {
+  Box(*this, box)->setChecked(checked);
+}
+
+int16_t TForm1::UpDown1Position() const {
+  return static_cast<int16_t>(UpDown1->position());
+}
+
+void TForm1::SetUpDown1Position(int16_t position) {
+  UpDown1->setPosition(position);
+  Edit1->setText(QString::number(UpDown1->position()));
+}
+
+std::string TForm1::Edit1Text() const {
+  return Edit1->text().toStdString();
+}
+
+void TForm1::SetPassControlsEnabled(bool enabled) {
+  Label20->setEnabled(enabled);
+  Edit1->setEnabled(enabled);
+  UpDown1->setEnabled(enabled);
+}

@@ -1,0 +1,54 @@
+#include "Unit2.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+
+#include "Dialogs.h"
+#include "EventHook.h"
+#include "run_state.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+  Form2 = this;
+  setupUi(this);
+  // Closing this window never ends the program; only the main window does.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  // A title bar without any of its buttons, always on top, fixed size.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowStaysOnTopHint);
+  setFixedSize(306, 144);
+  QFont font = this->font();
+  font.setPixelSize(11);
+  setFont(font);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+  // The Stop button is the window's cancel button: Escape presses it.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, BitBtn1, &QPushButton::click);
+  EventHook::On(this, QEvent::Close, [this](QEvent* event) {
+    bool can_close = true;
+    FormCloseQuery(this, can_close);
+    event->setAccepted(can_close);
+    return !can_close;
+  });
+}
+
+void TForm2::FormCloseQuery(QObject*, bool& can_close) {
+  can_close = kv::StopRequested || !RunInProgress;
+}
+
+void TForm2::BitBtn1Click() {
+  if (kv::RunOptions.ConfirmStop &&
+      !Dialogs::AskYesCancel(this, Dialogs::Kind::Confirmation,
+                             "Are You Sure To Abort The Wipe Operation?")) {
+    return;
+  }
+  kv::StopRequested = true;
+  close();
+}

@@ -1,0 +1,30 @@
+// The progress window: stands in for the main window while a run is busy.
+#ifndef KORVANDEL_UI_UNIT2_H_
+#define KORVANDEL_UI_UNIT2_H_
+
+#include <QWidget>
+
+#include "ui_Unit2.h"
+
+class TForm2 : public QWidget, public Ui::TForm2 {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+
+  // Admits a close only while StopRequested is set, so a run cannot be cut
+  // off by closing its window; outside a run (the window is hidden then) a
+  // close, such as the session's log-off, is admitted.
+  void FormCloseQuery(QObject* sender, bool& can_close);
+  // Stop: asks first when the stop confirmation is on; then sets
+  // StopRequested and closes the window.
+  void BitBtn1Click();
+
+  // True from the start of a run to its end; set by the run's host.
+  bool RunInProgress = false;
+};
+
+// The one progress window, created at start-up after the main window.
+extern TForm2* Form2;
+
+#endif  // KORVANDEL_UI_UNIT2_H_
