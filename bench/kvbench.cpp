@@ -20,7 +20,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Millis(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 int Tree(const std::filesystem::path& folder) {
   const auto start = Clock::now();
@@ -53,18 +55,22 @@ int Gaps(const std::filesystem::path& file) {
   host.last_ = start;
   const kv::WipeResult result = kv::WipeFile(file, 1, &host);
   const auto end = Clock::now();
-  // The time from the last turn to the return counts as a gap too.
-  host.longest_ = std::max(host.longest_, end - host.last_);
-  std::printf("gaps: result %d, %ld turns in %.1f ms, longest gap %.1f ms\n", result, host.turns_,
-              Millis(end - start), Millis(host.longest_));
+  // After the last turn of the pass come the truncation and the deletion,
+  // reported apart: they are single calls whose time is the file system's.
+  std::printf(
+      "gaps: result %d, %ld turns in %.1f ms, longest gap during the pass %.1f ms, "
+      "truncation and deletion %.1f ms\n",
+      result, host.turns_, Millis(end - start), Millis(host.longest_), Millis(end - host.last_));
   return result == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "tree") == 0) return Tree(argv[2]);
-  if (argc == 3 && std::strcmp(argv[1], "gaps") == 0) return Gaps(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "tree") == 0)
+    return Tree(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "gaps") == 0)
+    return Gaps(argv[2]);
   std::fprintf(stderr, "usage: kvbench tree FOLDER | kvbench gaps FILE\n");
   return 2;
 }

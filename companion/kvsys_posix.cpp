@@ -32,16 +32,29 @@ constexpr uint32_t kRiskyFileSystems[] = {
     0xFE534D42,  // SMB2
 };
 
-bool IsRiskyFileSystem(const char* path) {
+// Whether the file system of `path`, on device `device`, is one of those.
+// Every file of one device lies on the same file system, so the answer for
+// the last device is kept: listing a tree then costs one lstat per file.
+bool IsRiskyFileSystem(const char* path, dev_t device) {
+  static std::mutex mutex;
+  static dev_t last_device = 0;
+  static bool last_answer = false;
+  static bool known = false;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (known && device == last_device)
+    return last_answer;
   struct statfs fs;
   if (statfs(path, &fs) != 0)
     return false;
   const auto type = static_cast<uint32_t>(fs.f_type);
+  last_answer = false;
   for (uint32_t risky : kRiskyFileSystems) {
     if (type == risky)
-      return true;
+      last_answer = true;
   }
-  return false;
+  last_device = device;
+  known = true;
+  return last_answer;
 }
 
 // True when `path` lies below one of the operating system's own folders:
@@ -176,7 +189,7 @@ KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
     return 1;
   if (IsInProgramFolder(path))
     return 1;
-  return IsRiskyFileSystem(path) ? 1 : 0;
+  return IsRiskyFileSystem(path, st.st_dev) ? 1 : 0;
 }
 
 }  // extern "C"

@@ -106,7 +106,22 @@ struct WipeHandle::State {
   // Ranges written whose write-back has been started but not waited for.
   std::deque<std::pair<uint64_t, uint64_t>> pending;
   uint64_t pending_bytes = 0;
-  bool failed = false;  // a write-back wait reported an error
+  uint64_t started = 0;  // write-back has been started for every byte below this
+  uint64_t written = 0;  // the end of the last write
+  bool failed = false;   // a write-back wait reported an error
+
+  // Starts the write-back of [started, end) now rather than when the kernel
+  // decides, so that the final flush finds little left to do. File systems
+  // that cannot tell simply ignore the hint.
+  void StartWriteBack(uint64_t end) {
+    if (end <= started)
+      return;
+    sync_file_range(fd, static_cast<off64_t>(started), static_cast<off64_t>(end - started),
+                    SYNC_FILE_RANGE_WRITE);
+    pending.emplace_back(started, end - started);
+    pending_bytes += end - started;
+    started = end;
+  }
 
   void WaitOldest() {
     const auto [offset, count] = pending.front();
@@ -162,20 +177,12 @@ size_t WipeHandle::WriteZerosAt(uint64_t offset, size_t count) {
     done += static_cast<size_t>(n);
   }
   if (done > 0) {
-    // Start the write-back now rather than when the kernel decides, so that
-    // the final flush finds little left to do. File systems that cannot tell
-    // simply ignore the hint.
-    sync_file_range(state_->fd, static_cast<off64_t>(offset), static_cast<off64_t>(done),
-                    SYNC_FILE_RANGE_WRITE);
-    // Neighbouring requests are waited for together, up to one request's size.
-    auto& pending = state_->pending;
-    if (!pending.empty() && pending.back().first + pending.back().second == offset &&
-        pending.back().second + done <= kMaxWriteRequest) {
-      pending.back().second += done;
-    } else {
-      pending.emplace_back(offset, done);
-    }
-    state_->pending_bytes += done;
+    state_->written = offset + done;
+    // Start the write-back of every whole page written so far. A page that is
+    // still half written is left for the next request, so no page is written
+    // to the device twice.
+    const uint64_t page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+    state_->StartWriteBack(state_->written / page * page);
     while (state_->pending_bytes > kWriteBackWindow)
       state_->WaitOldest();
   }
@@ -183,6 +190,7 @@ size_t WipeHandle::WriteZerosAt(uint64_t offset, size_t count) {
 }
 
 bool WipeHandle::Flush(const std::function<void()>& between) {
+  state_->StartWriteBack(state_->written);
   while (!state_->pending.empty()) {
     state_->WaitOldest();
     if (between)
