@@ -118,11 +118,16 @@ void TForm1::dragDropFiles(const std::vector<std::filesystem::path>& items) {
 }
 
 void TForm1::RemoveSelectedEntries() {
+  // The selection as ranges: listing it row by row through selectedRows()
+  // grows with the square of a scattered selection.
   std::vector<size_t> rows;
-  for (const QModelIndex& index : ListBox1->selectionModel()->selectedRows()) {
-    rows.push_back(static_cast<size_t>(index.row()));
+  for (const QItemSelectionRange& range : ListBox1->selectionModel()->selection()) {
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+      rows.push_back(static_cast<size_t>(row));
+    }
   }
   std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   ListBox1Model->beginChange();
   kv::RemoveEntries(ListBox1Items, rows);
   ListBox1Model->endChange();
