@@ -1,11 +1,14 @@
 // Renders the windows into PNG files for a look at them: the main window on
-// each page, the pop-up menu, and the progress window in mid-run.
+// each page, the pop-up menu, the progress window in mid-run, and the Help
+// Topics window.
 //
 //   kvscreenshots OUTPUT_FOLDER
 //
 // Uses a throwaway settings folder and throwaway files; never touches the
 // user's own.
 #include <QDir>
+#include <QEventLoop>
+#include <QHelpContentWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -17,6 +20,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FileListModel.h"
+#include "HelpWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "run_state.h"
@@ -112,6 +116,23 @@ int main(int argc, char** argv) {
     Save(Form2, "progress_window");
   });
   Form1->BitBtn1->click();
+
+  // The Help Topics window on the Wipe page's topic, once its contents are
+  // read.
+  Form1->SpeedButton8->click();
+  Form1->SpeedButton4->click();
+  auto* help = Form1->findChild<HelpWindow*>("HelpWindow");
+  auto* contents = help->findChild<QHelpContentWidget*>();
+  if (contents->model()->rowCount() == 0) {
+    QEventLoop read;
+    QObject::connect(qobject_cast<QHelpContentModel*>(contents->model()),
+                     &QHelpContentModel::contentsCreated, &read, &QEventLoop::quit);
+    QTimer::singleShot(5000, &read, &QEventLoop::quit);
+    read.exec();
+  }
+  Settle();
+  Save(help, "help_window");
+
   delete Form2;
   delete Form1;
   return 0;

@@ -7,10 +7,45 @@
 #include "AboutText.h"
 #include "Dialogs.h"
 #include "EventHook.h"
+#include "HelpWindow.h"
 #include "Unit1.h"
 #include "kvsys.h"
 
+namespace {
+
+// The memory lines line their figures up in a column through runs of blanks
+// made for one font. In the desktop's font the blanks of each line are
+// widened just enough that the text after them starts at the same place in
+// all four lines; the texts themselves stay as they are.
+void AlignMemoryColumn(std::initializer_list<QLabel*> labels) {
+  const auto lines = AboutText::MemoryLines(0, 0, 0, 0);
+  // Each line's text up to the end of its run of blanks; word spacing widens
+  // every blank in it alike.
+  std::vector<QString> prefixes;
+  qreal column = 0;
+  size_t i = 0;
+  for (QLabel* label : labels) {
+    const QString& line = lines[i++];
+    qsizetype end = line.indexOf(QString("  "));
+    while (end < line.size() && line[end] == ' ')
+      ++end;
+    prefixes.push_back(line.left(end));
+    column = std::max(column, QFontMetricsF(label->font()).horizontalAdvance(prefixes.back()));
+  }
+  i = 0;
+  for (QLabel* label : labels) {
+    const QString& prefix = prefixes[i++];
+    QFont font = label->font();
+    font.setWordSpacing((column - QFontMetricsF(font).horizontalAdvance(prefix)) /
+                        static_cast<qreal>(prefix.count(' ')));
+    label->setFont(font);
+  }
+}
+
+}  // namespace
+
 void TForm1::BindAboutPage() {
+  AlignMemoryColumn({Label16, Label17, Label18, Label19});
   Label10->setText(AboutText::WebSiteAddress());
   Label14->setText(AboutText::UpdatePageAddress());
   Label12->setText(AboutText::ContactAddress());
@@ -90,8 +125,20 @@ void TForm1::ApplicationEvents1Activate() {
   QCoreApplication::processEvents();
 }
 
-void TForm1::SpeedButton9Click() {}
-void TForm1::SpeedButton4Click() {}
-void TForm1::Label2Click() {}
-void TForm1::SpeedButton5Click() {}
-void TForm1::Label27Click() {}
+// Help: the Help Topics window, and the pages of the Wipe page ("2") and the
+// Options page ("3") by their topic identifiers.
+void TForm1::SpeedButton9Click() {
+  HelpWindow::Of(this)->ShowFinder();
+}
+void TForm1::SpeedButton4Click() {
+  HelpWindow::Of(this)->ShowTopic("2");
+}
+void TForm1::Label2Click() {
+  HelpWindow::Of(this)->ShowTopic("2");
+}
+void TForm1::SpeedButton5Click() {
+  HelpWindow::Of(this)->ShowTopic("3");
+}
+void TForm1::Label27Click() {
+  HelpWindow::Of(this)->ShowTopic("3");
+}

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AboutText.h"
 #include "Application.h"
 #include "Dialogs.h"
 #include "FileListModel.h"
 #include "PathText.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "kvsys.h"
 #include "run_state.h"
 
 namespace fs = std::filesystem;
@@ -378,6 +380,72 @@ class UiTest : public QObject {
     QCOMPARE(kv::RunOptions.Passes, before.Passes);
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton);  // repair
+  }
+
+  void memoryLinesKeepTheirLayout() {
+    const auto lines = AboutText::MemoryLines(536870912, -2147483648LL, -1, 37);
+    QCOMPARE(lines[0], "Physical Memory:" + QString(36, ' ') + "524288 KB");
+    QCOMPARE(lines[1], "Momory Available To Windows:" + QString(14, ' ') + "0 KB");
+    QCOMPARE(lines[2], "Used Memory:" + QString(41, ' ') + "-2097152 KB");
+    QCOMPARE(lines[3], "Memory Usage:" + QString(40, ' ') + "%37");
+    // Figures past 32 bits come through whole.
+    QCOMPARE(AboutText::MemoryLines(int64_t{24} << 30, 0, 0, 0)[0],
+             "Physical Memory:" + QString(36, ' ') + "25165824 KB");
+  }
+
+  void aboutPageShowsTheReleaseAndRunsTheTimerOnlyWhileCurrent() {
+    auto* version = Find<QLabel>("Label8");
+    version->setText("stale");
+    Find<QToolButton>("SpeedButton7")->click();
+    QCOMPARE(version->text(), QString("Version: 2003 Released ") + Released());
+    QVERIFY(Form1->Timer1->isActive());
+    QTRY_VERIFY(Label("Label16").endsWith(" KB"));
+    // The same page again runs nothing; another page stops the timer.
+    version->setText("stale");
+    Find<QToolButton>("SpeedButton7")->click();
+    QCOMPARE(version->text(), QString("stale"));
+    Find<QToolButton>("SpeedButton12")->click();
+    QVERIFY(!Form1->Timer1->isActive());
+    Find<QToolButton>("SpeedButton7")->click();
+    QCOMPARE(version->text(), QString("Version: 2003 Released ") + Released());
+    Find<QToolButton>("SpeedButton8")->click();
+    QVERIFY(!Form1->Timer1->isActive());
+  }
+
+  void everyLinkCallerOpensItsAddress() {
+    const QUrl site(AboutText::WebSiteAddress());
+    const QUrl update(AboutText::UpdatePageAddress());
+    const QUrl mail("mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
+    struct Case {
+      const char* caller;
+      std::function<void()> act;
+      QUrl url;
+    };
+    const Case cases[] = {
+        {"Label10", [] { QTest::mouseClick(Find<QLabel>("Label10"), Qt::LeftButton); }, site},
+        {"Image1", [] { QTest::mouseDClick(Find<QLabel>("Image1"), Qt::LeftButton); }, site},
+        {"Image3", [] { QTest::mouseDClick(Find<QLabel>("Image3"), Qt::LeftButton); }, site},
+        {"Website1", [] { Form1->Website1->trigger(); }, site},
+        {"F7", [] { Key(Qt::Key_F7); }, site},
+        {"Label14", [] { QTest::mouseClick(Find<QLabel>("Label14"), Qt::LeftButton); }, update},
+        {"Label7", [] { QTest::mouseDClick(Find<QLabel>("Label7"), Qt::LeftButton); }, update},
+        {"UpdatePage1", [] { Form1->UpdatePage1->trigger(); }, update},
+        {"Label12", [] { QTest::mouseClick(Find<QLabel>("Label12"), Qt::LeftButton); }, mail},
+        {"cont1", [] { Form1->cont1->trigger(); }, mail},
+        {"F8", [] { Key(Qt::Key_F8); }, mail},
+    };
+    Find<QToolButton>("SpeedButton7")->click();
+    for (const Case& c : cases) {
+      Dialogs::clearRecords();
+      c.act();
+      QVERIFY2(Dialogs::recordedUrls() == QList<QUrl>{c.url}, c.caller);
+    }
+    // The subject travels percent-encoded.
+    Dialogs::clearRecords();
+    Form1->MailContact();
+    QCOMPARE(Dialogs::recordedUrls().value(0).toString(QUrl::FullyEncoded),
+             "mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
+    Find<QToolButton>("SpeedButton8")->click();
   }
 
   void exitAsksWhenOnAndCancelKeepsEverything() {

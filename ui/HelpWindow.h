@@ -1,0 +1,50 @@
+// The Help Topics window: the contents, index and full-text search of the
+// help file that lies beside the program, and a page viewer. The help file is
+// a Qt Help collection (kvhelp.qhc with kvhelp.qch), built from help/.
+#ifndef KORVANDEL_UI_HELPWINDOW_H_
+#define KORVANDEL_UI_HELPWINDOW_H_
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QHelpEngine;
+class QTabWidget;
+class QTextBrowser;
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The one help window of `owner`, created on first use as its child.
+  static HelpWindow* Of(QWidget* owner);
+
+  // The collection that windows created from now on open: kvhelp.qhc in the
+  // program's folder unless set otherwise (the tests point it elsewhere). An
+  // empty path restores the default.
+  static void SetCollectionFile(const QString& path);
+  static QString CollectionFile();
+
+  explicit HelpWindow(QWidget* owner);
+
+  // Shows the window on its Contents tab, at the help's start page.
+  void ShowFinder();
+  // Shows the window at the first page the help file gives for the topic
+  // identifier `id`; at the start page when it gives none.
+  void ShowTopic(const QString& id);
+
+ private:
+  void ShowPage(const QUrl& url);
+  void OpenLink(const QUrl& link);
+  void SelectInContents(const QUrl& url);
+  void Present();
+
+  QHelpEngine* engine_;
+  QTabWidget* tabs_;
+  QTextBrowser* viewer_;
+  QUrl start_page_;
+  bool ready_ = false;
+  bool indexed_ = false;
+};
+
+#endif  // KORVANDEL_UI_HELPWINDOW_H_
