@@ -63,8 +63,8 @@ TEST(FileList, MarkForPathAsksTheCompanionLibrary) {
   test::TempDir dir;
   const auto file = dir / "file";
   test::WriteBytes(file, "x");
-  std::filesystem::create_symlink(file, dir / "link");
   EXPECT_EQ(MarkForPath(file), EntryMark::emNormal);
+  std::filesystem::create_hard_link(file, dir / "link");
   EXPECT_EQ(MarkForPath(dir / "link"), EntryMark::emRisky);
   EXPECT_EQ(MarkForPath(dir / "nothing"), EntryMark::emNormal);
 }

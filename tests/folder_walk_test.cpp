@@ -1,6 +1,9 @@
 // The walk that turns dropped items into listed paths.
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dirent.h>
-#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 
@@ -15,8 +18,18 @@ using test::TempDir;
 using test::WriteBytes;
 
 // The names of `folder` in the order the file system enumerates them.
-std::vector<std::string> Enumerated(const fs::path& folder) {
-  std::vector<std::string> names;
+std::vector<fs::path::string_type> Enumerated(const fs::path& folder) {
+  std::vector<fs::path::string_type> names;
+#ifdef _WIN32
+  WIN32_FIND_DATAW found;
+  const HANDLE find = FindFirstFileW((folder / "*").c_str(), &found);
+  for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileW(find, &found)) {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..")
+      names.push_back(name);
+  }
+  FindClose(find);
+#else
   DIR* dir = opendir(folder.c_str());
   while (dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
@@ -24,12 +37,13 @@ std::vector<std::string> Enumerated(const fs::path& folder) {
       names.push_back(name);
   }
   closedir(dir);
+#endif
   return names;
 }
 
 // The expected delivery of `folder`, built by a plain recursive walk.
 void Expected(const fs::path& folder, std::vector<fs::path>& out) {
-  for (const std::string& name : Enumerated(folder)) {
+  for (const fs::path::string_type& name : Enumerated(folder)) {
     const fs::path path = folder / name;
     if (fs::is_directory(fs::symlink_status(path))) {
       Expected(path, out);
@@ -49,7 +63,8 @@ TEST(FolderWalk, DeliversFilesDepthFirstInEnumerationOrder) {
   WriteBytes(root / "sub" / "b.txt", "b");
   WriteBytes(root / "sub" / "deeper" / "c.txt", "c");
   WriteBytes(root / "z.txt", "z");
-  fs::create_directory_symlink(root / "sub", root / "loop");  // a link back into the walk
+  // A link back into the walk, where the platform lets the test make one.
+  const bool with_link = test::TryCreateSymlink(root / "sub", root / "loop");
   const fs::path alone = dir / "alone.txt";
   WriteBytes(alone, "x");
 
@@ -61,29 +76,46 @@ TEST(FolderWalk, DeliversFilesDepthFirstInEnumerationOrder) {
   const std::vector<fs::path> got = ExpandItems(items);
   EXPECT_EQ(got, expected);
   EXPECT_NE(std::find(got.begin(), got.end(), root / ".hidden"), got.end());
-  EXPECT_NE(std::find(got.begin(), got.end(), root / "loop"), got.end())
-      << "a link to a folder is delivered as an entry of its own";
-  EXPECT_EQ(std::find(got.begin(), got.end(), root / "loop" / "b.txt"), got.end());
-  EXPECT_EQ(got.size(), 8u);
+  if (with_link) {
+    EXPECT_NE(std::find(got.begin(), got.end(), root / "loop"), got.end())
+        << "a link to a folder is delivered as an entry of its own";
+    EXPECT_EQ(std::find(got.begin(), got.end(), root / "loop" / "b.txt"), got.end());
+  }
+  EXPECT_EQ(got.size(), with_link ? 8u : 7u);
 }
 
 TEST(FolderWalk, TrailingSeparatorAndExactBytes) {
   TempDir dir;
-  const fs::path odd = dir / std::string("caf\xe9\xff");  // not UTF-8
+#ifdef _WIN32
+  // Outside the ANSI code page, and beyond the 16-bit plane: the UTF-16 code
+  // units are kept as they are.
+  const fs::path::string_type folder_name = L"caf\u00e9\u4e2d", file_name = L"n\U0001F600me";
+#else
+  // Not UTF-8: the bytes are kept as they are.
+  const fs::path::string_type folder_name = "caf\xe9\xff", file_name = "n\xe4me";
+#endif
+  const fs::path odd = dir / folder_name;
+  const auto separator = fs::path::preferred_separator;
   fs::create_directory(odd);
-  WriteBytes(odd / std::string("n\xe4me"), "x");
-  const std::vector<fs::path> items = {fs::path(odd.native() + "/")};
+  WriteBytes(odd / file_name, "x");
+  const std::vector<fs::path> items = {fs::path(odd.native() + separator)};
   const auto got = ExpandItems(items);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].native(), odd.native() + "/n\xe4me");
-  EXPECT_EQ(got[0].native().find("//"), std::string::npos);
+  EXPECT_EQ(got[0].native(), odd.native() + separator + file_name);
+  EXPECT_EQ(got[0].native().find(fs::path::string_type(2, separator)), fs::path::string_type::npos);
 }
 
 TEST(FolderWalk, DepthIsUnlimitedAndMissingItemsDeliverNothing) {
   TempDir dir;
   fs::path deep = dir / "d";
-  // A deep tree, within PATH_MAX.
-  for (int i = 0; i < 300; ++i)
+  // A deep tree, within the longest path the platform's folder listing takes
+  // (PATH_MAX; on Windows the C runtime's MAX_PATH of 260 characters).
+#ifdef _WIN32
+  constexpr size_t kLongest = 260;
+#else
+  constexpr size_t kLongest = 4096;
+#endif
+  for (int i = 0; i < 300 && deep.native().size() + 2 + 8 < kLongest; ++i)
     deep /= "d";
   fs::create_directories(deep);
   WriteBytes(deep / "bottom", "b");

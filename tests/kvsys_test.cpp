@@ -1,9 +1,8 @@
 // The companion library's exports, called as the programs call them.
-#include <unistd.h>
-
 #include <regex>
 
 #include "kvsys.h"
+#include "system_info.h"
 #include "test_util.h"
 
 namespace {
@@ -11,30 +10,47 @@ namespace {
 namespace fs = std::filesystem;
 using kv::test::TempDir;
 using kv::test::WriteBytes;
+namespace test = kv::test;
 
 TEST(Kvsys, FileIsRisky) {
   TempDir dir;
   const fs::path plain = dir / "plain";
   WriteBytes(plain, "x");
-  fs::create_symlink(plain, dir / "link");
   WriteBytes(dir / "shared", "x");
   fs::create_hard_link(dir / "shared", dir / "shared2");
   fs::create_directory(dir / "folder");
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  // A file in the program's own folder, such as the companion library.
+  fs::path own;
+  for (const auto& entry : fs::directory_iterator(kv::platform::ProgramFolder())) {
+    if (entry.is_regular_file()) {
+      own = entry.path();
+      break;
+    }
+  }
+  ASSERT_FALSE(own.empty());
+  const auto text = [](const fs::path& path) { return kv::platform::NarrowText(path); };
 
-  const std::pair<std::string, int> cases[] = {
-      {plain.string(), 0},
-      {(dir / "folder").string(), 0},
-      {(dir / "nothing").string(), 0},  // names nothing
+  std::vector<std::pair<std::string, int>> cases = {
+      {text(plain), 0},
+      {text(dir / "folder"), 0},
+      {text(dir / "nothing"), 0},  // names nothing
       {"", 0},
-      {(dir / "link").string(), 1},
-      {(dir / "shared").string(), 1},
+      {text(dir / "shared"), 1},
+      {text(own), 1},
+#ifdef _WIN32
+      // The Windows folder and the Program Files folders, however spelled.
+      {"C:\\windows\\system32\\kernel32.dll", 1},
+      {"c:/WINDOWS/win.ini", 1},
+      {"C:\\Program Files\\Common Files", 1},
+      {"C:\\Windows\\..\\x-does-not-exist", 0},
+#else
       {"/etc/passwd", 1},
       {"/usr/bin/env", 1},
       {"/usr/../tmp/x-does-not-exist", 0},
-      {self.string(), 1},  // a file in the program's own folder
+#endif
   };
+  if (test::TryCreateSymlink(plain, dir / "link"))
+    cases.emplace_back(text(dir / "link"), 1);
   for (const auto& [path, risky] : cases) {
     EXPECT_EQ(FileIsRisky(path.c_str()) != 0, risky == 1) << path;
   }

@@ -1,8 +1,11 @@
 // The command-line front, run as a user runs it.
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdio>
 
+#include "system_info.h"
 #include "test_util.h"
 
 namespace {
@@ -16,15 +19,36 @@ struct Outcome {
   std::string out;
 };
 
+// `text` as one argument of the platform's shell.
+std::string Quote(const std::string& text) {
+#ifdef _WIN32
+  return "\"" + text + "\"";
+#else
+  return "'" + text + "'";
+#endif
+}
+
 Outcome RunKvwipe(const std::string& args) {
-  const std::string command = std::string("'") + KVWIPE_PATH + "' " + args + " 2>/dev/null";
+#ifdef _WIN32
+  // cmd.exe drops the outer pair of quotes of the whole line.
+  const std::string program =
+      kv::platform::NarrowText(kv::platform::ProgramFolder() / "kvwipe.exe");
+  const std::string command = "\"" + Quote(program) + " " + args + " 2>NUL\"";
+  FILE* pipe = _popen(command.c_str(), "rt");
+#else
+  const std::string command = Quote(KVWIPE_PATH) + " " + args + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
+#endif
   std::string out;
   char buffer[4096];
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
     out.append(buffer, n);
+#ifdef _WIN32
+  return {_pclose(pipe), out};
+#else
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+#endif
 }
 
 TEST(Kvwipe, UsageErrors) {
@@ -43,8 +67,8 @@ TEST(Kvwipe, WipesFoldersAndReportsWhatRemains) {
   WriteBytes(dir / "-dash", "d");
   const fs::path missing = dir / "missing-folder" / "file";
 
-  const Outcome ok = RunKvwipe("--passes 3 -- '" + (dir / "tree").string() + "' '" +
-                               (dir / "-dash").string() + "'");
+  const Outcome ok = RunKvwipe("--passes 3 -- " + Quote((dir / "tree").string()) + " " +
+                               Quote((dir / "-dash").string()));
   EXPECT_EQ(ok.status, 0);
   EXPECT_EQ(ok.out, "");
   EXPECT_FALSE(fs::exists(dir / "tree" / "a"));
@@ -54,7 +78,7 @@ TEST(Kvwipe, WipesFoldersAndReportsWhatRemains) {
 
   WriteBytes(dir / "c", "c");
   const Outcome failed =
-      RunKvwipe("--no-overwrite '" + (dir / "c").string() + "' '" + missing.string() + "'");
+      RunKvwipe("--no-overwrite " + Quote((dir / "c").string()) + " " + Quote(missing.string()));
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.out, missing.string() + "\n");
   EXPECT_FALSE(fs::exists(dir / "c"));

@@ -1,8 +1,13 @@
 // The last-action log, byte for byte.
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include "last_action_log.h"
 #include "run_state.h"
+#include "system_info.h"
 #include "test_util.h"
 #include "wipe_run.h"
 
@@ -48,11 +53,12 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
   RunWipe(files, results, host, log);
   RunOptions = saved;
 
-  const std::string expected = std::string(kHeader) + report.string() +
+  using platform::NarrowText;
+  const std::string expected = std::string(kHeader) + NarrowText(report) +
                                "\r\n"
                                "\r\n"
                                "[Canceled By User]\r\n" +
-                               notes.string() +
+                               NarrowText(notes) +
                                "\r\n"
                                "\r\n"
                                "14:05:09\r\n"
@@ -61,9 +67,11 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
                                "Not Deleted Files    = 2\r\n"
                                "Overwrite Times      = 2\r\n";
   EXPECT_EQ(ReadBytes(log.file()), expected);
+#ifndef _WIN32
   struct stat st;
   ASSERT_EQ(stat(log.file().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u) << "the log lists deleted paths: owner only";
+#endif
 }
 
 TEST(LastActionLog, ASecondRunReplacesTheFirstAndNoOverwriteEndsEarly) {
@@ -82,17 +90,27 @@ TEST(LastActionLog, ASecondRunReplacesTheFirstAndNoOverwriteEndsEarly) {
                                  "Not Deleted Files    = 0\r\n");
 }
 
-TEST(LastActionLog, PathBytesAreWrittenUnchanged) {
+TEST(LastActionLog, PathsAreWrittenInTheNarrowEncoding) {
   TempDir dir;
   const fs::path file = dir / LastActionLog::kFileName;
   LastActionLog log(file, [] { return "t"; });
-  const fs::path odd = std::string("/data/caf\xe9 \xff\xfe.txt");  // not UTF-8
+#ifdef _WIN32
+  // The ANSI code page: what it cannot carry becomes its default character.
+  if (GetACP() != 1252)
+    GTEST_SKIP() << "the expected bytes are those of code page 1252, not " << GetACP();
+  const fs::path odd = L"C:\\data\\caf\u00e9 \u4e2d.txt";
+  const std::string bytes = "C:\\data\\caf\xe9 ?.txt";
+#else
+  // The bytes as they are, UTF-8 or not.
+  const fs::path odd = std::string("/data/caf\xe9 \xff\xfe.txt");
+  const std::string bytes = odd.native();
+#endif
   log.OpenLastLog();
   log.WriteLogPath(odd);
   log.WriteUserCancelHeading();
   log.CloseLastLog(1, 1, true, 3);
   const std::string text = ReadBytes(file);
-  EXPECT_NE(text.find(std::string(kHeader) + odd.native() + "\r\n"), std::string::npos);
+  EXPECT_NE(text.find(std::string(kHeader) + bytes + "\r\n"), std::string::npos);
   EXPECT_NE(text.find("Overwrite Times      = 3\r\n"), std::string::npos);
 }
 

@@ -1,7 +1,9 @@
 // The shredder on real files: result codes, what stays on disk, links, and
 // the bar and stop behaviour seen through a recording host.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 
@@ -33,11 +35,13 @@ TEST_F(ShredderTest, OutcomesOfTheStepsOnRealFiles) {
     int16_t passes;
     WipeResult expected;
   };
-  const auto file_with_mode = [](mode_t mode) {
+  // On Windows, a mode without the owner's write bit is the read-only
+  // attribute.
+  const auto file_with_mode = [](unsigned mode) {
     return [mode](const TempDir& dir) {
       const fs::path path = dir / "file";
       WriteBytes(path, test::Pattern(100));
-      chmod(path.c_str(), mode);
+      fs::permissions(path, static_cast<fs::perms>(mode));
       return path;
     };
   };
@@ -72,30 +76,8 @@ TEST_F(ShredderTest, AFolderIsNeverEmptiedOrRemoved) {
   EXPECT_EQ(ReadBytes(folder / "inside"), "keep me");
 }
 
-TEST_F(ShredderTest, LinksAndSpecialFilesLoseOnlyTheirName) {
+TEST_F(ShredderTest, ASecondHardLinkLosesOnlyItsName) {
   const std::string content = test::Pattern(5000);
-
-  const fs::path target = dir_ / "target";
-  WriteBytes(target, content);
-  const fs::path link = dir_ / "link";
-  fs::create_symlink(target, link);
-  EXPECT_EQ(WipeFile(link, 3), kWipeOk);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-  EXPECT_EQ(ReadBytes(target), content) << "the target of a link was touched";
-
-  const fs::path dangling = dir_ / "dangling";
-  fs::create_symlink(dir_ / "nowhere", dangling);
-  EXPECT_EQ(WipeFile(dangling, 1), kWipeOk);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(dangling)));
-  EXPECT_FALSE(fs::exists(dir_ / "nowhere")) << "a dangling link's target was created";
-
-  const fs::path folder_link = dir_ / "folder-link";
-  fs::create_directory(dir_ / "folder");
-  WriteBytes(dir_ / "folder" / "inside", content);
-  fs::create_directory_symlink(dir_ / "folder", folder_link);
-  EXPECT_EQ(WipeFile(folder_link, 1), kWipeOk);
-  EXPECT_EQ(ReadBytes(dir_ / "folder" / "inside"), content);
-
   const fs::path first = dir_ / "first";
   const fs::path second = dir_ / "second";
   WriteBytes(first, content);
@@ -103,12 +85,39 @@ TEST_F(ShredderTest, LinksAndSpecialFilesLoseOnlyTheirName) {
   EXPECT_EQ(WipeFile(second, 3), kWipeOk);
   EXPECT_FALSE(fs::exists(second));
   EXPECT_EQ(ReadBytes(first), content) << "content shared with another name was overwritten";
+}
 
+TEST_F(ShredderTest, SymbolicLinksLoseOnlyTheirName) {
+  const std::string content = test::Pattern(5000);
+  const fs::path target = dir_ / "target";
+  WriteBytes(target, content);
+  fs::create_directory(dir_ / "folder");
+  WriteBytes(dir_ / "folder" / "inside", content);
+  const fs::path link = dir_ / "link";
+  const fs::path dangling = dir_ / "dangling";
+  const fs::path folder_link = dir_ / "folder-link";
+  if (!test::TryCreateSymlink(target, link) ||
+      !test::TryCreateSymlink(dir_ / "nowhere", dangling) ||
+      !test::TryCreateSymlink(dir_ / "folder", folder_link)) {
+    GTEST_SKIP() << "this platform does not let the test create symbolic links";
+  }
+  for (const fs::path& name : {link, dangling, folder_link}) {
+    EXPECT_EQ(WipeFile(name, 3), kWipeOk) << name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << name;
+  }
+  EXPECT_EQ(ReadBytes(target), content) << "the target of a link was touched";
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere")) << "a dangling link's target was created";
+  EXPECT_EQ(ReadBytes(dir_ / "folder" / "inside"), content);
+}
+
+#ifndef _WIN32
+TEST_F(ShredderTest, AFifoIsNeverOpenedAndLosesItsName) {
   const fs::path fifo = dir_ / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(WipeFile(fifo, 1), kWipeOk);  // would hang if the FIFO were opened
   EXPECT_FALSE(fs::exists(fs::symlink_status(fifo)));
 }
+#endif
 
 TEST_F(ShredderTest, BarFollowsEachWriteRequest) {
   struct Case {
@@ -208,6 +217,7 @@ TEST(FileBarPosition, RoundsHalvesToEven) {
   EXPECT_EQ(FileBarPosition(uint64_t{3} << 32, int64_t{6} << 32), 50);  // beyond 32 bits
 }
 
+#ifndef _WIN32
 TEST(MakeWritable, AddsOnlyTheMissingOwnerBits) {
   const std::pair<mode_t, mode_t> cases[] = {
       {0444, 0644}, {0, 0600}, {0200, 0600}, {0755, 0755}, {04511, 04711}, {0604, 0604},
@@ -223,6 +233,7 @@ TEST(MakeWritable, AddsOnlyTheMissingOwnerBits) {
     EXPECT_EQ(st.st_mode & 07777, after) << std::oct << before;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace kv

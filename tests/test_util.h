@@ -63,6 +63,20 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Creates a symbolic link to `target` (a folder link when `target` is a
+// folder). False where the platform does not let this process create one, as
+// Windows without the privilege and Wine do not; the test then skips the case.
+inline bool TryCreateSymlink(const std::filesystem::path& target,
+                             const std::filesystem::path& link) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(target, ec)) {
+    std::filesystem::create_directory_symlink(target, link, ec);
+  } else {
+    std::filesystem::create_symlink(target, link, ec);
+  }
+  return !ec;
+}
+
 inline std::string Pattern(size_t size, char seed = 'a') {
   std::string bytes(size, '\0');
   for (size_t i = 0; i < size; ++i)

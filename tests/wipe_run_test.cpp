@@ -104,12 +104,13 @@ TEST_F(WipeRunTest, WindowOperationsComeInTheirOrder) {
 
 TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
   // Entries: 0 fails, 1 is being wiped when Stop comes, 2 and 3 are never
-  // reached; 3 is a link, so its fresh mark differs from the one it had.
+  // reached; 3 is a second hard link, so its fresh mark differs from the one
+  // it had.
   const fs::path failed = Failing("failed.txt");
   const fs::path busy = File("busy.bin", 4u << 20);
   const fs::path later = File("later.txt");
   const fs::path link = dir_ / "link";
-  fs::create_symlink(later, link);
+  fs::create_hard_link(File("shared.txt"), link);
   FileList files, results;
   AddEntry(files, failed, EntryMark::emRisky);
   AddEntry(files, busy, EntryMark::emNormal);
@@ -131,7 +132,7 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
                                                             {link.string(), EntryMark::emRisky}}));
   EXPECT_FALSE(fs::exists(busy)) << "the file in progress is still cut and deleted";
   EXPECT_EQ(ReadBytes(later), test::Pattern(64)) << "an unreached file was touched";
-  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(link), test::Pattern(64));
   EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "path " + failed.string(), "user cancel",
                                                  "path " + later.string(), "path " + link.string(),
                                                  "close 4 3 1 1"}));
@@ -214,12 +215,24 @@ TEST_F(WipeRunTest, ALogThatCannotBeCreatedChangesNothing) {
   EXPECT_EQ(outcome[1].size(), 1u);
 }
 
-TEST(FileNamePart, TakesThePartAfterTheLastSlash) {
-  EXPECT_EQ(FileNamePart("/home/ann/report.doc"), "report.doc");
-  EXPECT_EQ(FileNamePart("plain"), "plain");
-  EXPECT_EQ(FileNamePart("/folder/"), "");
-  // On POSIX a backslash and a colon are ordinary characters of a name.
-  EXPECT_EQ(FileNamePart("/data/C:\\x.txt"), "C:\\x.txt");
+TEST(FileNamePart, TakesThePartAfterTheLastSeparator) {
+  const std::pair<fs::path, fs::path> cases[] = {
+#ifdef _WIN32
+      {"C:\\Users\\ann\\report.doc", "report.doc"},
+      {"C:report.doc", "report.doc"},  // the drive's colon separates too
+      {"\\\\server\\share\\x.txt", "x.txt"},
+      {"C:\\folder\\", ""},
+      {"plain", "plain"},
+#else
+      {"/home/ann/report.doc", "report.doc"},
+      {"plain", "plain"},
+      {"/folder/", ""},
+      // On POSIX a backslash and a colon are ordinary characters of a name.
+      {"/data/C:\\x.txt", "C:\\x.txt"},
+#endif
+  };
+  for (const auto& [path, part] : cases)
+    EXPECT_EQ(FileNamePart(path), part.native()) << path;
 }
 
 }  // namespace

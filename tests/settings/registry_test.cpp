@@ -1,4 +1,5 @@
-// The registry layer on its own: kinds, errors and the file it keeps.
+// The registry layer on its own: kinds, errors and, on POSIX, the file it
+// keeps.
 #include <stdlib.h>
 
 #include <functional>
@@ -72,6 +73,7 @@ TEST_F(RegistryFile, ReadsEachKindByItsRules) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(RegistryFile, WritesChangeOnlyTheirOwnLines) {
   WriteStore(
       "Windows Registry Editor Version 5.00\n"
@@ -112,13 +114,21 @@ TEST_F(RegistryFile, WritesChangeOnlyTheirOwnLines) {
             "\"X\"=dword:00000000\n");
 }
 
+#endif
+
 TEST_F(RegistryFile, WithoutAnOpenKeyNothingIsReadOrWritten) {
-  // No file at all; then a folder where the file should be, which can be
-  // neither read nor replaced.
+  // No key at all; then, on POSIX, a folder where the file should be, which
+  // can be neither read nor replaced.
+#ifdef _WIN32
+  for (const bool folder_in_the_way : {false}) {
+#else
   for (const bool folder_in_the_way : {false, true}) {
+#endif
     SCOPED_TRACE(folder_in_the_way ? "folder in the way" : "no file");
+#ifndef _WIN32
     if (folder_in_the_way)
       fs::create_directories(file());
+#endif
     Registry registry;
     EXPECT_FALSE(registry.KeyExists(kKey));
     EXPECT_FALSE(registry.OpenKey(kKey, folder_in_the_way));
@@ -136,13 +146,18 @@ TEST_F(RegistryFile, WithoutAnOpenKeyNothingIsReadOrWritten) {
                 return std::string("written");
               }),
               "Failed to set data for 'OVTimes'");
+#ifdef _WIN32
+    EXPECT_FALSE(registry.KeyExists(kKey));
+#else
     EXPECT_EQ(fs::exists(folder()), folder_in_the_way);
     if (folder_in_the_way) {
       EXPECT_TRUE(fs::is_empty(file()));
     }
+#endif
   }
 }
 
+#ifndef _WIN32
 TEST_F(RegistryFile, RelativeConfigHomeIsIgnoredForHomeDotConfig) {
   const char* old_home = getenv("HOME");
   const std::optional<std::string> saved_home =
@@ -161,6 +176,8 @@ TEST_F(RegistryFile, RelativeConfigHomeIsIgnoredForHomeDotConfig) {
   EXPECT_TRUE(fs::exists(dir_ / "home" / ".config" / "Varnholt" / "settings.reg"));
   EXPECT_FALSE(fs::exists("relative"));
 }
+
+#endif
 
 }  // namespace
 }  // namespace kv

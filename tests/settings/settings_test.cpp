@@ -1,7 +1,12 @@
-// The options logic over a real settings file in a temporary XDG_CONFIG_HOME.
+// The options logic over a real settings store: a file in a temporary
+// XDG_CONFIG_HOME on POSIX, the current user's registry on Windows. Cases
+// about the file itself (its modes, its atomic replacement, lines it keeps)
+// are POSIX only.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -33,6 +38,7 @@ using test::ValueLines;
 
 using Settings = test::SettingsStoreTest;
 
+#ifndef _WIN32
 mode_t ModeOf(const fs::path& path) {
   struct stat st {};
   EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
@@ -45,6 +51,7 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
     names.push_back(entry.path().filename().string());
   return names;
 }
+#endif
 
 TEST_F(Settings, NoKeyGivesDefaultsEverywhereAndCreatesTheKey) {
   FakePage page;
@@ -71,19 +78,25 @@ TEST_F(Settings, NoKeyGivesDefaultsEverywhereAndCreatesTheKey) {
             "\"Conf-RemoveItems\"=dword:00000000\r\n"
             "\"Conf-Exit\"=dword:00000001\r\n"
             "\"Conf-operstop\"=dword:00000001\r\n");
+#ifndef _WIN32
   EXPECT_EQ(ModeOf(folder()), 0700u);
   EXPECT_EQ(ModeOf(file()), 0600u);
   EXPECT_EQ(FolderEntries(folder()), std::vector<std::string>{"settings.reg"});  // no temp left
+#endif
 }
 
 TEST_F(Settings, MissingValuesTakeTheirDefaultsAndNothingIsWritten) {
   // An empty key, and a file that is not an export at all (a key that exists
   // but cannot be opened): both show the defaults and stay as they are.
+  std::vector<std::string> stores = {StoreText({})};
+#ifndef _WIN32
   std::mt19937 random(7);
   std::string noise(4096, '\0');
   for (char& c : noise)
     c = static_cast<char>(random());
-  for (const std::string& stored : {StoreText({}), noise}) {
+  stores.push_back(noise);
+#endif
+  for (const std::string& stored : stores) {
     WriteStore(stored);
     FakePage page;
     test::Show(page, kNonDefaults);
@@ -155,6 +168,7 @@ TEST_F(Settings, UnreadableValueStopsTheLoadThere) {
     std::string shown;  // as the error box shows it
   } rows[] = {
       // A flag of another kind, four bytes or shorter.
+      {0, "\"Overwrite\"=\"1\"", "Invalid data type for 'Overwrite'"},
       {2, "\"LogSave\"=\"1\"", "Invalid data type for 'LogSave'"},
       {3, "\"Conf-Delete\"=hex:01,00,00,00", "Invalid data type for 'Conf-Delete'"},
       {6, "\"Conf-Exit\"=hex(5):00,00,00,01", "Invalid data type for 'Conf-Exit'"},
@@ -198,6 +212,7 @@ TEST_F(Settings, UnreadableValueStopsTheLoadThere) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(Settings, SaveThatCannotOpenTheKeyNamesOverwriteAndStillTakesTheSnapshot) {
   // The config folder is a file, so the key can be neither opened nor made.
   test::WriteBytes(dir_ / "config", "not a folder");
@@ -251,6 +266,8 @@ TEST_F(Settings, SaveStopsAtTheFirstValueThatCannotBeWritten) {
   EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(edited)));
   EXPECT_EQ(FolderEntries(folder()), std::vector<std::string>{"settings.reg"});
 }
+
+#endif
 
 TEST_F(Settings, NamesMatchWithoutRegardToCaseAndKeepTheirStoredSpelling) {
   std::vector<std::string> lines = ValueLines(kNonDefaults);
@@ -320,6 +337,7 @@ TEST_F(Settings, PassCountSurvivesSwitchingOverwriteOff) {
   EXPECT_EQ(RunOptions.Passes, 2);
 }
 
+#ifndef _WIN32
 TEST_F(Settings, SaveAndLoadDefaultsRepairTheStoreAndKeepEveryOtherLine) {
   const std::string other = "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"OVTimes\"=\"abc\"\r\n\r\n";
   const std::string kept = "; edited by hand\r\n\x01garbage \"=\r\n";
@@ -416,6 +434,8 @@ TEST_F(Settings, RandomLinesBetweenValuesAreSkippedAndKept) {
       EXPECT_NE(saved.find(junk + "\r\n"), std::string::npos);
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace kv

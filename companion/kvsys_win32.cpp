@@ -1,0 +1,265 @@
+// Windows side of the companion library: the risk test and the memory
+// figures.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// After windows.h, which they need.
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kvsys.h"
+#include "kvsys_common.h"
+
+namespace {
+
+// The narrow text of the ANSI code page as UTF-16.
+std::wstring FromAnsi(const char* text) {
+  const int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  if (size <= 1)
+    return {};
+  std::wstring wide(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), size);
+  wide.resize(static_cast<size_t>(size - 1));
+  return wide;
+}
+
+// The absolute form of `path` as Win32 resolves it ("." and ".." gone, "/" as
+// "\"), without the "\\?\" prefix; empty when it cannot be resolved.
+std::wstring FullPath(const std::wstring& path) {
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size =
+        GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (size == 0)
+      return {};
+    if (size < full.size()) {
+      full.resize(size);
+      return full;
+    }
+    full.resize(size);
+  }
+}
+
+// `full` (from FullPath) in the "\\?\" form, free of the 260-character limit.
+std::wstring LongForm(const std::wstring& full) {
+  if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\"))
+    return full;
+  if (full.starts_with(L"\\\\"))
+    return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
+}
+
+// Strips a "\\?\" or "\\?\UNC\" prefix, so that paths compare as text.
+std::wstring_view PlainForm(std::wstring_view full) {
+  if (full.starts_with(L"\\\\?\\UNC\\"))
+    return full.substr(6);  // keeps "\\" before the server: "\\server\share"
+  if (full.starts_with(L"\\\\?\\"))
+    return full.substr(4);
+  return full;
+}
+
+bool SameText(std::wstring_view a, std::wstring_view b) {
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// True when `path` lies strictly below `folder` (both full, plain paths).
+bool IsBelow(std::wstring_view path, std::wstring folder) {
+  while (!folder.empty() && folder.back() == L'\\')
+    folder.pop_back();
+  return !folder.empty() && path.size() > folder.size() + 1 && path[folder.size()] == L'\\' &&
+         SameText(path.substr(0, folder.size()), folder);
+}
+
+// The Windows folder and the Program Files folders of both widths.
+const std::vector<std::wstring>& SystemFolders() {
+  static const std::vector<std::wstring> folders = [] {
+    std::vector<std::wstring> result;
+    const KNOWNFOLDERID* const ids[] = {&FOLDERID_Windows, &FOLDERID_ProgramFiles,
+                                        &FOLDERID_ProgramFilesX86, &FOLDERID_ProgramFilesX64};
+    for (const KNOWNFOLDERID* id : ids) {
+      PWSTR folder = nullptr;
+      if (SUCCEEDED(SHGetKnownFolderPath(*id, 0, nullptr, &folder)) && folder != nullptr) {
+        result.push_back(FullPath(folder));
+      }
+      CoTaskMemFree(folder);
+    }
+    wchar_t windows[MAX_PATH];
+    const UINT size = GetSystemWindowsDirectoryW(windows, MAX_PATH);
+    if (size > 0 && size < MAX_PATH)
+      result.push_back(FullPath(windows));
+    return result;
+  }();
+  return folders;
+}
+
+struct FolderId {
+  DWORD volume = 0;
+  uint64_t index = 0;
+  bool valid = false;
+};
+
+FolderId IdOf(const std::wstring& path) {
+  FolderId id;
+  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE)
+    return id;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(handle, &info)) {
+    id.volume = info.dwVolumeSerialNumber;
+    id.index = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    id.valid = true;
+  }
+  CloseHandle(handle);
+  return id;
+}
+
+// The folder that holds this library, which is the program's own folder.
+const FolderId& ProgramFolder() {
+  static const FolderId id = [] {
+    HMODULE self = nullptr;
+    if (!GetModuleHandleExW(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            reinterpret_cast<LPCWSTR>(&FileIsRisky), &self)) {
+      return FolderId{};
+    }
+    std::wstring name(32768, L'\0');
+    const DWORD size = GetModuleFileNameW(self, name.data(), static_cast<DWORD>(name.size()));
+    if (size == 0 || size >= name.size())
+      return FolderId{};
+    name.resize(size);
+    const auto slash = name.rfind(L'\\');
+    if (slash == std::wstring::npos)
+      return FolderId{};
+    return IdOf(LongForm(FullPath(name.substr(0, slash + 1))));
+  }();
+  return id;
+}
+
+// What the folder part of a path says about its files: whether it is the
+// program's own folder, and whether its volume is one where overwriting in
+// place cannot be trusted (ReFS writes changed blocks elsewhere; a remote
+// drive keeps its blocks on another machine).
+struct FolderFacts {
+  bool program_folder = false;
+  bool risky_volume = false;
+};
+
+FolderFacts FactsOf(const std::wstring& folder) {
+  FolderFacts facts;
+  const FolderId& program = ProgramFolder();
+  if (program.valid) {
+    const FolderId id = IdOf(LongForm(folder));
+    facts.program_folder = id.valid && id.volume == program.volume && id.index == program.index;
+  }
+  std::wstring root(folder.size() + 2, L'\0');
+  if (GetVolumePathNameW(folder.c_str(), root.data(), static_cast<DWORD>(root.size()))) {
+    root.resize(wcslen(root.c_str()));
+    if (GetDriveTypeW(root.c_str()) == DRIVE_REMOTE) {
+      facts.risky_volume = true;
+    } else {
+      wchar_t file_system[MAX_PATH + 1] = {};
+      if (GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, nullptr, file_system,
+                                MAX_PATH + 1)) {
+        facts.risky_volume = SameText(file_system, L"ReFS");
+      }
+    }
+  }
+  return facts;
+}
+
+// Paths arrive folder by folder when a tree is listed, so the answer for the
+// last folder is kept.
+FolderFacts CachedFactsOf(const std::wstring& folder) {
+  static std::mutex mutex;
+  static std::wstring last_folder;
+  static FolderFacts last_facts;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (last_folder.empty() || !SameText(folder, last_folder)) {
+    last_facts = FactsOf(folder);
+    last_folder = folder;
+  }
+  return last_facts;
+}
+
+unsigned char IsRisky(const std::wstring& given) {
+  if (given.empty())
+    return 0;
+  const std::wstring full = FullPath(given);
+  if (full.empty())
+    return 0;
+  const std::wstring name = LongForm(full);
+  DWORD attributes = 0;
+  DWORD links = 1;
+  const HANDLE handle = CreateFileW(
+      name.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(handle, &info);
+    CloseHandle(handle);
+    if (!known)
+      return 0;
+    attributes = info.dwFileAttributes;
+    links = info.nNumberOfLinks;
+  } else {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data))
+      return 0;  // names nothing: nothing to harm
+    attributes = data.dwFileAttributes;
+  }
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+    return 1;
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && links > 1)
+    return 1;
+  const std::wstring_view plain = PlainForm(full);
+  for (const std::wstring& folder : SystemFolders()) {
+    if (IsBelow(plain, folder))
+      return 1;
+  }
+  const auto slash = full.rfind(L'\\');
+  if (slash == std::wstring::npos)
+    return 0;
+  const FolderFacts facts = CachedFactsOf(full.substr(0, slash + 1));
+  return facts.program_folder || facts.risky_volume ? 1 : 0;
+}
+
+}  // namespace
+
+namespace kvsys {
+
+bool ReadMemStats(int64_t& total, int64_t& used, int64_t& available, int64_t& load) {
+  MEMORYSTATUSEX status{};
+  status.dwLength = sizeof status;
+  if (!GlobalMemoryStatusEx(&status))
+    return false;
+  total = static_cast<int64_t>(status.ullTotalPhys);
+  available = static_cast<int64_t>(status.ullAvailPhys);
+  used = total - available;
+  load = LoadPercent(total, used);
+  return true;
+}
+
+}  // namespace kvsys
+
+extern "C" {
+
+KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
+  if (path == nullptr || *path == '\0')
+    return 0;
+  return IsRisky(FromAnsi(path));
+}
+
+}  // extern "C"

@@ -1,0 +1,99 @@
+// Windows facts about the running program and the user's environment.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <string>
+
+#include "system_info.h"
+
+namespace kv::platform {
+
+std::filesystem::path ProgramFolder() {
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    if (size == 0)
+      return {};
+    // A full buffer may have cut the name: try again with a larger one.
+    if (size < name.size()) {
+      name.resize(size);
+      break;
+    }
+    if (name.size() >= 32768)
+      return {};
+    name.resize(name.size() * 2);
+  }
+  return std::filesystem::path(name).parent_path() / "";
+}
+
+std::string LongTimeText(std::time_t when) {
+  std::tm local{};
+  if (localtime_s(&local, &when) != 0)
+    return {};
+  SYSTEMTIME time{};
+  time.wYear = static_cast<WORD>(local.tm_year + 1900);
+  time.wMonth = static_cast<WORD>(local.tm_mon + 1);
+  time.wDay = static_cast<WORD>(local.tm_mday);
+  time.wDayOfWeek = static_cast<WORD>(local.tm_wday);
+  time.wHour = static_cast<WORD>(local.tm_hour);
+  time.wMinute = static_cast<WORD>(local.tm_min);
+  time.wSecond = static_cast<WORD>(local.tm_sec);
+  // No flags and no format: the user's long time format, as the regional
+  // settings define it.
+  wchar_t text[128];
+  const int size = GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &time, nullptr, text, 128);
+  if (size <= 1)
+    return {};
+  return NarrowText(std::filesystem::path(std::wstring(text, static_cast<size_t>(size - 1))));
+}
+
+bool IsNameSeparator(std::filesystem::path::value_type c) {
+  // "/" is not one: the names the shell hands over always use "\", and the
+  // file name shown is defined by "\" and the drive colon alone.
+  return c == L'\\' || c == L':';
+}
+
+std::string NarrowText(const std::filesystem::path& path) {
+  const std::wstring& wide = path.native();
+  if (wide.empty())
+    return {};
+  const int length = static_cast<int>(wide.size());
+  // Characters outside the ANSI code page become its default character.
+  const int size =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (size <= 0)
+    return {};
+  std::string text(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), length, text.data(), size, nullptr, nullptr);
+  return text;
+}
+
+bool StderrIsTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+namespace {
+void (*interrupt_handler)() = nullptr;
+
+// Runs on a thread of its own that the system starts for the event.
+BOOL WINAPI OnConsoleEvent(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+    return FALSE;
+  if (interrupt_handler)
+    interrupt_handler();
+  return TRUE;
+}
+}  // namespace
+
+void OnInterrupt(void (*handler)()) {
+  interrupt_handler = handler;
+  SetConsoleCtrlHandler(&OnConsoleEvent, TRUE);
+}
+
+}  // namespace kv::platform
