@@ -55,11 +55,11 @@ int Gaps(const std::filesystem::path& file) {
   host.last_ = start;
   const kv::WipeResult result = kv::WipeFile(file, 1, &host);
   const auto end = Clock::now();
-  // After the last turn of the pass come the truncation and the deletion,
-  // reported apart: they are single calls whose time is the file system's.
+  // The passes, their flushes and the truncation turn the loop; after the
+  // last turn comes only the final cut and the deletion, reported apart.
   std::printf(
-      "gaps: result %d, %ld turns in %.1f ms, longest gap during the pass %.1f ms, "
-      "truncation and deletion %.1f ms\n",
+      "gaps: result %d, %ld turns in %.1f ms, longest gap between turns %.1f ms, "
+      "after the last turn %.1f ms\n",
       result, host.turns_, Millis(end - start), Millis(host.longest_), Millis(end - host.last_));
   return result == 0 ? 0 : 1;
 }

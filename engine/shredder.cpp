@@ -113,7 +113,8 @@ WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, ShredHost
       result = kPassFailed;
   }
 
-  if (!platform::RecreateEmpty(path, node))
+  // A large file is cut back in steps, with the windows kept alive between.
+  if (!platform::RecreateEmpty(path, node, [host] { Pump(host); }))
     result = kTruncateFailed;
   if (!platform::DeleteName(path))
     result = kDeleteFailed;

@@ -41,7 +41,8 @@ int FileBarPosition(uint64_t offset, int64_t length);
 //      multiple of 20 at or past the length, at least one chunk, and flushes
 //      them to the device; a pass that cannot open the file, or whose write or
 //      flush fails, gives code 15;
-//   4. cuts it to zero length, creating it when missing (code 20);
+//   4. cuts it to zero length, creating it when missing (code 20); a large
+//      file is cut in steps, with messages processed after each;
 //   5. deletes the name (code 25).
 // Every step runs whatever happened before; the result is the code of the
 // last step that failed. After each write request the bar is set, messages

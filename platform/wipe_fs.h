@@ -68,8 +68,9 @@ class WipeHandle {
   size_t WriteZerosAt(uint64_t offset, size_t count);
 
   // Brings everything written through this handle to the storage device.
-  // Calls `between` after each bounded wait, so a caller can keep its windows
-  // alive while the device catches up. Returns false when the device reports a
+  // Calls `between` after each bounded wait and about every 10 ms while the
+  // final flush runs, so a caller can keep its windows alive while the device
+  // catches up. Returns false when the device reports a
   // failure.
   bool Flush(const std::function<void()>& between);
 
@@ -81,8 +82,15 @@ class WipeHandle {
 
 // Re-creates the file empty, with create-always semantics: an existing file
 // that is still the one `expected` identifies is cut to zero length, a missing
-// one is created. A link is never followed. Nothing stays open on return.
-bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected);
+// one is created. A link is never followed. A long file is cut back from its
+// end in steps, with `between` called after each, because freeing a large
+// file's blocks can take the file system a long while and the caller's
+// windows must stay alive meanwhile. Nothing stays open on return.
+bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected,
+                   const std::function<void()>& between);
+
+// How much of a file one step of RecreateEmpty frees.
+inline constexpr uint64_t kTruncateStep = uint64_t{64} << 20;
 
 // Removes the name `path` (a link is removed itself, never its target).
 bool DeleteName(const std::filesystem::path& path);

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <deque>
+#include <future>
 #include <utility>
 
 #include "wipe_fs.h"
@@ -196,19 +198,32 @@ bool WipeHandle::Flush(const std::function<void()>& between) {
     if (between)
       between();
   }
-  int rc;
-  do {
-    rc = fdatasync(state_->fd);
-  } while (rc != 0 && errno == EINTR);
-  if (rc != 0 && (errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP)) {
+  // The data is on the device now, but the final flush still commits the
+  // file's metadata, which a journal may take a good part of a second to do.
+  // It runs on a thread of its own that touches nothing but this descriptor,
+  // while the caller's windows keep being served here.
+  const int fd = state_->fd;
+  auto flushed = std::async(std::launch::async, [fd] {
+    int rc;
     do {
-      rc = fsync(state_->fd);
+      rc = fdatasync(fd);
     } while (rc != 0 && errno == EINTR);
+    if (rc != 0 && (errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP)) {
+      do {
+        rc = fsync(fd);
+      } while (rc != 0 && errno == EINTR);
+    }
+    return rc == 0;
+  });
+  while (flushed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    if (between)
+      between();
   }
-  return rc == 0 && !state_->failed;
+  return flushed.get() && !state_->failed;
 }
 
-bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected) {
+bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected,
+                   const std::function<void()>& between) {
   // O_TRUNC would cut whatever the name holds now. Opening first and cutting
   // only the file that was inspected keeps a name swapped in meanwhile safe.
   const int fd = RetryOpen(path.c_str(), kOpenFlags | O_CREAT, S_IRUSR | S_IWUSR);
@@ -218,8 +233,12 @@ bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected) 
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
   if (ok && IdentifiesFile(expected))
     ok = SameFile(st, expected);
-  if (ok && st.st_size != 0)
-    ok = ftruncate(fd, 0) == 0;
+  for (off_t size = st.st_size; ok && size > 0;) {
+    size = size > static_cast<off_t>(kTruncateStep) ? size - static_cast<off_t>(kTruncateStep) : 0;
+    ok = ftruncate(fd, size) == 0;
+    if (ok && size > 0 && between)
+      between();
+  }
   close(fd);
   return ok;
 }

@@ -226,7 +226,8 @@ bool WipeHandle::Flush(const std::function<void()>& between) {
   return ok;
 }
 
-bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected) {
+bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected,
+                   const std::function<void()>& between) {
   const std::wstring name = LongPath(path);
   if (name.empty())
     return false;
@@ -241,8 +242,20 @@ bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected) 
     return false;
   if (created)
     return true;
-  FILE_END_OF_FILE_INFO end{};
-  return SetFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end) != 0;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size))
+    return false;
+  const auto step = static_cast<LONGLONG>(kTruncateStep);
+  for (LONGLONG left = size.QuadPart; left > 0;) {
+    left = left > step ? left - step : 0;
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = left;
+    if (!SetFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end))
+      return false;
+    if (left > 0 && between)
+      between();
+  }
+  return true;
 }
 
 bool DeleteName(const std::filesystem::path& path) {
