@@ -24,7 +24,7 @@ void WalkFolder(const fs::path& root, const std::function<void(const fs::path&)>
     const fs::directory_entry& entry = *it;
     // The entry's type comes from the enumeration where the file system
     // reports it, so listing a tree costs no call per file.
-    const bool is_folder = entry.symlink_status(ec).type() == fs::file_type::directory;
+    const bool is_folder = !entry.is_symlink(ec) && entry.is_directory(ec);
     fs::path found = entry.path();
     it.increment(ec);
     if (ec) {
