@@ -197,11 +197,6 @@ void TForm1::ApplyDesign() {
   Image1->setPixmap(Icons::Picture("logo", QSize(135, 70)));
   Image3->setPixmap(Icons::Picture("about_icon", QSize(32, 32)));
 
-  // Labels that size themselves to their text.
-  for (QLabel* label : findChildren<QLabel*>()) {
-    if (label->property("autoSize").toBool())
-      label->adjustSize();
-  }
   // Texts that must fit the room the design gives them.
   for (QLabel* label : {Label3, Label4, Label23, Label24})
     FitWidth(label, Panel1->width() - 12);
@@ -213,6 +208,7 @@ void TForm1::ApplyDesign() {
     FitWidth(box, 165);
     box->adjustSize();
   }
+  // Labels that size themselves to their text, in their fitted fonts.
   for (QLabel* label : findChildren<QLabel*>()) {
     if (label->property("autoSize").toBool())
       label->adjustSize();
