@@ -8,12 +8,30 @@
 
 namespace kv {
 
-LastActionLog::LastActionLog()
-    : LastActionLog(platform::ProgramFolder() / kFileName,
-                    [] { return platform::LongTimeText(std::time(nullptr)); }) {}
+std::filesystem::path LastLogLocation(const std::filesystem::path& program_folder,
+                                      const std::filesystem::path& installed_data,
+                                      const std::filesystem::path& state_folder) {
+  if (installed_data.empty())
+    return program_folder.empty() ? std::filesystem::path()
+                                  : program_folder / LastActionLog::kFileName;
+  if (state_folder.empty())
+    return {};
+  return state_folder / LastActionLog::kStateFolderName / LastActionLog::kFileName;
+}
 
-LastActionLog::LastActionLog(std::filesystem::path file, std::function<std::string()> time_text)
-    : file_(std::move(file)), time_text_(std::move(time_text)) {}
+std::filesystem::path LastLogLocation() {
+  return LastLogLocation(platform::ProgramFolder(), platform::InstalledDataFolder(),
+                         platform::UserStateFolder());
+}
+
+LastActionLog::LastActionLog()
+    : LastActionLog(
+          LastLogLocation(), [] { return platform::LongTimeText(std::time(nullptr)); },
+          platform::InstalledDataFolder().empty() ? Folder::kExisting : Folder::kCreatePrivate) {}
+
+LastActionLog::LastActionLog(std::filesystem::path file, std::function<std::string()> time_text,
+                             Folder folder)
+    : file_(std::move(file)), time_text_(std::move(time_text)), folder_(folder) {}
 
 LastActionLog::~LastActionLog() = default;
 
@@ -25,7 +43,11 @@ void LastActionLog::WriteLine(std::string_view text) {
 }
 
 void LastActionLog::OpenLastLog() {
-  out_ = platform::OutputFile::Create(file_);
+  // The log lists the paths of deleted files: a folder made for it is the
+  // user's alone. The program's own folder is never created.
+  if (!file_.empty() &&
+      (folder_ == Folder::kExisting || platform::MakePrivateFolder(file_.parent_path())))
+    out_ = platform::OutputFile::Create(file_);
   const std::string stars(63, '*');
   WriteLine(stars);
   WriteLine("******************* Varnholt Korvandel 2003 *******************");

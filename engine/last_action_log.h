@@ -25,17 +25,36 @@ class RunLog {
   virtual void CloseLastLog(size_t total, size_t not_deleted, bool overwrite, int32_t passes) = 0;
 };
 
-// Writes "KV_LastLog.Txt" beside the program: CR LF line ends, the paths as
+// Where the log of a program in `program_folder` goes. A program run from a
+// build tree or from a copy in a folder of its own (`installed_data` empty)
+// keeps its log beside itself. An installed program's folder is shared and
+// not writable, so its log goes to the user's state folder instead:
+// `state_folder`/Varnholt/KV_LastLog.Txt. Empty when neither can be found.
+std::filesystem::path LastLogLocation(const std::filesystem::path& program_folder,
+                                      const std::filesystem::path& installed_data,
+                                      const std::filesystem::path& state_folder);
+// The same for the running program and this user.
+std::filesystem::path LastLogLocation();
+
+// Writes "KV_LastLog.Txt" (see LastLogLocation): CR LF line ends, the paths as
 // the list holds them, replaced by every run. Its failures are swallowed:
 // a log that cannot be created or written never changes a run.
 class LastActionLog : public RunLog {
  public:
   static constexpr const char* kFileName = "KV_LastLog.Txt";
+  static constexpr const char* kStateFolderName = "Varnholt";
 
-  // The log beside the running program, stamped with the user's long time.
+  // Whether opening the log may create the folder it goes in.
+  enum class Folder {
+    kExisting,       // the program's folder: a missing one means no log
+    kCreatePrivate,  // the state folder: created, open to its owner only
+  };
+
+  // The log at LastLogLocation(), stamped with the user's long time.
   LastActionLog();
   // The log at `file`, stamped with whatever `time_text` returns.
-  LastActionLog(std::filesystem::path file, std::function<std::string()> time_text);
+  LastActionLog(std::filesystem::path file, std::function<std::string()> time_text,
+                Folder folder = Folder::kExisting);
   ~LastActionLog() override;
 
   void OpenLastLog() override;
@@ -50,6 +69,7 @@ class LastActionLog : public RunLog {
 
   std::filesystem::path file_;
   std::function<std::string()> time_text_;
+  Folder folder_;
   std::unique_ptr<platform::OutputFile> out_;
 };
 

@@ -12,6 +12,23 @@ namespace kv::platform {
 // when it cannot be found.
 std::filesystem::path ProgramFolder();
 
+// The folder of the data that an installed program finds beside its own
+// folder (<prefix>/share/korvandel for <prefix>/bin), with its trailing
+// separator, when the program runs from such an installed layout; empty when
+// it runs from a build tree or from a copy in a folder of its own, which keep
+// everything beside the program.
+std::filesystem::path InstalledDataFolder();
+
+// The user's folder for state that programs keep between runs: on POSIX
+// $XDG_STATE_HOME when it is an absolute path, otherwise ~/.local/state; on
+// Windows the local application data folder. Empty when none can be found.
+std::filesystem::path UserStateFolder();
+
+// Creates `folder` and any missing parents, each open to its owner only (0700
+// on POSIX); folders that exist already are left as they are. Returns true
+// when `folder` then exists as a folder.
+bool MakePrivateFolder(const std::filesystem::path& folder);
+
 // `when` as a local time of day in the user's long time format (no date).
 std::string LongTimeText(std::time_t when);
 

@@ -1,11 +1,16 @@
 // POSIX facts about the running program and the user's environment.
 #include <locale.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "system_info.h"
 
@@ -17,6 +22,58 @@ std::filesystem::path ProgramFolder() {
   if (ec || exe.empty())
     return {};
   return exe.parent_path() / "";
+}
+
+// Where the install puts the program's data, relative to its programs'
+// folder; the build passes the value of the install layout it configures.
+#ifndef KV_DATA_FROM_BIN
+#define KV_DATA_FROM_BIN "../share/korvandel"
+#endif
+
+std::filesystem::path InstalledDataFolder() {
+  const std::filesystem::path program = ProgramFolder();
+  if (program.empty())
+    return {};
+  const std::filesystem::path data = (program / KV_DATA_FROM_BIN).lexically_normal();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(data, ec))
+    return {};
+  return data / "";
+}
+
+std::filesystem::path UserStateFolder() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  // The base directory rules ignore a relative value.
+  if (state != nullptr && state[0] == '/')
+    return state;
+  const char* home = std::getenv("HOME");
+  std::string home_text = home != nullptr ? home : "";
+  if (home_text.empty()) {
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_dir != nullptr)
+      home_text = found->pw_dir;
+  }
+  if (home_text.empty())
+    return {};
+  return std::filesystem::path(home_text) / ".local" / "state";
+}
+
+bool MakePrivateFolder(const std::filesystem::path& folder) {
+  if (folder.empty())
+    return false;
+  std::filesystem::path prefix;
+  for (const std::filesystem::path& part : folder.lexically_normal()) {
+    if (part.empty())
+      continue;
+    prefix /= part;
+    if (mkdir(prefix.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+      return false;
+  }
+  std::error_code ec;
+  return std::filesystem::is_directory(folder, ec);
 }
 
 std::string LongTimeText(std::time_t when) {

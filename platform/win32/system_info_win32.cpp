@@ -7,7 +7,9 @@
 #endif
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "system_info.h"
 
@@ -29,6 +31,27 @@ std::filesystem::path ProgramFolder() {
     name.resize(name.size() * 2);
   }
   return std::filesystem::path(name).parent_path() / "";
+}
+
+// A Windows program keeps its data in its own folder.
+std::filesystem::path InstalledDataFolder() {
+  return {};
+}
+
+std::filesystem::path UserStateFolder() {
+  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+  if (local == nullptr || *local == L'\0')
+    return {};
+  return std::filesystem::path(local);
+}
+
+// Folders under the user's profile inherit its owner-only access.
+bool MakePrivateFolder(const std::filesystem::path& folder) {
+  if (folder.empty())
+    return false;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return std::filesystem::is_directory(folder, ec);
 }
 
 std::string LongTimeText(std::time_t when) {
