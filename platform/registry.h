@@ -2,8 +2,8 @@
 //
 // On Windows this is the real registry below HKEY_CURRENT_USER. On POSIX it is
 // one per-user file, ${XDG_CONFIG_HOME:-$HOME/.config}/Varnholt/settings.reg,
-// in the text format of a Windows registry export (UTF-8), so that every value
-// keeps its kind:
+// in the text format of a Windows registry export (registry_format.h), so
+// that every value keeps its kind:
 //
 //   Windows Registry Editor Version 5.00
 //
@@ -11,22 +11,25 @@
 //   "Overwrite"=dword:00000001
 //   "OVTimes"="1"
 //
-// `dword:` is REG_DWORD (exactly eight hex digits), a quoted text is REG_SZ
-// (with the escapes \\ and \"), `hex(2):` is REG_EXPAND_SZ as UTF-16LE bytes,
-// `hex:` is REG_BINARY and `hex(N):` any other kind N; hex data may continue
-// on the next line after a trailing backslash. A line that does not parse
-// belongs to no value: reads skip it and writes keep it byte for byte. When a
-// name occurs twice in a key, the later line is the value, as on import.
+// Value names are matched without regard to ASCII case, and writing an
+// existing value keeps the spelling already stored. The size of text data is
+// counted as the registry stores it: UTF-16 code units with the terminating
+// zero. The file is read as UTF-8, or as UTF-16LE when it starts with that
+// byte-order mark (the registry editor's own export); it is always written as
+// UTF-8. A file larger than 1 MiB counts as not in the export format.
 //
-// All text (key paths, value names, string data) is UTF-8. Value names are
-// matched without regard to ASCII case, and writing an existing value keeps
-// the spelling already stored. The size of text data is counted as the
-// registry stores it: UTF-16 code units with the terminating zero.
-//
-// On POSIX every write replaces the file atomically and durably (a temporary
-// file in the same folder, flushed, renamed over the old one, and the folder
-// flushed), so a crash leaves either the old file or the new one. The folder
-// is created 0700 and the file 0600.
+// On POSIX, opening a key reads and parses the file once; reads answer from
+// that. Writes hold an exclusive lock on "settings.reg.lock" beside the file
+// from the first write (or from opening with creation) until the key is
+// closed, and read the file afresh when they take it, so processes saving at
+// the same time never lose each other's values. Every write replaces the file
+// atomically and durably (a temporary file "<name>.tmp-XXXXXX" in the same
+// folder, flushed, renamed over the old one, and the folder flushed), so a
+// crash leaves either the old file or the new one; the first write under the
+// lock removes the temporary files that killed saves left. When settings.reg
+// is a symbolic link, the file it names is replaced, in that file's folder,
+// and the link stays. The folder is created 0700, the file and the lock file
+// 0600.
 #ifndef KORVANDEL_PLATFORM_REGISTRY_H_
 #define KORVANDEL_PLATFORM_REGISTRY_H_
 
@@ -46,7 +49,9 @@ class RegistryError : public std::runtime_error {
 };
 
 // The root HKEY_CURRENT_USER with at most one open key. Every key is opened
-// for full access. Not shared between threads.
+// for full access. Not shared between threads. On POSIX a write waits (up to
+// ten seconds, then fails) while another object holds the lock, so one
+// thread never writes through two objects at once.
 class Registry {
  public:
   Registry();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
+#include <optional>
 
 #include "convert.h"
 #include "registry.h"
@@ -13,18 +15,41 @@ namespace {
 // The leading backslash makes the path absolute below HKEY_CURRENT_USER.
 constexpr char kKey[] = "\\Software\\Varnholt";
 
-// Sets `box` from the stored flag, or to its default when there is none.
-void LoadFlag(const platform::Registry& registry, OptionsControls& page, const char* name,
-              OptionBox box, bool default_checked) {
-  page.SetChecked(box, registry.ValueExists(name) ? registry.ReadBool(name) : default_checked);
-}
+// One of the eight values in load order: its name, and the check box it sets
+// with its default, or no box for the pass count.
+struct StoredValue {
+  const char* name;
+  std::optional<OptionBox> box;
+  bool default_checked;
+};
 
-// Sets UpDown1 from the stored text: converted to 32 bits, narrowed to the
-// control's signed 16 bits, and brought into 1..3.
-void LoadPasses(const platform::Registry& registry, OptionsControls& page) {
+// Looked up as "Conf-Operstop", saved as "Conf-operstop": names match
+// without regard to case.
+constexpr StoredValue kLoadOrder[] = {
+    {"Overwrite", OptionBox::kCheckBox1, true},
+    {"OVTimes", std::nullopt, false},
+    {"LogSave", OptionBox::kCheckBox7, true},
+    {"Conf-Delete", OptionBox::kCheckBox3, true},
+    {"Conf-ListClear", OptionBox::kCheckBox4, false},
+    {"Conf-RemoveItems", OptionBox::kCheckBox5, false},
+    {"Conf-Exit", OptionBox::kCheckBox6, true},
+    {"Conf-Operstop", OptionBox::kCheckBox8, true},
+};
+
+// Sets the value's control from the store, or to its default when the value
+// is missing or `registry` is null. A stored pass count is converted to 32
+// bits, narrowed to the control's signed 16 bits, and brought into 1..3.
+// Raises, leaving the control as it was, when the value cannot be read.
+void LoadValue(const platform::Registry* registry, OptionsControls& page,
+               const StoredValue& value) {
+  const bool stored = registry != nullptr && registry->ValueExists(value.name);
+  if (value.box) {
+    page.SetChecked(*value.box, stored ? registry->ReadBool(value.name) : value.default_checked);
+    return;
+  }
   int16_t position = 1;
-  if (registry.ValueExists("OVTimes")) {
-    const int32_t number = StrToInt(registry.ReadString("OVTimes"));
+  if (stored) {
+    const int32_t number = StrToInt(registry->ReadString(value.name));
     position = std::clamp<int16_t>(static_cast<int16_t>(number), 1, 3);
   }
   page.SetUpDown1Position(position);
@@ -38,6 +63,8 @@ void CheckBox1Click(OptionsControls& page) {
 
 void LoadSettings(OptionsControls& page) {
   bool key_missing;
+  size_t loaded = 0;
+  std::exception_ptr failure;
   {
     platform::Registry registry;
     key_missing = !registry.KeyExists(kKey);
@@ -45,23 +72,29 @@ void LoadSettings(OptionsControls& page) {
       // Not checked: a key that cannot be opened answers every value as
       // missing, so the page takes the defaults and nothing is written.
       registry.OpenKey(kKey, false);
-      LoadFlag(registry, page, "Overwrite", OptionBox::kCheckBox1, true);
-      LoadPasses(registry, page);
-      LoadFlag(registry, page, "LogSave", OptionBox::kCheckBox7, true);
-      LoadFlag(registry, page, "Conf-Delete", OptionBox::kCheckBox3, true);
-      LoadFlag(registry, page, "Conf-ListClear", OptionBox::kCheckBox4, false);
-      LoadFlag(registry, page, "Conf-RemoveItems", OptionBox::kCheckBox5, false);
-      LoadFlag(registry, page, "Conf-Exit", OptionBox::kCheckBox6, true);
-      // Saved as "Conf-operstop"; names match without regard to case.
-      LoadFlag(registry, page, "Conf-Operstop", OptionBox::kCheckBox8, true);
+      try {
+        for (; loaded < std::size(kLoadOrder); ++loaded)
+          LoadValue(&registry, page, kLoadOrder[loaded]);
+      } catch (...) {
+        failure = std::current_exception();
+      }
       registry.CloseKey();
     }
-  }  // a failed read leaves here too, with the key closed and RunOptions untouched
+  }
   if (key_missing) {
     LoadDefaultSettings(page);
     return;
   }
+  if (failure) {
+    // The value that failed and those after it show their defaults, and runs
+    // take exactly what the page shows: a store that cannot be read never
+    // leaves a wipe without overwriting or a prompt switched off.
+    for (size_t rest = loaded; rest < std::size(kLoadOrder); ++rest)
+      LoadValue(nullptr, page, kLoadOrder[rest]);
+  }
   TakeRunOptions(page);
+  if (failure)
+    std::rethrow_exception(failure);
 }
 
 void SaveSettings(OptionsControls& page) {

@@ -8,10 +8,11 @@
 // at no other time, so edits on the page that were not saved never reach a
 // run or a prompt.
 //
-// Errors are not caught here: a failing registry read or write raises
+// Errors reach the caller: a failing registry read or write raises
 // platform::RegistryError and a stored pass count that is not an integer
-// raises ConvertError. Both end the operation at that step; the caller shows
-// ErrorDisplayText(e.what()) in the platform's error box.
+// raises ConvertError. Both end the operation at that step (a load first
+// completes the page with defaults and takes the snapshot, see LoadSettings);
+// the caller shows ErrorDisplayText(e.what()) in the platform's error box.
 #ifndef KORVANDEL_SETTINGS_SETTINGS_H_
 #define KORVANDEL_SETTINGS_SETTINGS_H_
 
@@ -63,9 +64,11 @@ void CheckBox1Click(OptionsControls& page);
 // Store -> page, then TakeRunOptions. Each value sets its control, or its
 // default when the value is missing. When the key is missing, runs
 // LoadDefaultSettings instead (which creates it). A value that cannot be
-// read or converted stops the load there: earlier controls hold their
-// stored values, later ones keep what they held, and RunOptions is not
-// touched.
+// read or converted stops the reading there: earlier controls hold their
+// stored values, that value's control and the later ones take their
+// defaults, TakeRunOptions runs, and then the error is raised. So RunOptions
+// always equals what the page shows, and a store that cannot be read never
+// leaves runs weaker than the defaults.
 void LoadSettings(OptionsControls& page);
 
 // Page -> store, creating the key when missing, then TakeRunOptions. The

@@ -1,10 +1,15 @@
 // The registry layer on its own: kinds, errors and, on POSIX, the file it
 // keeps.
 #include <stdlib.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "registry.h"
 #include "settings_fixture.h"
@@ -158,6 +163,61 @@ TEST_F(RegistryFile, WithoutAnOpenKeyNothingIsReadOrWritten) {
 }
 
 #ifndef _WIN32
+// Three processes save at once, each writing values of its own in a loop,
+// every one through a fresh open of the key as a save does. At the end the
+// file holds every value of every process: no save wrote back a file it had
+// read before another save changed it.
+TEST_F(RegistryFile, ConcurrentSavesLoseNoValue) {
+  constexpr int kWriters = 3;
+  constexpr int kRounds = 25;
+  auto name = [](int writer, int round) {
+    return "W" + std::to_string(writer) + "-" + std::to_string(round);
+  };
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> writers;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(start[1]);
+      char go;
+      (void)!read(start[0], &go, 1);  // returns when the parent closes its end
+      int status = 0;
+      try {
+        for (int round = 0; round < kRounds && status == 0; ++round) {
+          Registry registry;
+          if (!registry.OpenKey(kKey, true))
+            status = 1;
+          else
+            registry.WriteString(name(writer, round), std::to_string(round));
+        }
+      } catch (...) {
+        status = 2;
+      }
+      _exit(status);
+    }
+    writers.push_back(pid);
+  }
+  close(start[0]);
+  close(start[1]);  // all writers start together
+  for (const pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+
+  Registry registry;
+  ASSERT_TRUE(registry.OpenKey(kKey, false));
+  int lost = 0;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    for (int round = 0; round < kRounds; ++round)
+      lost += registry.ValueExists(name(writer, round)) ? 0 : 1;
+  }
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(registry.ReadString(name(kWriters - 1, kRounds - 1)), std::to_string(kRounds - 1));
+}
+
 TEST_F(RegistryFile, RelativeConfigHomeIsIgnoredForHomeDotConfig) {
   const char* old_home = getenv("HOME");
   const std::optional<std::string> saved_home =

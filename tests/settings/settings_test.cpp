@@ -49,6 +49,7 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
     names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
   return names;
 }
 #endif
@@ -81,7 +82,9 @@ TEST_F(Settings, NoKeyGivesDefaultsEverywhereAndCreatesTheKey) {
 #ifndef _WIN32
   EXPECT_EQ(ModeOf(folder()), 0700u);
   EXPECT_EQ(ModeOf(file()), 0600u);
-  EXPECT_EQ(FolderEntries(folder()), std::vector<std::string>{"settings.reg"});  // no temp left
+  // No temporary file left; the lock file that serializes saves stays.
+  EXPECT_EQ(FolderEntries(folder()),
+            (std::vector<std::string>{"settings.reg", "settings.reg.lock"}));
 #endif
 }
 
@@ -158,10 +161,10 @@ TEST_F(Settings, PassCountTextIsConvertedNarrowedAndClamped) {
   }
 }
 
-// One row per failure of a load. The page starts from `held`; the values
-// before the bad one are loaded, the bad one and the rest keep what they held,
-// the snapshot stays and nothing is written.
-TEST_F(Settings, UnreadableValueStopsTheLoadThere) {
+// One row per failure of a load. The values before the bad one are loaded,
+// the bad one and the rest show their defaults whatever the page held, the
+// snapshot is taken from the page all the same, and nothing is written.
+TEST_F(Settings, UnreadableValueStopsTheLoadAndTheRestTakeTheirDefaults) {
   const struct {
     size_t index;  // of the bad value in load order
     std::string line;
@@ -188,27 +191,32 @@ TEST_F(Settings, UnreadableValueStopsTheLoadThere) {
       {1, "\"OVTimes\"=hex:", "'' is not a valid integer value."},
       {1, "\"OVTimes\"=\"2 \"", "'2 ' is not a valid integer value."},
   };
-  const Options held{true, 2, true, true, false, false, true, true};
+  // What the page held before the load: the start-up's design-time states,
+  // and a page that differs from the defaults everywhere.
+  const Options held_states[] = {kDefaults, {false, 2, false, false, true, true, false, false}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.line);
-    std::vector<std::string> lines = ValueLines(kNonDefaults);
-    lines[row.index] = row.line;
-    WriteStore(StoreText(lines));
-    FakePage page;
-    test::Show(page, held);
-    RunOptions = Untouched();
+    for (const Options& held : held_states) {
+      SCOPED_TRACE(row.line);
+      std::vector<std::string> lines = ValueLines(kNonDefaults);
+      lines[row.index] = row.line;
+      WriteStore(StoreText(lines));
+      FakePage page;
+      test::Show(page, held);
+      RunOptions = TRunOptions{};  // all zero, as at start-up
 
-    try {
-      LoadSettings(page);
-      ADD_FAILURE() << "no error";
-    } catch (const std::exception& e) {
-      EXPECT_EQ(ErrorDisplayText(e.what()), row.shown);
+      try {
+        LoadSettings(page);
+        ADD_FAILURE() << "no error";
+      } catch (const std::exception& e) {
+        EXPECT_EQ(ErrorDisplayText(e.what()), row.shown);
+      }
+
+      const Options expected = test::Mix(kNonDefaults, row.index, kDefaults);
+      EXPECT_EQ(Shown(page), expected);
+      EXPECT_EQ(page.pass_controls_enabled(), expected.overwrite);
+      EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(expected)));
+      EXPECT_EQ(ReadStore(), StoreText(lines));
     }
-
-    const Options expected = test::Mix(kNonDefaults, row.index, held);
-    EXPECT_EQ(Shown(page), expected);
-    EXPECT_TRUE(SameSnapshot(RunOptions, Untouched()));
-    EXPECT_EQ(ReadStore(), StoreText(lines));
   }
 }
 
@@ -264,7 +272,8 @@ TEST_F(Settings, SaveStopsAtTheFirstValueThatCannotBeWritten) {
   EXPECT_EQ(ReadStore(), StoreText({"\"Overwrite\"=dword:00000001", "\"OVTimes\"=\"3\"",
                                     "\"LogSave\"=dword:00000001"}));
   EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(edited)));
-  EXPECT_EQ(FolderEntries(folder()), std::vector<std::string>{"settings.reg"});
+  EXPECT_EQ(FolderEntries(folder()),
+            (std::vector<std::string>{"settings.reg", "settings.reg.lock"}));
 }
 
 #endif
@@ -433,6 +442,133 @@ TEST_F(Settings, RandomLinesBetweenValuesAreSkippedAndKept) {
     for (const std::string& junk : noise)
       EXPECT_NE(saved.find(junk + "\r\n"), std::string::npos);
   }
+}
+
+// Saves killed before their rename leave temporary files beside the store.
+// The next save removes them, and nothing else; a load removes nothing, as
+// only a save holds the lock that keeps other saves from writing one.
+TEST_F(Settings, NextSaveRemovesTemporaryFilesThatKilledSavesLeft) {
+  WriteStore(StoreText(ValueLines(kNonDefaults)));
+  const std::string half = std::string(test::kExportHeader) + "\r\n" + test::kSection;
+  for (const char* stale : {"settings.reg.tmp-Ab12Cd", "settings.reg.tmp-zzzzzz"})
+    test::WriteBytes(folder() / stale, half);
+  const std::vector<std::string> kept = {
+      "notes.tmp-abcdef",          // another file's name
+      "settings.reg.backup",       // not the marker
+      "settings.reg.tmp-abc",      // too short
+      "settings.reg.tmp-abcdefg",  // too long
+      "settings.reg.tmp-ab.cde",   // not what mkostemp picks
+  };
+  for (const std::string& name : kept)
+    test::WriteBytes(folder() / name, half);
+  fs::create_directory(folder() / "settings.reg.tmp-folder");  // not a file
+  std::vector<std::string> all = FolderEntries(folder());
+
+  FakePage page;
+  LoadSettings(page);
+  EXPECT_EQ(FolderEntries(folder()), all);
+
+  test::Show(page, kDefaults);
+  SaveSettings(page);
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"settings.reg", "settings.reg.lock", "settings.reg.tmp-folder"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FolderEntries(folder()), expected);
+  EXPECT_EQ(ReadStore(), StoreText(ValueLines(kDefaults)));
+}
+
+// A settings.reg that links to a file kept elsewhere (dotfiles in a
+// repository) stays a link: saves replace the file it names, in that file's
+// folder, and create it when it is missing.
+TEST_F(Settings, LinkedStoreStaysALinkAndItsTargetIsReplaced) {
+  const fs::path dotfiles = dir_ / "dotfiles";
+  const fs::path target = dotfiles / "varnholt.reg";
+  const fs::path link_text = "../dotfiles/varnholt.reg";  // relative to the link's folder
+  fs::create_directories(dotfiles);
+  fs::create_directories(folder());
+  const Options edited{true, 2, false, true, true, false, true, false};
+  for (const bool target_exists : {true, false}) {
+    SCOPED_TRACE(target_exists ? "target exists" : "target missing");
+    fs::remove(file());
+    fs::remove(target);
+    if (target_exists)
+      test::WriteBytes(target, StoreText(ValueLines(kNonDefaults)));
+    fs::create_symlink(link_text, file());
+
+    FakePage page;
+    LoadSettings(page);  // a missing target: the defaults, saved through the link
+    EXPECT_EQ(Shown(page), target_exists ? kNonDefaults : kDefaults);
+    test::Show(page, edited);
+    SaveSettings(page);
+
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(fs::read_symlink(file()), link_text);
+    EXPECT_EQ(test::ReadBytes(target), StoreText(ValueLines(edited)));
+    EXPECT_EQ(ModeOf(target), 0600u);
+    EXPECT_EQ(FolderEntries(dotfiles), std::vector<std::string>{"varnholt.reg"});
+    EXPECT_EQ(FolderEntries(folder()),
+              (std::vector<std::string>{"settings.reg", "settings.reg.lock"}));
+  }
+}
+
+// A store above 1 MiB is not an export this program wrote: it counts as not
+// in the format, so the page takes the defaults and nothing is written.
+TEST_F(Settings, StoreAboveOneMebibyteIsNotReadAndNotWritten) {
+  constexpr size_t kMebibyte = size_t{1} << 20;
+  const std::string values = StoreText(ValueLines(kNonDefaults));
+  for (const size_t size : {kMebibyte, kMebibyte + 1}) {
+    SCOPED_TRACE(size);
+    // A comment line pads the file to `size` bytes.
+    const std::string stored = values + ";" + std::string(size - values.size() - 3, 'x') + "\r\n";
+    ASSERT_EQ(stored.size(), size);
+    WriteStore(stored);
+    FakePage page;
+    RunOptions = Untouched();
+
+    LoadSettings(page);
+
+    const Options expected = size <= kMebibyte ? kNonDefaults : kDefaults;
+    EXPECT_EQ(Shown(page), expected);
+    EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(expected)));
+    EXPECT_EQ(ReadStore(), stored);
+  }
+}
+
+// ASCII text as UTF-16LE bytes.
+std::string Utf16(std::string_view ascii) {
+  std::string out;
+  for (char c : ascii) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
+// The registry editor exports UTF-16LE with a byte-order mark. Such a file is
+// read like its UTF-8 form, and a save writes it back as UTF-8.
+TEST_F(Settings, RegistryEditorsUtf16ExportIsReadAndSavedAsUtf8) {
+  // "café 𝄞": U+00E9, and U+1D11E as a surrogate pair.
+  const std::string note_utf8 = "\"Note\"=\"caf\xC3\xA9 \xF0\x9D\x84\x9E\"";
+  const std::string note_utf16 = Utf16("\"Note\"=\"caf") + std::string("\xE9\x00", 2) + Utf16(" ") +
+                                 "\x34\xD8\x1E\xDD" + Utf16("\"");
+  std::string exported = "\xFF\xFE" + Utf16(StoreText(ValueLines(kNonDefaults)));
+  exported += note_utf16 + Utf16("\r\n");
+  WriteStore(exported);
+
+  {
+    platform::Registry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Varnholt", false));
+    EXPECT_EQ(registry.ReadString("Note"), "caf\xC3\xA9 \xF0\x9D\x84\x9E");
+  }
+  FakePage page;
+  LoadSettings(page);
+  EXPECT_EQ(Shown(page), kNonDefaults);
+
+  test::Show(page, kDefaults);
+  SaveSettings(page);
+  std::vector<std::string> saved = ValueLines(kDefaults);
+  saved.push_back(note_utf8);
+  EXPECT_EQ(ReadStore(), StoreText(saved));
 }
 
 #endif
