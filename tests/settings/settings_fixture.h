@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "registry_format.h"
 #include "run_state.h"
 #include "settings.h"
 #include "test_util.h"
@@ -171,8 +171,9 @@ inline std::string StoreText(const std::vector<std::string>& lines) {
 #ifdef _WIN32
 // The key "\Software\Varnholt" of the current user's registry (the test's
 // Wine prefix, or the real registry), emptied before and after every test.
-// The store is read and written in the text of a registry export, so that
-// the same cases state what the store holds on both platforms:
+// The store is read and written in the text of a registry export, through
+// the program's own parser and writer of that text, so that the same cases
+// state what the store holds on both platforms:
 //   - WriteStore replaces the key by the values of the export's Varnholt
 //     section (no section: no key); lines that are not values are skipped;
 //   - ReadStore renders the key as such an export: the eight options in load
@@ -191,45 +192,27 @@ class SettingsStoreTest : public ::testing::Test {
   }
 
   void WriteStore(const std::string& text) {
+    namespace regfile = platform::regfile;
     RegDeleteTreeW(HKEY_CURRENT_USER, kKeyPath);
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at <= text.size()) {
-      size_t end = text.find('\n', at);
-      if (end == std::string::npos)
-        end = text.size();
-      std::string line = text.substr(at, end - at);
-      if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-      // Hex data continues on the next line after a trailing backslash.
-      if (!lines.empty() && !lines.back().empty() && lines.back().back() == '\\' &&
-          lines.back().find("=hex") != std::string::npos) {
-        lines.back().pop_back();
-        lines.back() += line.substr(line.find_first_not_of(' ') == std::string::npos
-                                        ? line.size()
-                                        : line.find_first_not_of(' '));
-      } else {
-        lines.push_back(line);
-      }
-      at = end + 1;
-    }
+    const regfile::Document doc = regfile::Parse(text);
+    const std::string section = regfile::SectionName("\\Software\\Varnholt");
     HKEY key = nullptr;
-    bool in_section = false;
-    for (const std::string& line : lines) {
-      if (line.starts_with("[")) {
-        in_section = line == "[HKEY_CURRENT_USER\\Software\\Varnholt]";
-        if (in_section && key == nullptr) {
+    bool inside = false;
+    for (const regfile::Entry& entry : doc.entries) {
+      if (entry.type == regfile::Entry::Type::kSection) {
+        inside = regfile::SameName(entry.section, section);
+        if (inside && key == nullptr) {
           ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS,
                                     nullptr, &key, nullptr),
                     ERROR_SUCCESS);
         }
-        continue;
-      }
-      std::wstring name;
-      DWORD type = REG_NONE;
-      std::vector<BYTE> data;
-      if (in_section && ParseValue(line, name, type, data)) {
-        RegSetValueExW(key, name.c_str(), 0, type, data.data(), static_cast<DWORD>(data.size()));
+      } else if (inside && entry.type == regfile::Entry::Type::kValue) {
+        const std::wstring name = Wide(regfile::TextData(entry.name));
+        const std::string& data = entry.value.data;
+        ASSERT_EQ(RegSetValueExW(key, name.c_str(), 0, entry.value.kind,
+                                 reinterpret_cast<const BYTE*>(data.data()),
+                                 static_cast<DWORD>(data.size())),
+                  ERROR_SUCCESS);
       }
     }
     if (key != nullptr)
@@ -237,6 +220,7 @@ class SettingsStoreTest : public ::testing::Test {
   }
 
   std::string ReadStore() const {
+    namespace regfile = platform::regfile;
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
       return {};
@@ -251,9 +235,10 @@ class SettingsStoreTest : public ::testing::Test {
           ERROR_SUCCESS) {
         break;
       }
-      const std::wstring wide_name(name, name_size);
-      values.emplace_back(LoadRank(wide_name),
-                          RenderValue(wide_name, type, std::vector<BYTE>(data, data + data_size)));
+      const std::string utf8_name = regfile::DataText(
+          std::string(reinterpret_cast<const char*>(name), name_size * sizeof(wchar_t)));
+      const regfile::Value value{type, std::string(reinterpret_cast<const char*>(data), data_size)};
+      values.emplace_back(LoadRank(utf8_name), regfile::FormatLine(utf8_name, value));
     }
     RegCloseKey(key);
     std::stable_sort(values.begin(), values.end(),
@@ -265,138 +250,20 @@ class SettingsStoreTest : public ::testing::Test {
   }
 
  private:
-  static std::wstring Wide(const std::string& utf8) {
-    std::wstring wide(utf8.size(), L'\0');
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                         wide.data(), static_cast<int>(wide.size()));
-    wide.resize(static_cast<size_t>(std::max(size, 0)));
-    return wide;
-  }
-  static std::string Utf8(const std::wstring& wide) {
-    std::string utf8(wide.size() * 3, '\0');
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
-                            static_cast<int>(utf8.size()), nullptr, nullptr);
-    utf8.resize(static_cast<size_t>(std::max(size, 0)));
-    return utf8;
-  }
-
-  // A quoted text with the escapes \\ and \"; `at` moves past it.
-  static bool ParseQuoted(const std::string& line, size_t& at, std::string& text) {
-    if (at >= line.size() || line[at] != '"')
-      return false;
-    for (++at; at < line.size(); ++at) {
-      if (line[at] == '"') {
-        ++at;
-        return true;
-      }
-      if (line[at] == '\\') {
-        if (++at >= line.size() || (line[at] != '\\' && line[at] != '"'))
-          return false;
-      }
-      text += line[at];
-    }
-    return false;
-  }
-
-  static bool ParseValue(const std::string& line, std::wstring& name, DWORD& type,
-                         std::vector<BYTE>& data) {
-    size_t at = 0;
-    std::string text;
-    if (line.starts_with("@=")) {
-      at = 1;
-    } else if (!ParseQuoted(line, at, text) || at >= line.size() || line[at] != '=') {
-      return false;
-    }
-    name = Wide(text);
-    const std::string rest = line.substr(at + 1);
-    if (rest.starts_with("dword:")) {
-      const std::string digits = rest.substr(6);
-      if (digits.size() != 8 ||
-          digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-        return false;
-      }
-      const DWORD value = std::stoul(digits, nullptr, 16);
-      type = REG_DWORD;
-      data.assign(reinterpret_cast<const BYTE*>(&value), reinterpret_cast<const BYTE*>(&value) + 4);
-      return true;
-    }
-    if (rest.starts_with("\"")) {
-      size_t pos = 0;
-      std::string value;
-      if (!ParseQuoted(rest, pos, value) || pos != rest.size())
-        return false;
-      const std::wstring wide = Wide(value) + L'\0';
-      type = REG_SZ;
-      data.assign(reinterpret_cast<const BYTE*>(wide.data()),
-                  reinterpret_cast<const BYTE*>(wide.data() + wide.size()));
-      return true;
-    }
-    size_t colon = std::string::npos;
-    if (rest.starts_with("hex:")) {
-      type = REG_BINARY;
-      colon = 3;
-    } else if (rest.starts_with("hex(") && (colon = rest.find("):")) != std::string::npos) {
-      type = static_cast<DWORD>(std::stoul(rest.substr(4, colon - 4), nullptr, 16));
-      colon += 1;
-    } else {
-      return false;
-    }
-    for (size_t pos = colon + 1; pos < rest.size(); pos += 3) {
-      data.push_back(static_cast<BYTE>(std::stoul(rest.substr(pos, 2), nullptr, 16)));
-    }
-    return true;
-  }
-
-  static std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-      if (c == '\\' || c == '"')
-        out += '\\';
-      out += c;
-    }
-    return out + "\"";
-  }
-
-  static std::string RenderValue(const std::wstring& name, DWORD type,
-                                 const std::vector<BYTE>& data) {
-    std::string line = name.empty() ? "@" : Quoted(Utf8(name));
-    line += '=';
-    char hex[16];
-    if (type == REG_DWORD && data.size() == 4) {
-      DWORD value;
-      std::memcpy(&value, data.data(), 4);
-      std::snprintf(hex, sizeof hex, "dword:%08lx", static_cast<unsigned long>(value));
-      return line + hex;
-    }
-    if (type == REG_SZ && data.size() >= 2 && data.size() % 2 == 0) {
-      std::wstring text(data.size() / 2, L'\0');
-      std::memcpy(text.data(), data.data(), data.size());
-      if (text.back() == L'\0' && text.find(L'\0') == text.size() - 1) {
-        text.pop_back();
-        return line + Quoted(Utf8(text));
-      }
-    }
-    if (type == REG_BINARY) {
-      line += "hex:";
-    } else {
-      std::snprintf(hex, sizeof hex, "hex(%lx):", static_cast<unsigned long>(type));
-      line += hex;
-    }
-    for (size_t i = 0; i < data.size(); ++i) {
-      std::snprintf(hex, sizeof hex, i == 0 ? "%02x" : ",%02x", data[i]);
-      line += hex;
-    }
-    return line;
+  // UTF-16LE bytes, up to their terminating zero, as a wide string.
+  static std::wstring Wide(const std::string& utf16) {
+    std::wstring wide(utf16.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(wide.data(), utf16.data(), wide.size() * sizeof(wchar_t));
+    return wide.substr(0, wide.find(L'\0'));
   }
 
   // Where a value stands in the options' load order; others come after.
-  static size_t LoadRank(const std::wstring& name) {
-    const wchar_t* const order[] = {L"Overwrite",   L"OVTimes",        L"LogSave",
-                                    L"Conf-Delete", L"Conf-ListClear", L"Conf-RemoveItems",
-                                    L"Conf-Exit",   L"Conf-operstop"};
+  static size_t LoadRank(const std::string& name) {
+    const char* const order[] = {"Overwrite",   "OVTimes",        "LogSave",
+                                 "Conf-Delete", "Conf-ListClear", "Conf-RemoveItems",
+                                 "Conf-Exit",   "Conf-operstop"};
     for (size_t i = 0; i < std::size(order); ++i) {
-      if (CompareStringOrdinal(name.c_str(), -1, order[i], -1, TRUE) == CSTR_EQUAL)
+      if (platform::regfile::SameName(name, order[i]))
         return i;
     }
     return std::size(order);
