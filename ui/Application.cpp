@@ -5,8 +5,9 @@
 #include "Dialogs.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // No display name: the platform would append it to every window title,
+  // and each window's title is exactly its own caption.
   setApplicationName("Korvandel");
-  setApplicationDisplayName(Dialogs::kAppTitle);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

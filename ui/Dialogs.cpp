@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QQueue>
 
 #include "error_display.h"
@@ -67,14 +68,32 @@ void ShowException(const std::exception& error) {
   ShowError(nullptr, QString::fromStdString(error.what()));
 }
 
+OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+  setObjectName("OpenDialog1");
+  setOption(QFileDialog::DontUseNativeDialog, true);
+  setFileMode(QFileDialog::ExistingFiles);
+  setNameFilter("All Files (*)");
+  setOption(QFileDialog::ReadOnly, false);
+  selectFile(QString());
+}
+
+void OpenFileDialog::accept() {
+  const QStringList files = selectedFiles();
+  if (files.isEmpty())
+    return;
+  for (const QString& file : files) {
+    if (QFileInfo(file).isDir()) {
+      QFileDialog::accept();  // opens the folder
+      return;
+    }
+  }
+  QDialog::accept();
+}
+
 std::optional<QStringList> OpenFiles(QWidget* parent, const QString& title) {
   if (!Files().isEmpty())
     return Files().dequeue();
-  QFileDialog dialog(parent, title);
-  dialog.setFileMode(QFileDialog::ExistingFiles);
-  dialog.setNameFilter("All Files (*)");
-  dialog.setOption(QFileDialog::ReadOnly, false);
-  dialog.selectFile(QString());
+  OpenFileDialog dialog(parent, title);
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
   return dialog.selectedFiles();

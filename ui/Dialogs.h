@@ -4,6 +4,7 @@
 #ifndef KORVANDEL_UI_DIALOGS_H_
 #define KORVANDEL_UI_DIALOGS_H_
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -31,7 +32,23 @@ void ShowError(QWidget* parent, const QString& text);
 void ShowException(const std::exception& error);
 
 // The open dialog: every chosen file as a full path, or nothing on Cancel.
+// Names typed into it are taken whether or not they exist.
 std::optional<QStringList> OpenFiles(QWidget* parent, const QString& title);
+
+// Qt's own file dialog in its several-files mode, without its check that
+// every typed name exists. That mode is the only one that takes several
+// files, and its check has no option to switch it off; a native dialog
+// would keep it, so this one is always Qt's own. A typed folder still opens
+// that folder instead of being taken.
+class OpenFileDialog : public QFileDialog {
+  Q_OBJECT
+
+ public:
+  OpenFileDialog(QWidget* parent, const QString& title);
+
+ public slots:
+  void accept() override;
+};
 
 // Hands `url` to the desktop (browser, mail program, file manager).
 void OpenUrl(const QUrl& url);

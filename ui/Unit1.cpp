@@ -96,26 +96,22 @@ void FitWidth(QWidget* widget, int width) {
   }
 }
 
-// Sends key presses meant for the main window to its key handler first, as a
-// window with key preview does, and lets them go on to the focused control.
+// Sends each key press meant for the main window to its key handler first, as
+// a window with key preview does, and lets it go on to the focused control.
+// It watches the window's platform window, which receives every press once,
+// before the press is handed to a control: a press that a control passes on
+// to its parents, or that arrives while no control has the focus (after a
+// modal window has closed), still reaches the key handler only once.
 class KeyPreview : public QObject {
  public:
   explicit KeyPreview(TForm1* form) : QObject(form), form_(form) {}
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress)
-      return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != form_)
-      return false;
-    // A key that a control passes on reaches its parents too; take it once,
-    // where it first arrives.
-    QWidget* focus = QApplication::focusWidget();
-    if (widget != (focus != nullptr && focus->window() == form_ ? focus : form_))
-      return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    form_->FormKeyDown(form_, key->key(), key->modifiers());
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      form_->FormKeyDown(form_, key->key(), key->modifiers());
+    }
     return false;
   }
 
@@ -148,6 +144,10 @@ void TForm1::ApplyDesign() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowIcon(Icons::Icon("program_32"));
   setFixedSize(378, 321);
+  // Centred on the desktop when first shown. A position set by the program
+  // is one that a window manager keeps.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
   // The window's font: 11 pixels high, in the narrow sans serif faces the
   // layout was made for, or the desktop's own when it has none of them.
   QFont font = this->font();
@@ -265,8 +265,14 @@ void TForm1::ApplyDesign() {
 
 void TForm1::BindControls() {
   EventHook::On(this, QEvent::Show, [this](QEvent* event) {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+      // The platform window exists from the first show on.
+      if (key_preview_ == nullptr && windowHandle() != nullptr) {
+        key_preview_ = new KeyPreview(this);
+        windowHandle()->installEventFilter(key_preview_);
+      }
       FormShow(this);
+    }
     return false;
   });
   EventHook::On(this, QEvent::Close, [this](QEvent* event) {
@@ -287,11 +293,20 @@ void TForm1::BindControls() {
     FormClose(this);
     return false;
   });
-  QApplication::instance()->installEventFilter(new KeyPreview(this));
 
+  // A left press on the bare background of the caption bar, its title or the
+  // Wipe and Options pages moves the window. A press that a control on them
+  // passed on (a label, a panel, a group box) is not on the bare background;
+  // other buttons would leave the window stuck to the pointer, since only a
+  // left release ends a move.
   for (QWidget* mover : {static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Label37),
                          static_cast<QWidget*>(TabSheet1), static_cast<QWidget*>(TabSheet2)}) {
-    EventHook::On(mover, QEvent::MouseButtonPress, [this, mover](QEvent*) {
+    EventHook::On(mover, QEvent::MouseButtonPress, [this, mover](QEvent* event) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton ||
+          mover->childAt(mouse->position().toPoint()) != nullptr) {
+        return false;
+      }
       if (mover == Panel4)
         Panel4MouseDown(mover);
       if (mover == Label37)
@@ -303,6 +318,9 @@ void TForm1::BindControls() {
       return true;
     });
   }
+  // The program picture has handlers of its own: its presses stay with it
+  // and never reach the caption bar's move.
+  EventHook::On(Image2, QEvent::MouseButtonPress, [](QEvent*) { return true; });
   EventHook::On(Image2, QEvent::MouseButtonDblClick, [this](QEvent*) {
     Image2DblClick(Image2);
     return true;
@@ -433,6 +451,7 @@ void TForm1::MoveWindow() {
   // window follows the mouse until the button is released.
   if (QWindow* window = windowHandle())
     window->startSystemMove();
+  emit MoveStarted();
 }
 
 void TForm1::Panel4MouseDown(QObject*) {

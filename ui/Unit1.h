@@ -112,6 +112,10 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   // True while RunWipe works.
   bool RunInProgress = false;
 
+ signals:
+  // A press has handed the window to the window system's move.
+  void MoveStarted();
+
  private:
   void ApplyDesign();
   void BindControls();
@@ -123,6 +127,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   void ReleaseMarkIcons();
 
   std::unique_ptr<XPMenuStyle> XPMenu1;
+  QObject* key_preview_ = nullptr;
   bool close_after_run_ = false;
 };
 

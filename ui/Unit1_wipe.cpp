@@ -24,8 +24,21 @@ namespace {
 // progress window, and the message loop turns inside the run.
 class FormsRunHost : public kv::RunHost {
  public:
-  void HideMainWindow() override { Form1->hide(); }
-  void ShowMainWindow() override { Form1->show(); }
+  void HideMainWindow() override {
+    place_ = Form1->pos();
+    Form1->hide();
+  }
+  // The main window comes back where the user left it, neither minimised nor
+  // behind other windows, whatever state it had before the run: setting the
+  // position again is what makes a window manager keep it when the window
+  // is mapped anew.
+  void ShowMainWindow() override {
+    Form1->move(place_);
+    Form1->setWindowState(Form1->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    Form1->show();
+    Form1->raise();
+    Form1->activateWindow();
+  }
   void ShowProgressWindow() override {
     Form2->show();
     Form2->raise();
@@ -49,6 +62,9 @@ class FormsRunHost : public kv::RunHost {
   }
   void ProcessMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
   void UpdateSelectionLabel() override { Form1->UpdateSelectionLabel(); }
+
+ private:
+  QPoint place_;
 };
 
 }  // namespace

@@ -16,8 +16,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   setupUi(this);
   // Closing this window never ends the program; only the main window does.
   setAttribute(Qt::WA_QuitOnClose, false);
-  // A title bar without any of its buttons, always on top, fixed size.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+  // A dialog window with a title bar and none of its buttons (no system
+  // menu, minimise, maximise or close hint), always on top, of fixed size.
+  // Window managers take the buttons and the resizing away from a dialog of
+  // fixed size that asks for none of them; one that draws them all the same
+  // meets the close guard below.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
   setFixedSize(306, 144);
   QFont font = this->font();
@@ -37,6 +41,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     event->setAccepted(can_close);
     return !can_close;
   });
+}
+
+TForm2::~TForm2() {
+  if (Form2 == this)
+    Form2 = nullptr;
 }
 
 void TForm2::FormCloseQuery(QObject*, bool& can_close) {

@@ -11,6 +11,7 @@ class TForm2 : public QWidget, public Ui::TForm2 {
 
  public:
   explicit TForm2(QWidget* parent = nullptr);
+  ~TForm2() override;
 
   // Admits a close only while StopRequested is set, so a run cannot be cut
   // off by closing its window; outside a run (the window is hidden then) a

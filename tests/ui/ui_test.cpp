@@ -1,6 +1,7 @@
 // The windows, driven through their controls as a user drives them. Widgets
 // are found by their object names; questions are answered through the
 // dialog seam, which also records what would have been shown.
+#include <QFileDialog>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -49,12 +50,36 @@ QString Label(const char* name) {
   return Find<QLabel>(name)->text();
 }
 
+// A key pressed while the main window has the focus: it arrives at the
+// window's platform window, as a user's key does.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = QApplication::focusWidget();
-  if (target == nullptr || target->window() != Form1)
-    target = Form1;
-  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  QTest::keyClick(Form1->windowHandle(), static_cast<Qt::Key>(key), modifiers);
 }
+
+// Answers every modal window that opens while it lives, as a user does:
+// Cancel in a message box, Cancel in the file dialog. It records each
+// window's title, so a window that opens twice is seen twice.
+class ModalCanceller : public QObject {
+ public:
+  QStringList titles;
+
+  ModalCanceller() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible())
+        return;
+      titles.append(modal->windowTitle());
+      if (auto* box = qobject_cast<QMessageBox*>(modal))
+        box->button(QMessageBox::Cancel)->click();
+      else if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    });
+    timer_.start(20);
+  }
+
+ private:
+  QTimer timer_;
+};
 
 // Records the keys that reach the object it filters.
 class KeyRecorder : public QObject {
@@ -75,12 +100,12 @@ class UiTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir config_;
-  QTemporaryDir files_;
+  std::unique_ptr<QTemporaryDir> config_;
+  std::unique_ptr<QTemporaryDir> files_;
 
-  fs::path Dir() const { return fs::path(files_.path().toStdString()); }
+  fs::path Dir() const { return fs::path(files_->path().toStdString()); }
   fs::path SettingsFile() const {
-    return fs::path(config_.path().toStdString()) / "Varnholt" / "settings.reg";
+    return fs::path(config_->path().toStdString()) / "Varnholt" / "settings.reg";
   }
   std::vector<std::pair<std::string, kv::EntryMark>> Entries() const {
     std::vector<std::pair<std::string, kv::EntryMark>> out;
@@ -108,21 +133,28 @@ class UiTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  void initTestCase() { Dialogs::setRecordUrls(true); }
+
+  // Every test starts from a fresh main window and progress window, on a
+  // config folder of its own, as the program starts.
+  void init() {
+    config_ = std::make_unique<QTemporaryDir>();
+    files_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+    Dialogs::clearRecords();
+    kv::RunOptions = kv::TRunOptions{};
     new TForm1();
     new TForm2();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    Dialogs::setRecordUrls(true);
-  }
-
-  void init() {
-    Dialogs::clearRecords();
-    Find<QToolButton>("SpeedButton8")->click();
-    Find<QToolButton>("SpeedButton3")->click();
     kv::RunOptions.ConfirmClearList = false;
     kv::RunOptions.ConfirmRemoveItems = false;
+  }
+
+  void cleanup() {
+    delete Form2;
+    delete Form1;
+    QVERIFY(Form1 == nullptr && Form2 == nullptr);
   }
 
   void startsWithDefaultsStoredAndTheWipePage() {
@@ -412,40 +444,210 @@ class UiTest : public QObject {
     QVERIFY(!Form1->Timer1->isActive());
   }
 
-  void everyLinkCallerOpensItsAddress() {
+  void everyLinkCallerOpensItsAddress_data() {
     const QUrl site(AboutText::WebSiteAddress());
     const QUrl update(AboutText::UpdatePageAddress());
     const QUrl mail("mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
-    struct Case {
-      const char* caller;
-      std::function<void()> act;
-      QUrl url;
-    };
-    const Case cases[] = {
-        {"Label10", [] { QTest::mouseClick(Find<QLabel>("Label10"), Qt::LeftButton); }, site},
-        {"Image1", [] { QTest::mouseDClick(Find<QLabel>("Image1"), Qt::LeftButton); }, site},
-        {"Image3", [] { QTest::mouseDClick(Find<QLabel>("Image3"), Qt::LeftButton); }, site},
-        {"Website1", [] { Form1->Website1->trigger(); }, site},
-        {"F7", [] { Key(Qt::Key_F7); }, site},
-        {"Label14", [] { QTest::mouseClick(Find<QLabel>("Label14"), Qt::LeftButton); }, update},
-        {"Label7", [] { QTest::mouseDClick(Find<QLabel>("Label7"), Qt::LeftButton); }, update},
-        {"UpdatePage1", [] { Form1->UpdatePage1->trigger(); }, update},
-        {"Label12", [] { QTest::mouseClick(Find<QLabel>("Label12"), Qt::LeftButton); }, mail},
-        {"cont1", [] { Form1->cont1->trigger(); }, mail},
-        {"F8", [] { Key(Qt::Key_F8); }, mail},
-    };
+    // How: "click" or "dclick" on the label, "menu" for the menu item, "key"
+    // for the function key.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("Label10") << "click" << site;
+    QTest::newRow("Image1") << "dclick" << site;
+    QTest::newRow("Image3") << "dclick" << site;
+    QTest::newRow("Website1") << "menu" << site;
+    QTest::newRow("F7") << "key" << site;
+    QTest::newRow("Label14") << "click" << update;
+    QTest::newRow("Label7") << "dclick" << update;
+    QTest::newRow("UpdatePage1") << "menu" << update;
+    QTest::newRow("Label12") << "click" << mail;
+    QTest::newRow("cont1") << "menu" << mail;
+    QTest::newRow("F8") << "key" << mail;
+  }
+
+  void everyLinkCallerOpensItsAddress() {
+    QFETCH(QString, how);
+    QFETCH(QUrl, url);
+    const QByteArray caller = QTest::currentDataTag();
     Find<QToolButton>("SpeedButton7")->click();
-    for (const Case& c : cases) {
-      Dialogs::clearRecords();
-      c.act();
-      QVERIFY2(Dialogs::recordedUrls() == QList<QUrl>{c.url}, c.caller);
-    }
+    if (how == "click")
+      QTest::mouseClick(Find<QLabel>(caller.constData()), Qt::LeftButton);
+    if (how == "dclick")
+      QTest::mouseDClick(Find<QLabel>(caller.constData()), Qt::LeftButton);
+    if (how == "menu")
+      Form1->findChild<QAction*>(QString::fromLatin1(caller))->trigger();
+    if (how == "key")
+      Key(caller == "F7" ? Qt::Key_F7 : Qt::Key_F8);
+    QCOMPARE(Dialogs::recordedUrls(), QList<QUrl>{url});
     // The subject travels percent-encoded.
-    Dialogs::clearRecords();
-    Form1->MailContact();
-    QCOMPARE(Dialogs::recordedUrls().value(0).toString(QUrl::FullyEncoded),
-             "mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
-    Find<QToolButton>("SpeedButton8")->click();
+    if (url.scheme() == "mailto") {
+      QCOMPARE(Dialogs::recordedUrls().value(0).toString(QUrl::FullyEncoded),
+               "mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
+    }
+  }
+
+  // Each key opens its window once: the key must not reach the window's key
+  // handler again once the modal window has closed and left no control
+  // with the focus.
+  void keysThatOpenAModalWindowOpenItOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier) << "Select File(s)";
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier)
+                                 << "Select File(s)";
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "Confirm";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "Confirm";
+  }
+
+  void keysThatOpenAModalWindowOpenItOnce() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, title);
+    AddByDialog({"/x/kept"});
+    auto* list = Find<QListView>("ListBox1");
+    list->selectionModel()->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
+    list->setFocus();
+    kv::RunOptions.ConfirmRemoveItems = true;
+    QVERIFY(kv::RunOptions.ConfirmExit);
+    ModalCanceller canceller;
+    Key(key, Qt::KeyboardModifiers::fromInt(modifiers));
+    QTest::qWait(200);
+    QCOMPARE(canceller.titles, QStringList{title});
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
+  }
+
+  // The open dialog takes several typed names, existing or not; a typed
+  // folder opens that folder.
+  void openDialogTakesTypedNamesThatDoNotExist() {
+    fs::create_directory(Dir() / "sub");
+    int step = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+      auto* dialog = qobject_cast<Dialogs::OpenFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr)
+        return;
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(name != nullptr);
+      if (step == 0) {
+        QCOMPARE(dialog->windowTitle(), QString("Select File(s)"));
+        dialog->setDirectory(QString::fromStdString(Dir().string()));
+        name->setText("sub");
+        dialog->accept();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(fs::path(dialog->directory().absolutePath().toStdString()), Dir() / "sub");
+        step = 1;
+      } else if (step == 1) {
+        name->setText("\"gone 1\" \"gone2\"");
+        dialog->accept();
+        step = 2;
+      }
+    });
+    driver.start(20);
+    Key(Qt::Key_Insert);
+    driver.stop();
+    QCOMPARE(step, 2);
+    std::vector<std::string> got;
+    for (const auto& [path, mark] : Entries())
+      got.push_back(path);
+    QCOMPARE(got, (std::vector<std::string>{(Dir() / "sub" / "gone 1").string(),
+                                            (Dir() / "sub" / "gone2").string()}));
+    QCOMPARE(Label("Label1"), QString("2 Selected File(s)."));
+  }
+
+  // Only a left press on a bare background moves the window: the caption
+  // bar, its title, the Wipe and Options pages. Presses on the controls on
+  // them, and other buttons, do not.
+  void pressesThatMoveTheWindow_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("caption bar") << "SpeedButton8"
+                                 << "Panel4" << int(Qt::LeftButton) << true;
+    QTest::newRow("title") << "SpeedButton8"
+                           << "Label37" << int(Qt::LeftButton) << true;
+    QTest::newRow("Wipe page") << "SpeedButton8"
+                               << "TabSheet1" << int(Qt::LeftButton) << true;
+    QTest::newRow("Options page") << "SpeedButton12"
+                                  << "TabSheet2" << int(Qt::LeftButton) << true;
+    QTest::newRow("right on caption bar") << "SpeedButton8"
+                                          << "Panel4" << int(Qt::RightButton) << false;
+    QTest::newRow("middle on Wipe page") << "SpeedButton8"
+                                         << "TabSheet1" << int(Qt::MiddleButton) << false;
+    QTest::newRow("program picture") << "SpeedButton8"
+                                     << "Image2" << int(Qt::LeftButton) << false;
+    QTest::newRow("right on program picture") << "SpeedButton8"
+                                              << "Image2" << int(Qt::RightButton) << false;
+    QTest::newRow("info panel") << "SpeedButton8"
+                                << "Panel1" << int(Qt::LeftButton) << false;
+    QTest::newRow("info text") << "SpeedButton8"
+                               << "Label3" << int(Qt::LeftButton) << false;
+    QTest::newRow("status label") << "SpeedButton8"
+                                  << "Label1" << int(Qt::LeftButton) << false;
+    QTest::newRow("Save Settings") << "SpeedButton12"
+                                   << "Label21" << int(Qt::LeftButton) << false;
+  }
+
+  void pressesThatMoveTheWindow() {
+    QFETCH(QString, page);
+    QFETCH(QString, widget);
+    QFETCH(int, button);
+    QFETCH(bool, moves);
+    Find<QToolButton>(page.toLatin1().constData())->click();
+    QWidget* target = Find<QWidget>(widget.toLatin1().constData());
+    // A point of the widget's own background, away from its children.
+    QPoint at(2, 2);
+    if (widget == "TabSheet1" || widget == "TabSheet2")
+      at = QPoint(5, 262);
+    QVERIFY(target->childAt(at) == nullptr);
+    Dialogs::setNextAnswer(QMessageBox::Ok);  // "Save Settings" reports
+    QSignalSpy moved(Form1, &TForm1::MoveStarted);
+    QTest::mousePress(target, static_cast<Qt::MouseButton>(button), {}, at);
+    QTest::mouseRelease(target, static_cast<Qt::MouseButton>(button), {}, at);
+    QCOMPARE(moved.count(), moves ? 1 : 0);
+    if (widget == "Image2" && button == Qt::RightButton)
+      QTRY_VERIFY(Form1->PopupMenu1->isVisible());
+    Form1->PopupMenu1->close();
+  }
+
+  void windowsStartCentredWithTheirOwnCaptions() {
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(Form1->frameGeometry().center(), desktop.center());
+    QCOMPARE(Form1->windowTitle(), QString("Varnholt Korvandel 2003"));
+    QCOMPARE(Form2->windowTitle(), QString("Wiping..."));
+    // Nothing is appended to a window's title by the platform.
+    QVERIFY(QGuiApplication::applicationDisplayName() == QGuiApplication::applicationName());
+    // The progress window: a dialog with none of the title bar's buttons,
+    // always on top, of fixed size.
+    const Qt::WindowFlags flags = Form2->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
+    QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
+  }
+
+  // After a run the main window is back where the user left it, visible and
+  // not minimised, also when it was minimised and restored before.
+  void mainWindowComesBackInPlaceAfterARun() {
+    Form1->move(201, 151);
+    Find<QToolButton>("SpeedButton10")->click();
+    QTRY_VERIFY(Form1->isMinimized());
+    Form1->showNormal();
+    QTRY_VERIFY(!Form1->isMinimized());
+    const fs::path file = Dir() / "one.bin";
+    WriteFile(file, 1000);
+    AddByDialog({QString::fromStdString(file.string())});
+    kv::RunOptions.ConfirmDelete = false;
+    kv::RunOptions.SaveLog = false;
+    Find<QPushButton>("BitBtn1")->click();
+    QVERIFY(!fs::exists(file));
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Form1->isMinimized());
+    QCOMPARE(Form1->pos(), QPoint(201, 151));
+    QVERIFY(!Form2->isVisible());
   }
 
   void exitAsksWhenOnAndCancelKeepsEverything() {
