@@ -1,6 +1,7 @@
 // The Options page: its controls as the settings code sees them, and its
 // handlers. Edits change only the page until they are saved.
 #include <QKeyEvent>
+#include <exception>
 
 #include "Dialogs.h"
 #include "EventHook.h"
@@ -57,9 +58,18 @@ void TForm1::BindOptionsPage() {
   }
 }
 
+// The handlers below run inside Qt's signal emission and event dispatch,
+// which an exception must never unwind through: a settings error ends the
+// handler here and is shown in the error box, and the notice of success is
+// shown only when nothing failed.
+
 void TForm1::TabSheet2Show(QObject*) {
   Timer1->stop();
-  kv::LoadSettings(*this);
+  try {
+    kv::LoadSettings(*this);
+  } catch (const std::exception& error) {
+    Dialogs::ShowException(error);
+  }
 }
 
 void TForm1::CheckBox1Click() {
@@ -67,13 +77,21 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::Label21Click() {
-  kv::SaveSettings(*this);
-  Dialogs::Inform(this, "Configuration Saved Successfully.");
+  try {
+    kv::SaveSettings(*this);
+    Dialogs::Inform(this, "Configuration Saved Successfully.");
+  } catch (const std::exception& error) {
+    Dialogs::ShowException(error);
+  }
 }
 
 void TForm1::Label22Click() {
-  kv::LoadDefaultSettings(*this);
-  Dialogs::Inform(this, "Configuration Saved Successfully.");
+  try {
+    kv::LoadDefaultSettings(*this);
+    Dialogs::Inform(this, "Configuration Saved Successfully.");
+  } catch (const std::exception& error) {
+    Dialogs::ShowException(error);
+  }
 }
 
 bool TForm1::Checked(kv::OptionBox box) const {
