@@ -11,9 +11,14 @@ namespace kv::platform {
 
 class OutputFile {
  public:
-  // Creates the file, or cuts an existing one to zero length, for writing.
-  // Other programs may read it while it is open but not write it. On POSIX a
-  // new file is readable by its owner only. Returns null on failure.
+  // Opens `path` for writing from the start, creating it when missing.
+  // Returns null, having written nothing, when the name is anything but a
+  // regular file (a link, a folder, a FIFO, a device); the open never blocks
+  // and never follows a link. When the file has other hard links, the name
+  // is given a new file, so the other names keep their content. The file is
+  // readable and writable by its owner only (0600 on POSIX), even when an
+  // existing file had wider permissions. On Windows, other programs may read
+  // it while it is open but not write it.
   static std::unique_ptr<OutputFile> Create(const std::filesystem::path& path);
 
   ~OutputFile();  // closes, writing what is buffered

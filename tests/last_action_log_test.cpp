@@ -2,8 +2,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
+
+#include <chrono>
+#include <future>
 
 #include "last_action_log.h"
 #include "run_state.h"
@@ -113,6 +118,66 @@ TEST(LastActionLog, PathsAreWrittenInTheNarrowEncoding) {
   EXPECT_NE(text.find(std::string(kHeader) + bytes + "\r\n"), std::string::npos);
   EXPECT_NE(text.find("Overwrite Times      = 3\r\n"), std::string::npos);
 }
+
+#ifndef _WIN32
+// Only a regular file, or no file, of the log's name is ever written; the
+// open never blocks; other hard links keep their content; the log is owner
+// only whatever the old file's permissions were.
+TEST(LastActionLog, OpensOnlyARegularFileNeverBlocksAndKeepsOtherNames) {
+  TempDir dir;
+  const fs::path file = dir / LastActionLog::kFileName;
+  const fs::path other = dir / "other.txt";
+  const auto write_log = [&file] {
+    LastActionLog log(file, [] { return "t"; });
+    log.OpenLastLog();
+    log.CloseLastLog(0, 0, false, 0);
+  };
+  const std::string written = std::string(kHeader) +
+                              "\r\nt\r\n--------------------------------\r\n"
+                              "Total Selected Files = 0\r\nNot Deleted Files    = 0\r\n";
+  const auto mode = [](const fs::path& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0u;
+  };
+
+  // A FIFO without a reader: a blocking open would wait for ever.
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+  auto opened = std::async(std::launch::async, write_log);
+  if (opened.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    const int reader = open(file.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer go
+    opened.wait();
+    close(reader);
+    FAIL() << "opening the log blocked on a FIFO";
+  }
+  EXPECT_TRUE(S_ISFIFO(mode(file))) << "the FIFO is left as it was";
+  fs::remove(file);
+
+  // A link to another file: neither followed nor replaced.
+  WriteBytes(other, "other");
+  fs::create_symlink(other, file);
+  write_log();
+  EXPECT_TRUE(S_ISLNK(mode(file)));
+  EXPECT_EQ(ReadBytes(other), "other");
+  fs::remove(file);
+
+  // Another name of the same file keeps its content and permissions.
+  fs::create_hard_link(other, file);
+  ASSERT_EQ(chmod(other.c_str(), 0644), 0);
+  write_log();
+  EXPECT_EQ(ReadBytes(other), "other");
+  EXPECT_EQ(mode(other) & 07777, 0644u);
+  EXPECT_EQ(ReadBytes(file), written);
+  EXPECT_EQ(mode(file) & 07777, 0600u);
+  EXPECT_EQ(fs::hard_link_count(other), 1u);
+
+  // An existing log with wider permissions is narrowed to its owner.
+  ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+  WriteBytes(file, std::string(10000, 'x'));
+  write_log();
+  EXPECT_EQ(ReadBytes(file), written);
+  EXPECT_EQ(mode(file) & 07777, 0600u);
+}
+#endif
 
 }  // namespace
 }  // namespace kv

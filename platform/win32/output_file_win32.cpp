@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "long_path.h"
 #include "output_file.h"
+#include "win32_support.h"
 
 namespace kv::platform {
 
@@ -45,13 +45,48 @@ OutputFile::~OutputFile() {
   Close();
 }
 
+namespace {
+
+// Opens the log for writing from the start, or returns INVALID_HANDLE_VALUE.
+// Only a regular disk file (or no file) of that name is ever written, and a
+// reparse point is opened as itself, never followed. When the file has other
+// hard links, this name is removed and a new file made under it, so the
+// other names keep their content.
+HANDLE OpenLog(const std::wstring& name) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // Readers may look at the log while it is written; no one else may write.
+    const HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+      return INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+      CloseHandle(file);
+      return INVALID_HANDLE_VALUE;
+    }
+    if (info.nNumberOfLinks <= 1) {
+      LARGE_INTEGER zero{};
+      if (SetFilePointerEx(file, zero, nullptr, FILE_BEGIN) && SetEndOfFile(file))
+        return file;
+      CloseHandle(file);
+      return INVALID_HANDLE_VALUE;
+    }
+    CloseHandle(file);
+    if (!DeleteFileW(name.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
+      return INVALID_HANDLE_VALUE;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
 std::unique_ptr<OutputFile> OutputFile::Create(const std::filesystem::path& path) {
   const std::wstring name = win32::LongPath(path);
   if (name.empty())
     return nullptr;
-  // Readers may look at the log while it is written; no one else may write.
-  const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = OpenLog(name);
   if (file == INVALID_HANDLE_VALUE)
     return nullptr;
   auto state = std::make_unique<State>();
