@@ -29,12 +29,16 @@ class FormsRunHost : public kv::RunHost {
     Form1->hide();
   }
   // The main window comes back where the user left it, neither minimised nor
-  // behind other windows, whatever state it had before the run: setting the
-  // position again is what makes a window manager keep it when the window
-  // is mapped anew.
+  // behind other windows, whatever state it had before the run. A window
+  // that was minimised and then restored by the window manager can still
+  // carry "start minimised" for its next showing, which the window manager
+  // honours: the state is set afresh, through minimised, so that the
+  // platform states it again. Setting the position again is what makes a
+  // window manager keep it when the window is mapped anew.
   void ShowMainWindow() override {
+    Form1->setWindowState(Qt::WindowMinimized);
+    Form1->setWindowState(Qt::WindowNoState);
     Form1->move(place_);
-    Form1->setWindowState(Form1->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     Form1->show();
     Form1->raise();
     Form1->activateWindow();
