@@ -1,12 +1,42 @@
 // Korvandel: the program entry.
+//
+//   korvandel [--] [FILE|FOLDER]...
+//
+// The items go into the list exactly as a drop would put them there. When
+// Korvandel already runs for this user, they go to the running window's list
+// instead, and this program ends. Nothing is wiped until the user presses
+// Start Wiping.
+#include <QApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextBrowser>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "Application.h"
+#include "SingleInstance.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "file_list.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "Usage: korvandel [--] [FILE|FOLDER]...\n"
+    "Opens the Korvandel window with the files and folders in its list, as if\n"
+    "they had been dropped on it: a folder adds every file below it. When\n"
+    "Korvandel already runs for this user, they are added to its list instead.\n"
+    "Nothing is wiped until Start Wiping is pressed.\n"
+    "\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n"
+    "  --         end of options: every later argument is a file or folder\n";
 
 // True when Qt has a display to open windows on.
 bool DisplayAvailable() {
@@ -18,9 +48,104 @@ bool DisplayAvailable() {
   return false;
 }
 
+// Items handed over while a question box is open or a run works wait until
+// the window is free again: the list the user confirms is the list that is
+// wiped, and a run's list never changes under it.
+class ListDelivery {
+ public:
+  void Add(const SingleInstance::Items& items) {
+    pending_.insert(pending_.end(), items.begin(), items.end());
+    QTimer::singleShot(0, [this] { Deliver(); });
+  }
+
+ private:
+  void Deliver() {
+    if (Form1 == nullptr || Form1->RunInProgress || QApplication::activeModalWidget() != nullptr) {
+      if (!waiting_) {
+        waiting_ = true;
+        QTimer::singleShot(200, [this] {
+          waiting_ = false;
+          Deliver();
+        });
+      }
+      return;
+    }
+    const SingleInstance::Items items = std::move(pending_);
+    pending_.clear();
+    Form1->SetActivePage(Form1->TabSheet1);
+    Form1->dragDropFiles(items);
+    if (Form1->isMinimized())
+      Form1->showNormal();
+    Form1->raise();
+    Form1->activateWindow();
+    Report();
+  }
+
+  // Test mode, for the check of the installed program (scripts/test-package):
+  // with KORVANDEL_TEST_REPORT naming a file, the first delivery also presses
+  // the Wipe page's help button (topic "2"), and after every delivery the
+  // file is replaced by the list, one "list <path>" line per entry, and the
+  // page the help window shows, as "help <address>".
+  void Report() {
+    const QString file = qEnvironmentVariable("KORVANDEL_TEST_REPORT");
+    if (file.isEmpty())
+      return;
+    if (!help_opened_) {
+      help_opened_ = true;
+      Form1->SpeedButton4Click();
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+      return;
+    for (size_t i = 0; i < kv::EntryCount(Form1->ListBox1Items); ++i) {
+      out.write("list ");
+      const std::string& path = kv::EntryPath(Form1->ListBox1Items, i).native();
+      out.write(path.data(), static_cast<qint64>(path.size()));
+      out.write("\n");
+    }
+    if (const auto* viewer = Form1->findChild<QTextBrowser*>("HelpViewer"))
+      out.write("help " + viewer->source().toEncoded() + "\n");
+    out.commit();
+  }
+
+  SingleInstance::Items pending_;
+  bool waiting_ = false;
+  bool help_opened_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The arguments are taken as bytes, before Qt sees them, so that every file
+  // name arrives exactly as it is on disk.
+  SingleInstance::Items items;
+  bool options_done = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!options_done && arg.size() > 1 && arg[0] == '-') {
+      if (arg == "--") {
+        options_done = true;
+      } else if (arg == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+      } else if (arg == "--version") {
+        std::printf("korvandel %s\n", KV_VERSION);
+        return 0;
+      } else {
+        std::fprintf(stderr, "korvandel: unknown option '%s'\n%s", argv[i], kUsage);
+        return 2;
+      }
+      continue;
+    }
+    std::error_code ec;
+    const std::filesystem::path item = std::filesystem::absolute(std::filesystem::path(arg), ec);
+    if (ec || !std::filesystem::exists(std::filesystem::symlink_status(item, ec))) {
+      std::fprintf(stderr, "korvandel: %s: no such file or folder\n", argv[i]);
+      continue;
+    }
+    items.push_back(item);
+  }
+
   if (!DisplayAvailable()) {
     std::fputs(
         "korvandel: no display found (DISPLAY is not set); start it in a desktop session or "
@@ -28,10 +153,35 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
-  Application application(argc, argv);
+  // Qt gets none of the arguments: they are all files for the list.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
+  Application application(qt_argc, qt_argv);
+
+  ListDelivery delivery;
+  SingleInstance instance(SingleInstance::DefaultSocketPath());
+  switch (instance.Start(
+      items, [&delivery](const SingleInstance::Items& handed) { delivery.Add(handed); })) {
+    case SingleInstance::Role::kHandedOver:
+      return 0;
+    case SingleInstance::Role::kUnreachable:
+      std::fputs("korvandel: the running Korvandel did not answer; try again when it is free\n",
+                 stderr);
+      return 1;
+    case SingleInstance::Role::kStandalone:
+      std::fprintf(stderr,
+                   "korvandel: cannot open %s; items given to a later korvandel open a "
+                   "window of their own\n",
+                   qPrintable(SingleInstance::DefaultSocketPath()));
+      break;
+    case SingleInstance::Role::kPrimary:
+      break;
+  }
+
   new TForm1();  // assigns Form1 before its creation code runs
   new TForm2();  // assigns Form2; stays hidden
   Form1->show();
+  delivery.Add(items);
   const int status = Application::exec();
   delete Form2;
   delete Form1;

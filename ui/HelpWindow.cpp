@@ -1,6 +1,10 @@
 #include "HelpWindow.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -10,14 +14,18 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Dialogs.h"
+#include "PathText.h"
+#include "system_info.h"
 
 namespace {
 
@@ -54,11 +62,66 @@ void HelpWindow::SetCollectionFile(const QString& path) {
 QString HelpWindow::CollectionFile() {
   if (!collection_file.isEmpty())
     return collection_file;
+  const std::filesystem::path installed = kv::platform::InstalledDataFolder();
+  if (!installed.empty())
+    return DisplayText(installed / "kvhelp.qhc");
   return QCoreApplication::applicationDirPath() + "/kvhelp.qhc";
 }
 
+namespace {
+
+// What identifies one build of the help: where it lies, and the size and
+// time of both of its files.
+QByteArray HelpStamp(const QFileInfo& collection, const QFileInfo& help) {
+  QByteArray stamp = collection.absoluteFilePath().toUtf8();
+  for (const QFileInfo& file : {collection, help}) {
+    stamp += '\n' + QByteArray::number(file.size()) + ' ' +
+             QByteArray::number(file.lastModified().toMSecsSinceEpoch());
+  }
+  return stamp;
+}
+
+// Replaces `target` with a copy of `source`, so that a reader never finds a
+// half-written file.
+bool CopyOver(const QString& source, const QString& target) {
+  const QString part = target + ".part";
+  QFile::remove(part);
+  if (!QFile::copy(source, part))
+    return false;
+  QFile::remove(target);
+  return QFile::rename(part, target);
+}
+
+}  // namespace
+
+QString HelpWindow::WorkingCollectionFile() {
+  const QFileInfo collection(CollectionFile());
+  const QFileInfo help(collection.absolutePath() + "/kvhelp.qch");
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (!collection.isFile() || !help.isFile() || cache.isEmpty())
+    return collection.filePath();
+  const QString folder = cache + "/help";
+  const QString copy = folder + "/kvhelp.qhc";
+  const QString stamp_file = folder + "/source";
+  const QByteArray stamp = HelpStamp(collection, help);
+  QFile old_stamp(stamp_file);
+  if (old_stamp.open(QIODevice::ReadOnly) && old_stamp.readAll() == stamp && QFile::exists(copy) &&
+      QFile::exists(folder + "/kvhelp.qch"))
+    return copy;
+  old_stamp.close();
+  // Another build of the help: the old copy and its search index go.
+  QDir(folder).removeRecursively();
+  QSaveFile new_stamp(stamp_file);
+  if (!QDir().mkpath(folder) || !CopyOver(help.filePath(), folder + "/kvhelp.qch") ||
+      !CopyOver(collection.filePath(), copy) || !new_stamp.open(QIODevice::WriteOnly) ||
+      new_stamp.write(stamp) != stamp.size() || !new_stamp.commit())
+    return collection.filePath();
+  QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+  return copy;
+}
+
 HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), engine_(new QHelpEngine(CollectionFile(), this)) {
+    : QWidget(owner, Qt::Window), engine_(new QHelpEngine(WorkingCollectionFile(), this)) {
   setObjectName("HelpWindow");
   engine_->setUsesFilterEngine(true);
 

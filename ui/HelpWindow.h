@@ -19,11 +19,18 @@ class HelpWindow : public QWidget {
   // The one help window of `owner`, created on first use as its child.
   static HelpWindow* Of(QWidget* owner);
 
-  // The collection that windows created from now on open: kvhelp.qhc in the
-  // program's folder unless set otherwise (the tests point it elsewhere). An
-  // empty path restores the default.
+  // The help that windows created from now on open: kvhelp.qhc in the
+  // program's folder (a build tree, or a copy in a folder of its own), or in
+  // the installed data folder (share/korvandel), unless set otherwise (the
+  // tests point it elsewhere). An empty path restores the default.
   static void SetCollectionFile(const QString& path);
   static QString CollectionFile();
+  // The collection that a window opens: a working copy of CollectionFile()
+  // and its help file in the user's cache folder, made or renewed from them
+  // at first use, because the help engine writes into the collection and
+  // keeps its search index beside it, and the installed help folder is not
+  // writable. CollectionFile() itself when no copy can be made.
+  static QString WorkingCollectionFile();
 
   explicit HelpWindow(QWidget* owner);
 

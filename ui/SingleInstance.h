@@ -1,0 +1,60 @@
+// One window per user: a program started while another runs for the same user
+// hands its items to the running one over a local socket and ends.
+//
+// The socket lies in the user's runtime folder, which only the user can enter,
+// and is itself open to its owner only. The hand-over carries the paths as
+// their exact bytes: a count, then each path, and the running program answers
+// with one byte once it has taken them.
+#ifndef KORVANDEL_UI_SINGLEINSTANCE_H_
+#define KORVANDEL_UI_SINGLEINSTANCE_H_
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+class SingleInstance : public QObject {
+ public:
+  using Items = std::vector<std::filesystem::path>;
+  using ItemsHandler = std::function<void(const Items&)>;
+
+  enum class Role {
+    kHandedOver,   // a running program took the items: this one ends
+    kPrimary,      // no program was running: this one listens and shows its window
+    kUnreachable,  // a program listens but did not take the items in time
+    kStandalone,   // no program was running and the socket could not be
+                   // opened: this one shows its window without listening
+  };
+
+  // `socket_path` is the socket's full path; DefaultSocketPath() for the
+  // program, a folder of their own for tests.
+  explicit SingleInstance(QString socket_path, QObject* parent = nullptr);
+  ~SingleInstance() override;
+
+  // "korvandel.socket" in the user's runtime folder.
+  static QString DefaultSocketPath();
+
+  // Hands `items` to the program that listens at the socket, or becomes that
+  // program: listens there and passes every later hand-over to `on_items`.
+  // A lock beside the socket keeps two programs that start together from both
+  // listening. A socket left by a program that ended without closing it is
+  // replaced.
+  Role Start(const Items& items, ItemsHandler on_items);
+
+  // The socket's path while listening.
+  QString ListeningPath() const;
+
+ private:
+  enum class HandOverResult { kNoServer, kTaken, kNoAnswer };
+  HandOverResult HandOver(const Items& items);
+  bool Listen();
+  void Accept();
+
+  QString socket_path_;
+  QLocalServer server_;
+  ItemsHandler on_items_;
+};
+
+#endif  // KORVANDEL_UI_SINGLEINSTANCE_H_
