@@ -25,29 +25,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const fs::path &path, size_t size, char fill = 'k') {
+void WriteFile(const fs::path& path, size_t size, char fill = 'k') {
   std::ofstream out(path, std::ios::binary);
   const std::string block(64 * 1024, fill);
   for (size_t done = 0; done < size; done += block.size()) {
-    out.write(block.data(), static_cast<std::streamsize>(
-                                std::min(block.size(), size - done)));
+    out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), size - done)));
   }
 }
 
-std::string ReadFile(const fs::path &path) {
+std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in),
-                     std::istreambuf_iterator<char>());
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-template <typename T> T *Find(const char *name, QWidget *window = nullptr) {
-  T *widget = (window ? window : Form1)->findChild<T *>(name);
+template <typename T>
+T* Find(const char* name, QWidget* window = nullptr) {
+  T* widget = (window ? window : Form1)->findChild<T*>(name);
   if (widget == nullptr)
     qFatal("no widget named %s", name);
   return widget;
 }
 
-QString Label(const char *name) { return Find<QLabel>(name)->text(); }
+QString Label(const char* name) {
+  return Find<QLabel>(name)->text();
+}
 
 // A key pressed while the main window has the focus: it arrives at the
 // window's platform window, as a user's key does.
@@ -59,81 +60,79 @@ void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 // Cancel in a message box, Cancel in the file dialog. It records each
 // window's title, so a window that opens twice is seen twice.
 class ModalCanceller : public QObject {
-public:
+ public:
   QStringList titles;
 
   ModalCanceller() {
     connect(&timer_, &QTimer::timeout, this, [this] {
-      QWidget *modal = QApplication::activeModalWidget();
+      QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || !modal->isVisible())
         return;
       titles.append(modal->windowTitle());
-      if (auto *box = qobject_cast<QMessageBox *>(modal))
+      if (auto* box = qobject_cast<QMessageBox*>(modal))
         box->button(QMessageBox::Cancel)->click();
-      else if (auto *dialog = qobject_cast<QDialog *>(modal))
+      else if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     });
     timer_.start(20);
   }
 
-private:
+ private:
   QTimer timer_;
 };
 
 // Records the keys that reach the object it filters.
 class KeyRecorder : public QObject {
-public:
+ public:
   std::vector<int> keys;
 
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::KeyPress)
-      keys.push_back(static_cast<QKeyEvent *>(event)->key());
+      keys.push_back(static_cast<QKeyEvent*>(event)->key());
     return false;
   }
 };
 
-} // namespace
+}  // namespace
 
 class UiTest : public QObject {
   Q_OBJECT
 
-private:
+ private:
   std::unique_ptr<QTemporaryDir> config_;
   std::unique_ptr<QTemporaryDir> files_;
 
   fs::path Dir() const { return fs::path(files_->path().toStdString()); }
   fs::path SettingsFile() const {
-    return fs::path(config_->path().toStdString()) / "Varnholt" /
-           "settings.reg";
+    return fs::path(config_->path().toStdString()) / "Varnholt" / "settings.reg";
   }
   std::vector<std::pair<std::string, kv::EntryMark>> Entries() const {
     std::vector<std::pair<std::string, kv::EntryMark>> out;
-    for (const auto &entry : Form1->ListBox1Items.entries) {
+    for (const auto& entry : Form1->ListBox1Items.entries) {
       out.emplace_back(entry.path.string(), entry.mark);
     }
     return out;
   }
-  void AddByDialog(const QStringList &paths) {
+  void AddByDialog(const QStringList& paths) {
     Dialogs::setNextFiles(paths);
     Find<QToolButton>("SpeedButton1")->click();
   }
-  void Drop(const std::vector<fs::path> &items) {
-    auto *mime = new QMimeData;
+  void Drop(const std::vector<fs::path>& items) {
+    auto* mime = new QMimeData;
     QList<QUrl> urls;
-    for (const fs::path &item : items)
+    for (const fs::path& item : items)
       urls.append(UrlFromPath(item));
     mime->setUrls(urls);
     const QPoint at(100, 100);
-    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Form1, &enter);
     QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Form1, &drop);
     delete mime;
   }
 
-private slots:
+ private slots:
   void initTestCase() { Dialogs::setRecordUrls(true); }
 
   // Every test starts from a fresh main window and progress window, on a
@@ -159,20 +158,17 @@ private slots:
   }
 
   void startsWithDefaultsStoredAndTheWipePage() {
-    QCOMPARE(Find<QStackedWidget>("PageControl1")->currentWidget(),
-             Find<QWidget>("TabSheet1"));
+    QCOMPARE(Find<QStackedWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet1"));
     QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
     const std::string stored = ReadFile(SettingsFile());
     QVERIFY(stored.find("\"OVTimes\"=\"1\"") != std::string::npos);
-    QVERIFY(stored.find("\"Conf-operstop\"=dword:00000001") !=
-            std::string::npos);
-    QVERIFY(kv::RunOptions.ConfirmDelete && kv::RunOptions.ConfirmExit &&
-            kv::RunOptions.SaveLog);
+    QVERIFY(stored.find("\"Conf-operstop\"=dword:00000001") != std::string::npos);
+    QVERIFY(kv::RunOptions.ConfirmDelete && kv::RunOptions.ConfirmExit && kv::RunOptions.SaveLog);
     QCOMPARE(kv::RunOptions.Passes, 1);
   }
 
   void keysShowPagesAndActOnTheWipePageOnly() {
-    auto *pages = Find<QStackedWidget>("PageControl1");
+    auto* pages = Find<QStackedWidget>("PageControl1");
     Key(Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(pages->currentWidget(), Find<QWidget>("TabSheet2"));
     // Insert and Delete do nothing off the Wipe page.
@@ -185,15 +181,13 @@ private slots:
     Key(Qt::Key_F2);
     QCOMPARE(pages->currentWidget(), Find<QWidget>("TabSheet1"));
     QVERIFY(!Form1->Timer1->isActive());
-    // On the Wipe page Insert opens the dialog (the queued answer), Delete
-    // removes.
+    // On the Wipe page Insert opens the dialog (the queued answer), Delete removes.
     Key(Qt::Key_Insert, Qt::ControlModifier);
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
     QCOMPARE(Label("Label1"), QString("1 Selected File(s)."));
-    auto *list = Find<QListView>("ListBox1");
+    auto* list = Find<QListView>("ListBox1");
     list->setFocus();
-    list->selectionModel()->select(Form1->ListBox1Model->index(0),
-                                   QItemSelectionModel::Select);
+    list->selectionModel()->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
     Key(Qt::Key_Delete);
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
     Dialogs::setNextFiles(QStringList{"/nowhere/a", "/nowhere/b"});
@@ -215,7 +209,7 @@ private slots:
     WriteFile(root / "a.txt", 10);
     WriteFile(root / ".hidden", 10);
     WriteFile(root / "sub" / "b.txt", 10);
-    const fs::path odd = Dir() / std::string("caf\xe9.txt"); // not UTF-8
+    const fs::path odd = Dir() / std::string("caf\xe9.txt");  // not UTF-8
     WriteFile(odd, 10);
     fs::create_symlink(root / "a.txt", Dir() / "link");
 
@@ -227,7 +221,7 @@ private slots:
     Find<QToolButton>("SpeedButton8")->click();
     Drop({root, odd, Dir() / "link"});
     std::vector<std::string> got;
-    for (const auto &[path, mark] : Entries())
+    for (const auto& [path, mark] : Entries())
       got.push_back(path);
     QCOMPARE(got.size(), size_t{5});
     std::sort(got.begin(), got.begin() + 3);
@@ -241,40 +235,35 @@ private slots:
   }
 
   void removeAndClearAskOnlyWhenOnAndThereIsSomethingToDo() {
-    AddByDialog({"/x/0", "/x/1", "/x/2", "/x/3", "/x/4", "/x/5", "/x/6", "/x/7",
-                 "/x/8", "/x/9"});
-    auto *list = Find<QListView>("ListBox1");
-    auto *selection = list->selectionModel();
+    AddByDialog({"/x/0", "/x/1", "/x/2", "/x/3", "/x/4", "/x/5", "/x/6", "/x/7", "/x/8", "/x/9"});
+    auto* list = Find<QListView>("ListBox1");
+    auto* selection = list->selectionModel();
     kv::RunOptions.ConfirmRemoveItems = true;
     // Nothing selected: no question, nothing removed, the label refreshed.
     Find<QToolButton>("SpeedButton2")->click();
     QVERIFY(Dialogs::shownTexts().isEmpty());
     QCOMPARE(Label("Label1"), QString("10 Selected File(s)."));
     for (int row : {1, 4, 8}) {
-      selection->select(Form1->ListBox1Model->index(row),
-                        QItemSelectionModel::Select);
+      selection->select(Form1->ListBox1Model->index(row), QItemSelectionModel::Select);
     }
     Dialogs::setNextAnswer(QMessageBox::Cancel);
     Find<QToolButton>("SpeedButton2")->click();
-    QCOMPARE(
-        Dialogs::shownTexts(),
-        QStringList{
-            "Confirm: Are You Sure To Remove Selected File(s) From List?"});
+    QCOMPARE(Dialogs::shownTexts(),
+             QStringList{"Confirm: Are You Sure To Remove Selected File(s) From List?"});
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{10});
     Dialogs::setNextAnswer(QMessageBox::Yes);
     Find<QToolButton>("SpeedButton2")->click();
     std::vector<std::string> left;
-    for (const auto &[path, mark] : Entries())
+    for (const auto& [path, mark] : Entries())
       left.push_back(path);
-    QCOMPARE(left, (std::vector<std::string>{"/x/0", "/x/2", "/x/3", "/x/5",
-                                             "/x/6", "/x/7", "/x/9"}));
+    QCOMPARE(left,
+             (std::vector<std::string>{"/x/0", "/x/2", "/x/3", "/x/5", "/x/6", "/x/7", "/x/9"}));
     QVERIFY(!selection->hasSelection());
     QCOMPARE(Label("Label1"), QString("7 Selected File(s)."));
 
     // Without the question: removes at once.
     kv::RunOptions.ConfirmRemoveItems = false;
-    selection->select(Form1->ListBox1Model->index(0),
-                      QItemSelectionModel::Select);
+    selection->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
     Dialogs::clearRecords();
     Find<QToolButton>("SpeedButton2")->click();
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{6});
@@ -284,28 +273,25 @@ private slots:
     Dialogs::setNextAnswer(QMessageBox::Cancel);
     Find<QToolButton>("SpeedButton3")->click();
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{6});
-    QCOMPARE(
-        Dialogs::shownTexts(),
-        QStringList{
-            "Confirm: Are You Sure To Remove All Selected File(s) From List?"});
+    QCOMPARE(Dialogs::shownTexts(),
+             QStringList{"Confirm: Are You Sure To Remove All Selected File(s) From List?"});
     Dialogs::setNextAnswer(QMessageBox::Yes);
     Find<QToolButton>("SpeedButton3")->click();
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
     QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
     Dialogs::clearRecords();
-    Find<QToolButton>("SpeedButton3")->click(); // empty list: no question
+    Find<QToolButton>("SpeedButton3")->click();  // empty list: no question
     QVERIFY(Dialogs::shownTexts().isEmpty());
   }
 
   void doubleClickOpensTheEntrysFolder() {
-    auto *list = Find<QListView>("ListBox1");
+    auto* list = Find<QListView>("ListBox1");
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(Dialogs::recordedUrls().isEmpty());
     AddByDialog({"/data/with space/x.txt"});
     list->setCurrentIndex(Form1->ListBox1Model->index(0));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
-    QCOMPARE(Dialogs::recordedUrls(),
-             QList<QUrl>{QUrl::fromLocalFile("/data/with space/")});
+    QCOMPARE(Dialogs::recordedUrls(), QList<QUrl>{QUrl::fromLocalFile("/data/with space/")});
   }
 
   void wipeWithStopDuringTheSecondFile() {
@@ -316,10 +302,8 @@ private slots:
     WriteFile(first, 1000);
     WriteFile(second, 16u << 20);
     WriteFile(third, 1000);
-    AddByDialog({QString::fromStdString(failing.string()),
-                 QString::fromStdString(first.string()),
-                 QString::fromStdString(second.string()),
-                 QString::fromStdString(third.string())});
+    AddByDialog({QString::fromStdString(failing.string()), QString::fromStdString(first.string()),
+                 QString::fromStdString(second.string()), QString::fromStdString(third.string())});
     kv::RunOptions.ConfirmDelete = true;
     kv::RunOptions.ConfirmStop = true;
     kv::RunOptions.SaveLog = false;
@@ -332,8 +316,8 @@ private slots:
 
     // Press Stop while the second file (index 2) is being overwritten: the
     // first press is answered Cancel and changes nothing, the second Yes.
-    auto *file_bar = Find<QProgressBar>("ProgressBar1", Form2);
-    auto *overall = Find<QProgressBar>("ProgressBar2", Form2);
+    auto* file_bar = Find<QProgressBar>("ProgressBar1", Form2);
+    auto* overall = Find<QProgressBar>("ProgressBar2", Form2);
     int presses = 0;
     bool window_stayed = false;
     QMetaObject::Connection hook =
@@ -370,18 +354,17 @@ private slots:
                             {third.string(), kv::EntryMark::emNormal}}));
     QCOMPARE(Label("Label1"), QString("2 Selected File(s)."));
     QVERIFY(!Find<QListView>("ListBox1")->selectionModel()->hasSelection());
-    QCOMPARE(
-        Dialogs::shownTexts(),
-        (QStringList{"Warning: Are You Sure To Wipe Selected Files From Disk?",
-                     "Warning: Are You Sure To Wipe Selected Files From Disk?",
-                     "Confirm: Are You Sure To Abort The Wipe Operation?",
-                     "Confirm: Are You Sure To Abort The Wipe Operation?"}));
+    QCOMPARE(Dialogs::shownTexts(),
+             (QStringList{"Warning: Are You Sure To Wipe Selected Files From Disk?",
+                          "Warning: Are You Sure To Wipe Selected Files From Disk?",
+                          "Confirm: Are You Sure To Abort The Wipe Operation?",
+                          "Confirm: Are You Sure To Abort The Wipe Operation?"}));
   }
 
   void optionsAreSavedReloadedAndUnsavedEditsDropped() {
     Find<QToolButton>("SpeedButton12")->click();
-    auto *exit_box = Find<QCheckBox>("CheckBox6");
-    auto *overwrite = Find<QCheckBox>("CheckBox1");
+    auto* exit_box = Find<QCheckBox>("CheckBox6");
+    auto* overwrite = Find<QCheckBox>("CheckBox1");
     QVERIFY(exit_box->isChecked());
     // Unsaved: an unticked box comes back ticked, RunOptions never changed.
     Find<QCheckBox>("CheckBox3")->setChecked(false);
@@ -398,8 +381,7 @@ private slots:
     exit_box->setChecked(false);
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(Find<QLabel>("Label21"), Qt::LeftButton);
-    QCOMPARE(Dialogs::shownTexts(),
-             QStringList{"Information: Configuration Saved Successfully."});
+    QCOMPARE(Dialogs::shownTexts(), QStringList{"Information: Configuration Saved Successfully."});
     QCOMPARE(kv::RunOptions.Passes, 0);
     QVERIFY(!kv::RunOptions.ConfirmExit);
     const std::string stored = ReadFile(SettingsFile());
@@ -416,31 +398,26 @@ private slots:
 
   void anUnreadableValueShowsTheErrorBox() {
     Find<QToolButton>("SpeedButton8")->click();
-    std::ofstream(SettingsFile(), std::ios::trunc)
-        << "Windows Registry Editor Version 5.00\r\n\r\n"
-           "[HKEY_CURRENT_USER\\Software\\Varnholt]\r\n"
-           "\"Overwrite\"=dword:00000001\r\n"
-           "\"OVTimes\"=\"abc\"\r\n";
+    std::ofstream(SettingsFile(), std::ios::trunc) << "Windows Registry Editor Version 5.00\r\n\r\n"
+                                                      "[HKEY_CURRENT_USER\\Software\\Varnholt]\r\n"
+                                                      "\"Overwrite\"=dword:00000001\r\n"
+                                                      "\"OVTimes\"=\"abc\"\r\n";
     const kv::TRunOptions before = kv::RunOptions;
     Dialogs::setNextAnswer(QMessageBox::Ok);
     // Through the key, so the error travels the way a user's does.
     Key(Qt::Key_F3);
-    QCOMPARE(
-        Dialogs::shownTexts(),
-        QStringList{
-            "Varnholt Korvandel 2003: 'abc' is not a valid integer value."});
-    QCOMPARE(Find<QStackedWidget>("PageControl1")->currentWidget(),
-             Find<QWidget>("TabSheet2"));
+    QCOMPARE(Dialogs::shownTexts(),
+             QStringList{"Varnholt Korvandel 2003: 'abc' is not a valid integer value."});
+    QCOMPARE(Find<QStackedWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet2"));
     QCOMPARE(kv::RunOptions.Passes, before.Passes);
     Dialogs::setNextAnswer(QMessageBox::Ok);
-    QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton); // repair
+    QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton);  // repair
   }
 
   void memoryLinesKeepTheirLayout() {
     const auto lines = AboutText::MemoryLines(536870912, -2147483648LL, -1, 37);
     QCOMPARE(lines[0], "Physical Memory:" + QString(36, ' ') + "524288 KB");
-    QCOMPARE(lines[1],
-             "Momory Available To Windows:" + QString(14, ' ') + "0 KB");
+    QCOMPARE(lines[1], "Momory Available To Windows:" + QString(14, ' ') + "0 KB");
     QCOMPARE(lines[2], "Used Memory:" + QString(41, ' ') + "-2097152 KB");
     QCOMPARE(lines[3], "Memory Usage:" + QString(40, ' ') + "%37");
     // Figures past 32 bits come through whole.
@@ -449,7 +426,7 @@ private slots:
   }
 
   void aboutPageShowsTheReleaseAndRunsTheTimerOnlyWhileCurrent() {
-    auto *version = Find<QLabel>("Label8");
+    auto* version = Find<QLabel>("Label8");
     version->setText("stale");
     Find<QToolButton>("SpeedButton7")->click();
     QCOMPARE(version->text(), QString("Version: 2003 Released ") + Released());
@@ -470,8 +447,7 @@ private slots:
   void everyLinkCallerOpensItsAddress_data() {
     const QUrl site(AboutText::WebSiteAddress());
     const QUrl update(AboutText::UpdatePageAddress());
-    const QUrl mail("mailto:" + AboutText::ContactAddress() +
-                    "?subject=Korvandel%202003");
+    const QUrl mail("mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
     // How: "click" or "dclick" on the label, "menu" for the menu item, "key"
     // for the function key.
     QTest::addColumn<QString>("how");
@@ -499,15 +475,14 @@ private slots:
     if (how == "dclick")
       QTest::mouseDClick(Find<QLabel>(caller.constData()), Qt::LeftButton);
     if (how == "menu")
-      Form1->findChild<QAction *>(QString::fromLatin1(caller))->trigger();
+      Form1->findChild<QAction*>(QString::fromLatin1(caller))->trigger();
     if (how == "key")
       Key(caller == "F7" ? Qt::Key_F7 : Qt::Key_F8);
     QCOMPARE(Dialogs::recordedUrls(), QList<QUrl>{url});
     // The subject travels percent-encoded.
     if (url.scheme() == "mailto") {
       QCOMPARE(Dialogs::recordedUrls().value(0).toString(QUrl::FullyEncoded),
-               "mailto:" + AboutText::ContactAddress() +
-                   "?subject=Korvandel%202003");
+               "mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
     }
   }
 
@@ -518,14 +493,11 @@ private slots:
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Insert")
-        << int(Qt::Key_Insert) << int(Qt::NoModifier) << "Select File(s)";
-    QTest::newRow("Ctrl+Insert")
-        << int(Qt::Key_Insert) << int(Qt::ControlModifier) << "Select File(s)";
-    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier)
-                         << "Confirm";
-    QTest::newRow("Delete")
-        << int(Qt::Key_Delete) << int(Qt::NoModifier) << "Confirm";
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier) << "Select File(s)";
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier)
+                                 << "Select File(s)";
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "Confirm";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "Confirm";
   }
 
   void keysThatOpenAModalWindowOpenItOnce() {
@@ -533,9 +505,8 @@ private slots:
     QFETCH(int, modifiers);
     QFETCH(QString, title);
     AddByDialog({"/x/kept"});
-    auto *list = Find<QListView>("ListBox1");
-    list->selectionModel()->select(Form1->ListBox1Model->index(0),
-                                   QItemSelectionModel::Select);
+    auto* list = Find<QListView>("ListBox1");
+    list->selectionModel()->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
     list->setFocus();
     kv::RunOptions.ConfirmRemoveItems = true;
     QVERIFY(kv::RunOptions.ConfirmExit);
@@ -552,25 +523,23 @@ private slots:
   void openDialogTakesTypedNamesThatDoNotExist() {
     fs::create_directory(Dir() / "sub");
     int step = 0;
-    QStringList boxes; // a refusal such as "File not found." would be one
+    QStringList boxes;  // a refusal such as "File not found." would be one
     QTimer driver;
     // OK is pressed from the event loop, as a user presses it, so that a box
     // the dialog opens is seen and answered by the next tick.
-    const auto press_ok = [](QDialog *dialog) {
+    const auto press_ok = [](QDialog* dialog) {
       QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     };
     connect(&driver, &QTimer::timeout, this, [&] {
-      if (auto *box =
-              qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         boxes.append(box->text());
         box->button(QMessageBox::Ok)->click();
         return;
       }
-      auto *dialog = qobject_cast<Dialogs::OpenFileDialog *>(
-          QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<Dialogs::OpenFileDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr)
         return;
-      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
       QVERIFY(name != nullptr);
       if (step == 0) {
         QCOMPARE(dialog->windowTitle(), QString("Select File(s)"));
@@ -580,13 +549,12 @@ private slots:
         step = 1;
       } else if (step == 1) {
         // The folder was opened, not taken.
-        QCOMPARE(fs::path(dialog->directory().absolutePath().toStdString()),
-                 Dir() / "sub");
+        QCOMPARE(fs::path(dialog->directory().absolutePath().toStdString()), Dir() / "sub");
         name->setText("\"gone 1\" \"gone2\"");
         press_ok(dialog);
         step = 2;
       } else {
-        dialog->reject(); // it refused the names and stayed
+        dialog->reject();  // it refused the names and stayed
       }
     });
     driver.start(20);
@@ -595,11 +563,10 @@ private slots:
     QCOMPARE(boxes, QStringList{});
     QCOMPARE(step, 2);
     std::vector<std::string> got;
-    for (const auto &[path, mark] : Entries())
+    for (const auto& [path, mark] : Entries())
       got.push_back(path);
-    QCOMPARE(got,
-             (std::vector<std::string>{(Dir() / "sub" / "gone 1").string(),
-                                       (Dir() / "sub" / "gone2").string()}));
+    QCOMPARE(got, (std::vector<std::string>{(Dir() / "sub" / "gone 1").string(),
+                                            (Dir() / "sub" / "gone2").string()}));
     QCOMPARE(Label("Label1"), QString("2 Selected File(s)."));
   }
 
@@ -619,18 +586,14 @@ private slots:
                                << "TabSheet1" << int(Qt::LeftButton) << true;
     QTest::newRow("Options page") << "SpeedButton12"
                                   << "TabSheet2" << int(Qt::LeftButton) << true;
-    QTest::newRow("right on caption bar")
-        << "SpeedButton8"
-        << "Panel4" << int(Qt::RightButton) << false;
-    QTest::newRow("middle on Wipe page")
-        << "SpeedButton8"
-        << "TabSheet1" << int(Qt::MiddleButton) << false;
-    QTest::newRow("program picture")
-        << "SpeedButton8"
-        << "Image2" << int(Qt::LeftButton) << false;
-    QTest::newRow("right on program picture")
-        << "SpeedButton8"
-        << "Image2" << int(Qt::RightButton) << false;
+    QTest::newRow("right on caption bar") << "SpeedButton8"
+                                          << "Panel4" << int(Qt::RightButton) << false;
+    QTest::newRow("middle on Wipe page") << "SpeedButton8"
+                                         << "TabSheet1" << int(Qt::MiddleButton) << false;
+    QTest::newRow("program picture") << "SpeedButton8"
+                                     << "Image2" << int(Qt::LeftButton) << false;
+    QTest::newRow("right on program picture") << "SpeedButton8"
+                                              << "Image2" << int(Qt::RightButton) << false;
     QTest::newRow("info panel") << "SpeedButton8"
                                 << "Panel1" << int(Qt::LeftButton) << false;
     QTest::newRow("info text") << "SpeedButton8"
@@ -647,13 +610,13 @@ private slots:
     QFETCH(int, button);
     QFETCH(bool, moves);
     Find<QToolButton>(page.toLatin1().constData())->click();
-    QWidget *target = Find<QWidget>(widget.toLatin1().constData());
+    QWidget* target = Find<QWidget>(widget.toLatin1().constData());
     // A point of the widget's own background, away from its children.
     QPoint at(2, 2);
     if (widget == "TabSheet1" || widget == "TabSheet2")
       at = QPoint(5, 262);
     QVERIFY(target->childAt(at) == nullptr);
-    Dialogs::setNextAnswer(QMessageBox::Ok); // "Save Settings" reports
+    Dialogs::setNextAnswer(QMessageBox::Ok);  // "Save Settings" reports
     QSignalSpy moved(Form1, &TForm1::MoveStarted);
     QTest::mousePress(target, static_cast<Qt::MouseButton>(button), {}, at);
     QTest::mouseRelease(target, static_cast<Qt::MouseButton>(button), {}, at);
@@ -669,16 +632,14 @@ private slots:
     QCOMPARE(Form1->windowTitle(), QString("Varnholt Korvandel 2003"));
     QCOMPARE(Form2->windowTitle(), QString("Wiping..."));
     // Nothing is appended to a window's title by the platform.
-    QVERIFY(QGuiApplication::applicationDisplayName() ==
-            QGuiApplication::applicationName());
+    QVERIFY(QGuiApplication::applicationDisplayName() == QGuiApplication::applicationName());
     // The progress window: a dialog with none of the title bar's buttons,
     // always on top, of fixed size.
     const Qt::WindowFlags flags = Form2->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
-    QVERIFY(
-        !(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
+    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
     QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
   }
 
@@ -712,10 +673,8 @@ private slots:
     QVERIFY(Form1->isVisible());
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
     QVERIFY(Form1->MarkIcons[0] != nullptr);
-    QCOMPARE(
-        Dialogs::shownTexts(),
-        QStringList{
-            "Confirm: Are You Sure To Exit From Varnholt Korvandel 2003?"});
+    QCOMPARE(Dialogs::shownTexts(),
+             QStringList{"Confirm: Are You Sure To Exit From Varnholt Korvandel 2003?"});
     Dialogs::setNextAnswer(QMessageBox::Yes);
     QTest::mouseDClick(Find<QLabel>("Image2"), Qt::LeftButton);
     QVERIFY(!Form1->isVisible());
@@ -723,7 +682,7 @@ private slots:
   }
 };
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   Application application(argc, argv);
   UiTest test;
   return QTest::qExec(&test, argc, argv);
