@@ -19,45 +19,15 @@
 
 #include "kvsys.h"
 #include "kvsys_common.h"
+#include "win32_support.h"
 
 namespace {
 
-// The narrow text of the ANSI code page as UTF-16.
-std::wstring FromAnsi(const char* text) {
-  const int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-  if (size <= 1)
-    return {};
-  std::wstring wide(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), size);
-  wide.resize(static_cast<size_t>(size - 1));
-  return wide;
-}
-
-// The absolute form of `path` as Win32 resolves it ("." and ".." gone, "/" as
-// "\"), without the "\\?\" prefix; empty when it cannot be resolved.
-std::wstring FullPath(const std::wstring& path) {
-  std::wstring full(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD size =
-        GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (size == 0)
-      return {};
-    if (size < full.size()) {
-      full.resize(size);
-      return full;
-    }
-    full.resize(size);
-  }
-}
-
-// `full` (from FullPath) in the "\\?\" form, free of the 260-character limit.
-std::wstring LongForm(const std::wstring& full) {
-  if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\"))
-    return full;
-  if (full.starts_with(L"\\\\"))
-    return L"\\\\?\\UNC\\" + full.substr(2);
-  return L"\\\\?\\" + full;
-}
+using kv::platform::win32::FileIdentity;
+using kv::platform::win32::FullPath;
+using kv::platform::win32::Handle;
+using kv::platform::win32::IdentityOf;
+using kv::platform::win32::LongForm;
 
 // Strips a "\\?\" or "\\?\UNC\" prefix, so that paths compare as text.
 std::wstring_view PlainForm(std::wstring_view full) {
@@ -103,46 +73,34 @@ const std::vector<std::wstring>& SystemFolders() {
   return folders;
 }
 
-struct FolderId {
-  DWORD volume = 0;
-  uint64_t index = 0;
-  bool valid = false;
-};
-
-FolderId IdOf(const std::wstring& path) {
-  FolderId id;
-  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE)
-    return id;
-  BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileInformationByHandle(handle, &info)) {
-    id.volume = info.dwVolumeSerialNumber;
-    id.index = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    id.valid = true;
-  }
-  CloseHandle(handle);
-  return id;
+// The identity of the folder `path` (in "\\?\" form); invalid when it cannot
+// be opened.
+FileIdentity IdOf(const std::wstring& path) {
+  const Handle handle(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!handle.valid())
+    return {};
+  return IdentityOf(handle.get());
 }
 
 // The folder that holds this library, which is the program's own folder.
-const FolderId& ProgramFolder() {
-  static const FolderId id = [] {
+const FileIdentity& ProgramFolder() {
+  static const FileIdentity id = [] {
     HMODULE self = nullptr;
     if (!GetModuleHandleExW(
             GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
             reinterpret_cast<LPCWSTR>(&FileIsRisky), &self)) {
-      return FolderId{};
+      return FileIdentity{};
     }
     std::wstring name(32768, L'\0');
     const DWORD size = GetModuleFileNameW(self, name.data(), static_cast<DWORD>(name.size()));
     if (size == 0 || size >= name.size())
-      return FolderId{};
+      return FileIdentity{};
     name.resize(size);
     const auto slash = name.rfind(L'\\');
     if (slash == std::wstring::npos)
-      return FolderId{};
+      return FileIdentity{};
     return IdOf(LongForm(FullPath(name.substr(0, slash + 1))));
   }();
   return id;
@@ -159,11 +117,9 @@ struct FolderFacts {
 
 FolderFacts FactsOf(const std::wstring& folder) {
   FolderFacts facts;
-  const FolderId& program = ProgramFolder();
-  if (program.valid) {
-    const FolderId id = IdOf(LongForm(folder));
-    facts.program_folder = id.valid && id.volume == program.volume && id.index == program.index;
-  }
+  const FileIdentity& program = ProgramFolder();
+  if (program.valid)
+    facts.program_folder = IdOf(LongForm(folder)) == program;
   std::wstring root(folder.size() + 2, L'\0');
   if (GetVolumePathNameW(folder.c_str(), root.data(), static_cast<DWORD>(root.size()))) {
     root.resize(wcslen(root.c_str()));
@@ -203,14 +159,12 @@ unsigned char IsRisky(const std::wstring& given) {
   const std::wstring name = LongForm(full);
   DWORD attributes = 0;
   DWORD links = 1;
-  const HANDLE handle = CreateFileW(
+  const Handle handle(CreateFileW(
       name.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle != INVALID_HANDLE_VALUE) {
+      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (handle.valid()) {
     BY_HANDLE_FILE_INFORMATION info;
-    const bool known = GetFileInformationByHandle(handle, &info);
-    CloseHandle(handle);
-    if (!known)
+    if (!GetFileInformationByHandle(handle.get(), &info))
       return 0;
     attributes = info.dwFileAttributes;
     links = info.nNumberOfLinks;
@@ -259,7 +213,7 @@ extern "C" {
 KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
   if (path == nullptr || *path == '\0')
     return 0;
-  return IsRisky(FromAnsi(path));
+  return IsRisky(kv::platform::win32::WideFromAnsi(path));
 }
 
 }  // extern "C"

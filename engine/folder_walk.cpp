@@ -1,61 +1,40 @@
 #include "folder_walk.h"
 
-#include <system_error>
+#include "tree_walk.h"
+#include "wipe_fs.h"
 
 namespace kv {
 namespace fs = std::filesystem;
 
-namespace {
-
-// Walks the folder `root`, which is not delivered itself.
-void WalkFolder(const fs::path& root, const std::function<void(const fs::path&)>& deliver) {
-  std::vector<fs::directory_iterator> stack;
-  std::error_code ec;
-  fs::directory_iterator first(root, ec);
-  if (ec)
-    return;
-  stack.push_back(std::move(first));
-  while (!stack.empty()) {
-    fs::directory_iterator& it = stack.back();
-    if (it == fs::directory_iterator()) {
-      stack.pop_back();
-      continue;
-    }
-    const fs::directory_entry& entry = *it;
-    // The entry's type comes from the enumeration where the file system
-    // reports it, so listing a tree costs no call per file.
-    const bool is_folder = !entry.is_symlink(ec) && entry.is_directory(ec);
-    fs::path found = entry.path();
-    it.increment(ec);
-    if (ec) {
-      // The folder cannot be read any further: what was listed stands.
-      stack.back() = fs::directory_iterator();
-      ec.clear();
-    }
-    if (is_folder) {
-      fs::directory_iterator sub(found, ec);
-      if (!ec)
-        stack.push_back(std::move(sub));
-      ec.clear();
-    } else {
-      deliver(found);
-    }
-  }
-}
-
-}  // namespace
-
-void WalkItems(std::span<const fs::path> items,
-               const std::function<void(const fs::path&)>& deliver) {
+void WalkItems(std::span<const fs::path> items, const std::function<void(const fs::path&)>& deliver,
+               const WalkProblemFn& problem) {
   for (const fs::path& item : items) {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(item, ec);
-    if (ec || !fs::exists(status))
-      continue;
-    if (fs::is_directory(status)) {
-      WalkFolder(item, deliver);
-    } else {
-      deliver(item);
+    const platform::NodeInfo node = platform::InspectNode(item);
+    switch (node.kind) {
+      case platform::NodeKind::kMissing:
+        continue;
+      case platform::NodeKind::kFolder:
+        platform::WalkFolder(item, deliver, problem);
+        continue;
+      case platform::NodeKind::kUnknown: {
+        // Its folder path could not be followed safely (a link in it, no
+        // access): nothing is listed, and the caller is told why.
+        std::unique_ptr<platform::EntryRef> entry;
+        std::error_code ec = platform::EntryRef::Open(item, entry);
+        if (!ec) {
+          platform::NodeInfo again;
+          ec = entry->Inspect(again);
+        }
+        if (ec) {
+          if (problem)
+            problem(item, ec);
+          continue;
+        }
+        deliver(item);
+        continue;
+      }
+      default:
+        deliver(item);
     }
   }
 }

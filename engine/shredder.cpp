@@ -37,40 +37,130 @@ void Pump(ShredHost* host) {
     host->ProcessMessages();
 }
 
-// One overwrite pass. Returns false when the file could not be opened, or a
-// write inside the file's length or the flush failed.
-bool OverwritePass(const std::filesystem::path& path, const platform::NodeInfo& node,
-                   int64_t length, ShredHost* host) {
-  auto file = platform::WipeHandle::OpenExisting(path, node);
-  if (!file)
-    return false;
+// What one pass ended with.
+struct PassResult {
+  std::error_code error;  // why the pass failed; empty when it succeeded
+  bool stopped = false;   // a stop ended it
+};
+
+// How often the new tail of a file that grows during its last pass is
+// overwritten before the entry fails.
+constexpr int kGrowthRounds = 4;
+
+// Writes zeros over [from, to) of `file`, skipping holes, and, when `pad_to`
+// lies past `to`, on up to `pad_to` after the last data that reaches `to`.
+// `sizes` carries the growing request size from call to call. Returns the
+// end of what was written (at least `to`) in `reached`.
+PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, uint64_t pad_to,
+                      int64_t length, RequestSizes& sizes, ShredHost* host, uint64_t& reached) {
+  reached = to;
+  uint64_t offset = from;
+  while (offset < to) {
+    uint64_t start = 0, end = 0;
+    if (std::error_code ec = file.NextDataRange(offset, to, start, end))
+      return {ec};
+    if (start >= to) {
+      // Only holes remain: they hold nothing to destroy, and count as done.
+      SetBar(host, FileBarPosition(to, length));
+      break;
+    }
+    if (end >= to && pad_to > to)
+      end = pad_to;  // the last chunk's padding past the old end
+    for (offset = start; offset < end;) {
+      const uint64_t count = std::min(sizes.Next(), end - offset);
+      size_t written = 0;
+      std::error_code ec = file.WriteZerosAt(offset, static_cast<size_t>(count), written);
+      // Bytes past the old end are only padding: failing to write them (a
+      // full disk) leaves no old data behind.
+      if (written < count && offset + written < to)
+        return {ec ? ec : std::make_error_code(std::errc::io_error)};
+      offset += count;
+      reached = std::max(reached, offset);
+      SetBar(host, FileBarPosition(offset, length));
+      Pump(host);
+      if (StopRequested.load())
+        return {{}, true};
+    }
+  }
+  return {};
+}
+
+// One overwrite pass: opens the file, writes zeros over its allocated data
+// and flushes them to the device. The last pass then checks whether the file
+// grew meanwhile and overwrites the new tail as well.
+PassResult OverwritePass(const platform::EntryRef& entry, const platform::NodeInfo& node,
+                         int64_t length, bool last, ShredHost* host) {
+  std::unique_ptr<platform::WipeHandle> file;
+  if (std::error_code ec = entry.OpenFile(node, file))
+    return {ec};
 
   const uint64_t covered = static_cast<uint64_t>(std::max<int64_t>(length, 0));
   // Whole chunks up to the first multiple of 20 at or past the length, and
-  // always at least one.
-  const uint64_t end = std::max<uint64_t>(kChunk, (covered + kChunk - 1) / kChunk * kChunk);
-  bool ok = true;
-  uint64_t offset = 0;
+  // always at least one for an empty file.
+  const uint64_t padded = std::max<uint64_t>(kChunk, (covered + kChunk - 1) / kChunk * kChunk);
   RequestSizes sizes;
-  for (;;) {
-    const uint64_t count = std::min(sizes.Next(), end - offset);
-    const size_t written = file->WriteZerosAt(offset, static_cast<size_t>(count));
-    // Bytes past the old length are only the last chunk's padding: failing to
-    // write them (a full disk) leaves no old data behind.
-    if (written < count && offset + written < covered)
-      ok = false;
-    offset += count;
-    SetBar(host, FileBarPosition(offset, length));
+  uint64_t known = covered;
+  PassResult result;
+  if (covered == 0) {
+    size_t written = 0;
+    (void)file->WriteZerosAt(0, static_cast<size_t>(kChunk), written);
+    known = written;
+    SetBar(host, 100);
     Pump(host);
-    if (StopRequested.load() || offset >= covered)
-      break;
+    if (StopRequested.load())
+      return {{}, true};
+  } else {
+    result = WriteRange(*file, 0, covered, padded, length, sizes, host, known);
+    if (result.error || result.stopped)
+      return result;
   }
-  if (!file->Flush([host] { Pump(host); }))
-    ok = false;
-  return ok;
+
+  for (int round = 0;; ++round) {
+    if (std::error_code ec = file->Flush([host] { Pump(host); }))
+      return {ec};
+    if (StopRequested.load())
+      return {{}, true};
+    if (!last)
+      return {};
+    int64_t now = 0;
+    if (std::error_code ec = file->CurrentLength(now))
+      return {ec};
+    if (static_cast<uint64_t>(now) <= known)
+      return {};
+    if (round + 1 >= kGrowthRounds)
+      return {platform::WipeErrc::kKeptGrowing};
+    // Data appended by another process while the pass ran.
+    uint64_t reached = 0;
+    result = WriteRange(*file, known, static_cast<uint64_t>(now), 0, length, sizes, host, reached);
+    if (result.error || result.stopped)
+      return result;
+    known = static_cast<uint64_t>(now);
+  }
 }
 
 }  // namespace
+
+const char* WipeStepText(WipeStep step) {
+  switch (step) {
+    case WipeStep::kNone:
+      return "done";
+    case WipeStep::kFolder:
+      return "cannot reach its folder";
+    case WipeStep::kInspect:
+      return "left alone";
+    case WipeStep::kAttributes:
+      return "cannot make it writable";
+    case WipeStep::kLength:
+      return "cannot open it";
+    case WipeStep::kOverwrite:
+      return "overwrite failed";
+    case WipeStep::kTruncate:
+      return "cannot cut it to zero length";
+    case WipeStep::kDelete:
+      return "cannot delete it";
+  }
+  return "failed";
+}
 
 int FileBarPosition(uint64_t offset, int64_t length) {
   if (length <= 0)
@@ -81,44 +171,131 @@ int FileBarPosition(uint64_t offset, int64_t length) {
   return static_cast<int>(std::min(percent, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, ShredHost* host) {
-  WipeResult result = kWipeOk;
-  const platform::NodeInfo node = platform::InspectNode(path);
+WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredHost* host) {
+  WipeOutcome out;
+  const auto fail = [&out](WipeResult code, WipeStep step, std::error_code reason) {
+    out.code = code;
+    out.step = step;
+    out.reason = reason;
+  };
+  const bool overwrite = passes > 0;
+  // An entry refused before anything was written fails at the step that
+  // would have destroyed it: the overwrite, or the deletion without one.
+  const WipeResult refused = overwrite ? kPassFailed : kDeleteFailed;
 
-  // A link, a second name of shared content, a device, FIFO or socket: its
-  // content is not the listed file's alone, or not a file at all. Only the
-  // name goes.
-  const bool name_only = node.kind == platform::NodeKind::kLink ||
-                         node.kind == platform::NodeKind::kOther ||
-                         (node.kind == platform::NodeKind::kRegular && node.links > 1);
-  if (name_only) {
+  std::unique_ptr<platform::EntryRef> entry;
+  if (std::error_code ec = platform::EntryRef::Open(path, entry)) {
     SetBar(host, 100);
-    return platform::DeleteName(path) ? kWipeOk : kDeleteFailed;
+    fail(kDeleteFailed, WipeStep::kFolder, ec);
+    return out;
+  }
+  platform::NodeInfo node;
+  if (std::error_code ec = entry->Inspect(node)) {
+    SetBar(host, 100);
+    fail(refused, WipeStep::kInspect, ec);
+    return out;
   }
 
-  if (!platform::MakeWritable(path, node))
-    result = kAttributesFailed;
+  switch (node.kind) {
+    case platform::NodeKind::kMissing:
+      // Nothing to destroy, and nothing is created.
+      SetBar(host, 100);
+      fail(overwrite ? kPassFailed : kLengthFailed,
+           overwrite ? WipeStep::kOverwrite : WipeStep::kLength,
+           std::make_error_code(std::errc::no_such_file_or_directory));
+      return out;
+    case platform::NodeKind::kFolder:
+      SetBar(host, 100);
+      fail(kDeleteFailed, WipeStep::kInspect, platform::WipeErrc::kNotAFile);
+      return out;
+    case platform::NodeKind::kLink:
+    case platform::NodeKind::kOther:
+      // A link, device, FIFO or socket: its content is not the listed
+      // file's, or not a file at all. Only the name goes.
+      SetBar(host, 100);
+      if (node.mount_root) {
+        fail(kDeleteFailed, WipeStep::kInspect, platform::WipeErrc::kMountPoint);
+      } else if (std::error_code ec = entry->Remove(node)) {
+        fail(kDeleteFailed, WipeStep::kDelete, ec);
+      } else {
+        out.deleted = true;
+      }
+      return out;
+    case platform::NodeKind::kUnknown:
+    case platform::NodeKind::kRegular:
+      break;
+  }
+
+  // Content that is not the listed file's alone, or not data on a disk.
+  std::error_code refusal;
+  if (node.mount_root)
+    refusal = platform::WipeErrc::kMountPoint;
+  else if (node.pseudo_fs)
+    refusal = platform::WipeErrc::kPseudoFile;
+  else if (node.links > 1)
+    refusal = platform::WipeErrc::kHardLinked;
+  else if (entry->MappedByThisProgram(node))
+    refusal = platform::WipeErrc::kInUseByProgram;
+  if (refusal) {
+    SetBar(host, 100);
+    fail(refused, WipeStep::kInspect, refusal);
+    return out;
+  }
+
+  if (std::error_code ec = entry->MakeWritable(node))
+    fail(kAttributesFailed, WipeStep::kAttributes, ec);
 
   int64_t length = 0;
-  if (auto file = platform::WipeHandle::OpenExisting(path, node)) {
-    length = std::max<int64_t>(file->Length(), 0);
-  } else {
-    result = kLengthFailed;
+  {
+    std::unique_ptr<platform::WipeHandle> file;
+    if (std::error_code ec = entry->OpenFile(node, file)) {
+      fail(kLengthFailed, WipeStep::kLength, ec);
+    } else {
+      length = std::max<int64_t>(file->Length(), 0);
+    }
   }
 
   SetBar(host, 100);
 
+  bool overwritten = true;
   for (int pass = 0; pass < passes; ++pass) {
-    if (!OverwritePass(path, node, length, host))
-      result = kPassFailed;
+    const PassResult result = StopRequested.load()
+                                  ? PassResult{{}, true}
+                                  : OverwritePass(*entry, node, length, pass + 1 == passes, host);
+    if (result.stopped) {
+      // Writing stops at once; the file stays for the user to wipe again.
+      out.stopped = true;
+      fail(kPassFailed, WipeStep::kOverwrite, platform::WipeErrc::kStopped);
+      return out;
+    }
+    if (result.error) {
+      overwritten = false;
+      fail(kPassFailed, WipeStep::kOverwrite, result.error);
+    }
   }
+  // A file whose overwrite did not complete is never cut or deleted: its
+  // data would stay on the disk while the user believed it destroyed.
+  if (!overwritten)
+    return out;
 
-  // A large file is cut back in steps, with the windows kept alive between.
-  if (!platform::RecreateEmpty(path, node, [host] { Pump(host); }))
-    result = kTruncateFailed;
-  if (!platform::DeleteName(path))
-    result = kDeleteFailed;
-  return result;
+  {
+    std::unique_ptr<platform::WipeHandle> file;
+    std::error_code ec = entry->OpenFile(node, file);
+    if (!ec)
+      ec = file->CutToZero([host] { Pump(host); });
+    if (ec)
+      fail(kTruncateFailed, WipeStep::kTruncate, ec);
+  }
+  if (std::error_code ec = entry->Remove(node)) {
+    fail(kDeleteFailed, WipeStep::kDelete, ec);
+  } else {
+    out.deleted = true;
+  }
+  return out;
+}
+
+WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, ShredHost* host) {
+  return WipeFileEx(path, passes, host).code;
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
 
 namespace kv {
 
@@ -33,29 +34,64 @@ class ShredHost {
 // or 100 for an empty file.
 int FileBarPosition(uint64_t offset, int64_t length);
 
-// Destroys the file at `path`:
+// The step of WipeFile that an outcome refers to.
+enum class WipeStep {
+  kNone,
+  kFolder,      // reaching the entry's folder
+  kInspect,     // looking at what the name is
+  kAttributes,  // making the file writable
+  kLength,      // opening the file to read its length
+  kOverwrite,   // an overwrite pass, its flush, or the overwrite of a grown tail
+  kTruncate,    // cutting the file to zero length
+  kDelete,      // removing the name
+};
+
+// A short text for `step`, as diagnostics name it ("overwriting", ...).
+const char* WipeStepText(WipeStep step);
+
+// What WipeFile did with one entry.
+struct WipeOutcome {
+  WipeResult code = kWipeOk;  // as WipeFile returns it
+  WipeStep step = WipeStep::kNone;  // the step that failed last (kNone on success)
+  std::error_code reason;           // the operating system's reason, or a refusal
+  // A stop ended the overwrite: the file was left in place, partly
+  // overwritten, neither cut nor deleted. The run treats it as not reached.
+  bool stopped = false;
+  bool deleted = false;  // the name is gone from disk
+};
+
+// Destroys the file at `path`. The entry's folder is reached without
+// following a link in any component, and every step works relative to it.
 //   1. makes it writable by its owner (code 10 on failure);
 //   2. reads its length once (code 5 when it cannot be opened);
-//   3. overwrites it from byte 0 with zeros `passes` times (none when
-//      passes <= 0); each pass writes whole 20-byte chunks up to the first
-//      multiple of 20 at or past the length, at least one chunk, and flushes
-//      them to the device; a pass that cannot open the file, or whose write or
-//      flush fails, gives code 15;
-//   4. cuts it to zero length, creating it when missing (code 20); a large
-//      file is cut in steps, with messages processed after each;
+//   3. overwrites its allocated data from byte 0 with zeros `passes` times
+//      (none when passes <= 0); holes of a sparse file are skipped and count
+//      as done on the bar; the last range is written in whole 20-byte chunks
+//      up to the first multiple of 20 at or past the length, and an empty
+//      file gets one chunk; each pass is flushed to the device. When the file
+//      grew meanwhile, the new tail is overwritten too, for a few rounds.
+//      A pass that cannot open the file or whose write or flush fails gives
+//      code 15 and LEAVES THE FILE IN PLACE: a file is cut and deleted only
+//      after every pass asked for has reached the device;
+//   4. cuts it to zero length (code 20); a large file is cut in steps, with
+//      messages processed after each;
 //   5. deletes the name (code 25).
-// Every step runs whatever happened before; the result is the code of the
-// last step that failed. After each write request the bar is set, messages
-// are processed and StopRequested is tested: a stop ends the current pass,
-// each remaining pass then writes one chunk, and the file is still cut and
-// deleted.
+// After each write request the bar is set, messages are processed and
+// StopRequested is tested: a stop ends the overwrite at once and leaves the
+// file in place (outcome `stopped`, code 15).
 //
-// Only what the user listed is destroyed: a symbolic link, a regular file
-// with more than one hard link, and anything that is not a regular file or a
-// folder are never opened; only the listed name is deleted (0, or 25 when
-// that fails). A folder is never emptied or removed.
+// Only what the user listed is touched. A symbolic link, device, FIFO or
+// socket is not opened: only its name is removed. These fail without being
+// opened for writing or removed: a regular file with more than one hard
+// link, a mount point, a file on a kernel pseudo file system, a file the
+// program itself has mapped, a folder, and a name whose folder path contains
+// a link. A missing file gives 15 (5 without passes) and is not created.
 //
-// Nothing is left open on return. `host` may be null.
+// Nothing is left open on return; nothing is thrown. `host` may be null.
+WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
+                       ShredHost* host = nullptr);
+
+// WipeFileEx's code alone.
 WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, ShredHost* host = nullptr);
 
 }  // namespace kv

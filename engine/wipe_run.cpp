@@ -5,6 +5,7 @@
 
 #include "run_state.h"
 #include "system_info.h"
+#include "wipe_fs.h"
 
 namespace kv {
 
@@ -45,10 +46,30 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
       break;
     }
     host.ProcessMessages();
+    if (StopRequested) {
+      // Stopped while messages were processed: this file is not started.
+      stop_index = i;
+      break;
+    }
     host.SetOverallBarPosition(clamp(i));
     const std::filesystem::path& path = EntryPath(files, i);
     host.SetLabelText(wiping + FileNamePart(path));
-    if (WipeFile(path, passes, &host) > 0) {
+    WipeOutcome outcome;
+    try {
+      outcome = WipeFileEx(path, passes, &host);
+    } catch (...) {
+      outcome.code = kPassFailed;
+      outcome.step = WipeStep::kNone;
+      outcome.reason = platform::WipeErrc::kInternal;
+    }
+    host.EntryDone(path, outcome);
+    if (outcome.stopped) {
+      // The file was left as it was when the stop came: it goes back with
+      // the entries not reached.
+      stop_index = i;
+      break;
+    }
+    if (outcome.code > 0) {
       AddEntry(results, path, EntryMark::emFailed);
       if (save_log)
         log.WriteLogPath(path);

@@ -27,6 +27,13 @@ class RunHost : public ShredHost {
   virtual void SetLabelText(const std::filesystem::path::string_type& text) = 0;
   // Refreshes the Wipe page's status text from the file list.
   virtual void UpdateSelectionLabel() = 0;
+  // Told what became of each entry handed to the shredder, right after it,
+  // with the failed step and its reason. The windows have no use for it;
+  // the console front reports from it.
+  virtual void EntryDone(const std::filesystem::path& path, const WipeOutcome& outcome) {
+    (void)path;
+    (void)outcome;
+  }
 };
 
 // The part of `path` after its last name separator ("/" on POSIX; "\" or ":"
@@ -34,7 +41,10 @@ class RunHost : public ShredHost {
 std::filesystem::path::string_type FileNamePart(const std::filesystem::path& path);
 
 // Runs the whole list. Reads RunOptions (SaveLog, Overwrite, Passes), clears
-// StopRequested at the start and tests it before every file. At the end
+// StopRequested at the start and tests it before every file. A file during
+// which a stop arrived is left in place and counts as not reached. Nothing
+// thrown while an entry is wiped escapes: that entry fails and the run goes
+// on. At the end
 // `files` holds the entries that were not deleted, marked emFailed, followed
 // after a stop by the entries never reached, with fresh marks; `results` is
 // empty again. `log` is used only while SaveLog is on.

@@ -1,7 +1,15 @@
 // File-system primitives of the shredder, one implementation per platform.
 //
-// Every function reports its own outcome only; none of them throws. Paths
-// are used exactly as given: no normalisation, no resolving of links.
+// Every step on a listed entry goes through an `EntryRef`: the folder that
+// holds the entry is opened once, component by component, without following a
+// link in any component, and every later step (inspect, attributes, each
+// open, the cut and the removal) works relative to that one folder handle. A
+// folder of the path that is swapped for a link after the entry was listed
+// therefore makes the entry fail instead of redirecting the wipe.
+//
+// Every function reports its outcome as a std::error_code (empty on success)
+// carrying the operating system's reason, or one of the `WipeErrc` refusals
+// below. None of them throws. Path text is used exactly as given.
 #ifndef KORVANDEL_PLATFORM_WIPE_FS_H_
 #define KORVANDEL_PLATFORM_WIPE_FS_H_
 
@@ -10,10 +18,29 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <system_error>
 
 namespace kv::platform {
 
-// What a path names, seen without following links.
+// Why the platform layer refused an entry although the system call itself
+// would have gone through. Each has its own message for diagnostics.
+enum class WipeErrc {
+  kLinkInPath = 1,    // a folder of the path is a symbolic link or reparse point
+  kHardLinked,        // the file has other names, which would keep its content
+  kMountPoint,        // the name is the root of another mount (or a bind mount)
+  kPseudoFile,        // a kernel pseudo file (proc, sysfs, ...): not data on a disk
+  kInUseByProgram,    // the running program has the file mapped (its own code)
+  kKeptGrowing,       // the file kept growing while its new tail was overwritten
+  kNotAFile,          // the name is a folder
+  kChanged,           // the name now names another file than the one inspected
+  kStopped,           // the user stopped the run during the overwrite
+  kInternal,          // an unexpected failure inside the program
+};
+
+const std::error_category& WipeCategory();
+std::error_code make_error_code(WipeErrc e);
+
+// What a name is, seen without following links.
 enum class NodeKind {
   kMissing,  // nothing of that name, or its folder is missing
   kUnknown,  // the name could not be inspected (for example, no access)
@@ -28,73 +55,123 @@ struct NodeInfo {
   uint64_t links = 0;  // hard links of a regular file
   uint64_t device = 0;
   uint64_t inode = 0;
-  uint32_t mode = 0;  // permission or attribute bits as the platform keeps them
+  uint32_t mode = 0;        // permission or attribute bits as the platform keeps them
+  int64_t size = 0;         // length in bytes of a regular file
+  bool mount_root = false;  // the name is where another mount (or a bind mount) sits
+  bool pseudo_fs = false;   // it lies on a kernel pseudo file system
 };
-
-// Inspects `path` without following a final link.
-NodeInfo InspectNode(const std::filesystem::path& path);
-
-// Makes the file writable by its owner so that it can be overwritten and
-// removed: on Windows the attributes become FILE_ATTRIBUTE_ARCHIVE alone; on
-// POSIX the owner's read and write bits are added when missing, every other
-// bit is kept, no call is made when nothing is missing, and a link is never
-// followed. Returns false when the platform call fails.
-bool MakeWritable(const std::filesystem::path& path, const NodeInfo& node);
 
 // The largest single write request, a multiple of the 20-byte chunk.
 inline constexpr size_t kMaxWriteRequest = 52428 * 20;  // 1,048,560 bytes
 
-// An open regular file, positioned for overwriting. Closed by its destructor.
+// How much of a file one step of a cut frees.
+inline constexpr uint64_t kTruncateStep = uint64_t{64} << 20;
+
+// An open regular file, for overwriting. Closed by its destructor.
 class WipeHandle {
  public:
-  // Opens the existing file at `path` for reading and writing, sharing read
-  // and write access but not deletion, and never through a link. Succeeds only
-  // when the opened object is a regular file with a single name and, when
-  // `expected` identifies a file, that very file. Returns null on failure.
-  static std::unique_ptr<WipeHandle> OpenExisting(const std::filesystem::path& path,
-                                                  const NodeInfo& expected);
-
   ~WipeHandle();
   WipeHandle(const WipeHandle&) = delete;
   WipeHandle& operator=(const WipeHandle&) = delete;
 
-  // The file's length in bytes, or -1 when it cannot be read.
+  // The length in bytes when the file was opened.
   int64_t Length() const;
+
+  // The length now, read again (it may have grown since the open).
+  std::error_code CurrentLength(int64_t& length) const;
+
+  // The first range of allocated data at or after `from`, as [start, end).
+  // Holes of a sparse file are never reported, so they are never filled. On
+  // a file system that cannot tell, the rest of the file is one range. Sets
+  // start == end == `limit` when no data lies in [from, limit).
+  std::error_code NextDataRange(uint64_t from, uint64_t limit, uint64_t& start,
+                                uint64_t& end) const;
 
   // Writes `count` zero bytes at `offset` (count <= kMaxWriteRequest) and
   // starts their write-back to the device, waiting for older ranges so that
-  // the data not yet on the device stays bounded. Returns the number of bytes
-  // written, which is less than `count` only when a write failed.
-  size_t WriteZerosAt(uint64_t offset, size_t count);
+  // the data not yet on the device stays bounded. Ranges that have reached
+  // the device are dropped from the page cache, so wiping a large file does
+  // not push the user's cached files out of memory. `written` is less than
+  // `count` only when a write failed, and the error says why.
+  std::error_code WriteZerosAt(uint64_t offset, size_t count, size_t& written);
 
   // Brings everything written through this handle to the storage device.
   // Calls `between` after each bounded wait and about every 10 ms while the
   // final flush runs, so a caller can keep its windows alive while the device
-  // catches up. Returns false when the device reports a
-  // failure.
-  bool Flush(const std::function<void()>& between);
+  // catches up. Falls back to flushing on the calling thread when no helper
+  // thread can be had.
+  std::error_code Flush(const std::function<void()>& between);
+
+  // Cuts the file to zero length, back from its end in steps of
+  // kTruncateStep with `between` called after each: freeing a large file's
+  // blocks can take the file system a long while and the caller's windows
+  // must stay alive meanwhile.
+  std::error_code CutToZero(const std::function<void()>& between);
 
  private:
+  friend class EntryRef;
   struct State;
   explicit WipeHandle(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
 
-// Re-creates the file empty, with create-always semantics: an existing file
-// that is still the one `expected` identifies is cut to zero length, a missing
-// one is created. A link is never followed. A long file is cut back from its
-// end in steps, with `between` called after each, because freeing a large
-// file's blocks can take the file system a long while and the caller's
-// windows must stay alive meanwhile. Nothing stays open on return.
-bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected,
-                   const std::function<void()>& between);
+// One listed entry: its folder, held open, and its name inside that folder.
+class EntryRef {
+ public:
+  // Opens the folder that holds the last component of `path`, reaching it
+  // component by component and refusing a link in any component
+  // (WipeErrc::kLinkInPath). Works for paths of any length.
+  static std::error_code Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out);
 
-// How much of a file one step of RecreateEmpty frees.
-inline constexpr uint64_t kTruncateStep = uint64_t{64} << 20;
+  ~EntryRef();
+  EntryRef(const EntryRef&) = delete;
+  EntryRef& operator=(const EntryRef&) = delete;
 
-// Removes the name `path` (a link is removed itself, never its target).
-bool DeleteName(const std::filesystem::path& path);
+  // Inspects the name without following it. A name that does not exist gives
+  // kind kMissing and an empty error.
+  std::error_code Inspect(NodeInfo& node) const;
+
+  // Makes the file writable by its owner so that it can be overwritten and
+  // removed: on Windows the attributes become FILE_ATTRIBUTE_ARCHIVE alone; on
+  // POSIX the owner's read and write bits are added when missing, every other
+  // bit is kept, no call is made when nothing is missing, and a link is never
+  // followed.
+  std::error_code MakeWritable(const NodeInfo& node) const;
+
+  // True when the running program has the file `node` mapped (its own
+  // executable, the companion library, a plug-in): overwriting it would crash
+  // the program. Windows refuses such opens by itself and answers false.
+  bool MappedByThisProgram(const NodeInfo& node) const;
+
+  // Opens the existing regular file for reading and writing, never through a
+  // link, and only when it is still the file that `expected` identifies and
+  // has a single name. On Windows the open shares reading and writing but not
+  // deletion; POSIX has no sharing modes and other openers are not excluded.
+  std::error_code OpenFile(const NodeInfo& expected, std::unique_ptr<WipeHandle>& out) const;
+
+  // Removes the name. When `expected` identifies a regular file, the name
+  // must still be that file (WipeErrc::kChanged otherwise); a link is removed
+  // itself, never its target.
+  std::error_code Remove(const NodeInfo& expected) const;
+
+  // The folder of the entry as the platform identifies it.
+  const std::filesystem::path& path() const;
+
+ private:
+  struct State;
+  explicit EntryRef(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+// Inspects `path` without following a link in any component: a convenience
+// over EntryRef for callers that only look.
+NodeInfo InspectNode(const std::filesystem::path& path);
 
 }  // namespace kv::platform
+
+namespace std {
+template <>
+struct is_error_code_enum<kv::platform::WipeErrc> : true_type {};
+}  // namespace std
 
 #endif  // KORVANDEL_PLATFORM_WIPE_FS_H_

@@ -3,11 +3,13 @@
 //
 // Needs root, mkfs.ext4 and a loop device; skips itself, saying why, when the
 // machine has none of them.
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
+#include "file_list.h"
 #include "shredder.h"
 #include "test_util.h"
 
@@ -99,6 +101,67 @@ TEST_F(ForensicTest, NothingOfAWipedFileRemainsInTheRawImage) {
     EXPECT_EQ(WipeFile(path, passes), kWipeOk) << path;
     EXPECT_FALSE(fs::exists(path));
   }
+  ASSERT_EQ(Shell("umount '" + mount_.string() + "'"), 0);
+  mounted_ = false;
+  EXPECT_EQ(CountMarkers(image_), 0u);
+}
+
+// Data kept inline in an ext4 inode goes through the journal as metadata,
+// where an overwrite cannot reach it: such a file is marked risky.
+TEST(ForensicMarks, AnExt4FileWithInlineDataIsRisky) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs root to mount a loop device";
+  TempDir dir;
+  const fs::path image = dir / "inline.img";
+  const fs::path mount = dir / "mnt";
+  fs::create_directory(mount);
+  {
+    std::ofstream out(image, std::ios::binary);
+    out.seekp((16 << 20) - 1);
+    out.put('\0');
+  }
+  if (Shell("PATH=$PATH:/sbin:/usr/sbin mkfs.ext4 -q -F -O inline_data -I 256 '" + image.string() +
+            "'") != 0 ||
+      Shell("mount -o loop '" + image.string() + "' '" + mount.string() + "'") != 0) {
+    GTEST_SKIP() << "cannot make and mount an ext4 image with inline data here";
+  }
+  test::WriteBytes(mount / "small", "a few bytes that fit in the inode");
+  test::WriteBytes(mount / "large", std::string(64 << 10, 'x'));
+  sync();
+  EXPECT_EQ(MarkForPath(mount / "small"), EntryMark::emRisky);
+  EXPECT_EQ(MarkForPath(mount / "large"), EntryMark::emNormal);
+  Shell("umount '" + mount.string() + "'");
+}
+
+// A sparse file far larger than the file system, with data at both ends:
+// only the data is overwritten, so the disk never fills, and nothing of
+// either end remains.
+TEST_F(ForensicTest, ASparseFileLargerThanTheDiskLeavesNothingAndNeverFillsIt) {
+  const fs::path path = mount_ / "sparse";
+  const uint64_t size = uint64_t{20} << 30;
+  const std::string data = Marked(256u << 10);
+  {
+    std::fstream out(path, std::ios::binary | std::ios::out | std::ios::trunc);
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.seekp(static_cast<std::streamoff>(size - data.size()));
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    ASSERT_TRUE(out.good());
+  }
+  sync();
+  ASSERT_GE(CountMarkers(image_), 2 * data.size() / 16 - 2);
+  struct statvfs before;
+  ASSERT_EQ(statvfs(mount_.c_str(), &before), 0);
+  test::RecordingHost host;
+  uint64_t least_free = before.f_bavail;
+  host.on_messages = [&](int) {
+    struct statvfs now;
+    if (statvfs(mount_.c_str(), &now) == 0)
+      least_free = std::min<uint64_t>(least_free, now.f_bavail);
+  };
+  EXPECT_EQ(WipeFile(path, 2, &host), kWipeOk);
+  EXPECT_FALSE(fs::exists(path));
+  // At most a few blocks more than the file held: the last chunk's padding.
+  EXPECT_GE(least_free + 16, before.f_bavail) << "the wipe filled holes";
   ASSERT_EQ(Shell("umount '" + mount_.string() + "'"), 0);
   mounted_ = false;
   EXPECT_EQ(CountMarkers(image_), 0u);

@@ -1,5 +1,8 @@
 // The companion library's exports, called as the programs call them.
 #include <regex>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "kvsys.h"
 #include "system_info.h"
@@ -19,15 +22,13 @@ TEST(Kvsys, FileIsRisky) {
   WriteBytes(dir / "shared", "x");
   fs::create_hard_link(dir / "shared", dir / "shared2");
   fs::create_directory(dir / "folder");
-  // A file in the program's own folder, such as the companion library.
-  fs::path own;
-  for (const auto& entry : fs::directory_iterator(kv::platform::ProgramFolder())) {
-    if (entry.is_regular_file()) {
-      own = entry.path();
-      break;
-    }
-  }
-  ASSERT_FALSE(own.empty());
+  // One of the program's own files: the companion library.
+#ifdef _WIN32
+  const fs::path own = kv::platform::ProgramFolder() / "Kvsys.dll";
+#else
+  const fs::path own = kv::platform::ProgramFolder() / "libkvsys.so";
+#endif
+  ASSERT_TRUE(fs::exists(own));
   const auto text = [](const fs::path& path) { return kv::platform::NarrowText(path); };
 
   std::vector<std::pair<std::string, int>> cases = {
@@ -47,15 +48,76 @@ TEST(Kvsys, FileIsRisky) {
       {"/etc/passwd", 1},
       {"/usr/bin/env", 1},
       {"/usr/../tmp/x-does-not-exist", 0},
+      // Judged on the resolved path, however it is spelled.
+      {"//etc/passwd", 1},
+      {"/./etc/passwd", 1},
+      {"/tmp/../etc/passwd", 1},
+      // A kernel pseudo file.
+      {"/proc/sys/kernel/hostname", 1},
 #endif
   };
+#ifndef _WIN32
+  // A user's file that merely sits in the program's folder is the user's.
+  const fs::path users = kv::platform::ProgramFolder() / "kvsys-test-users-file";
+  WriteBytes(users, "mine");
+  cases.emplace_back(text(users), 0);
+  // Through a link to the root folder, and relative to the current folder.
+  if (test::TryCreateSymlink("/", dir / "root-link"))
+    cases.emplace_back(text(dir / "root-link" / "etc" / "passwd"), 1);
+  const fs::path cwd = fs::current_path();
+  fs::current_path("/");
+  EXPECT_NE(FileIsRisky("etc/passwd"), 0);
+  fs::current_path(cwd);
+#endif
   if (test::TryCreateSymlink(plain, dir / "link"))
     cases.emplace_back(text(dir / "link"), 1);
   for (const auto& [path, risky] : cases) {
     EXPECT_EQ(FileIsRisky(path.c_str()) != 0, risky == 1) << path;
   }
   EXPECT_EQ(FileIsRisky(nullptr), 0);
+#ifndef _WIN32
+  fs::remove(users);
+#endif
 }
+
+#ifndef _WIN32
+// A device number freed by an unmount and taken by the next mount must not
+// bring back the old file system's answer.
+TEST(Kvsys, ANewMountIsAskedAgain) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "mounting needs root";
+  TempDir dir;
+  const fs::path point = dir / "point";
+  fs::create_directory(point);
+  const std::string tmpfs = "mount -t tmpfs none '" + point.native() + "' 2>/dev/null";
+  if (std::system(tmpfs.c_str()) != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  WriteBytes(point / "version", "x");
+  EXPECT_EQ(FileIsRisky((point / "version").c_str()), 0);
+  ASSERT_EQ(std::system(("umount '" + point.native() + "'").c_str()), 0);
+  ASSERT_EQ(std::system(("mount -t proc none '" + point.native() + "'").c_str()), 0);
+  EXPECT_NE(FileIsRisky((point / "version").c_str()), 0) << "a stale answer for the device";
+  std::system(("umount '" + point.native() + "'").c_str());
+}
+
+// A write to an overlay copies the lower file up and leaves it intact.
+TEST(Kvsys, AFileOnAnOverlayIsRisky) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "mounting needs root";
+  TempDir dir;
+  for (const char* name : {"lower", "upper", "work", "merged"})
+    fs::create_directory(dir / name);
+  WriteBytes(dir / "lower" / "file", "x");
+  const std::string mount = "mount -t overlay overlay -o lowerdir=" + (dir / "lower").native() +
+                            ",upperdir=" + (dir / "upper").native() +
+                            ",workdir=" + (dir / "work").native() + " '" +
+                            (dir / "merged").native() + "' 2>/dev/null";
+  if (std::system(mount.c_str()) != 0)
+    GTEST_SKIP() << "cannot mount an overlay here";
+  EXPECT_NE(FileIsRisky((dir / "merged" / "file").c_str()), 0);
+  std::system(("umount '" + (dir / "merged").native() + "'").c_str());
+}
+#endif
 
 TEST(Kvsys, ReleasedIsTheBuildsDateAndStaysValid) {
   const char* first = Released();

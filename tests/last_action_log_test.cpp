@@ -63,13 +63,13 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
                                "\r\n"
                                "\r\n"
                                "[Canceled By User]\r\n" +
-                               NarrowText(notes) +
+                               NarrowText(big) + "\r\n" + NarrowText(notes) +
                                "\r\n"
                                "\r\n"
                                "14:05:09\r\n"
                                "--------------------------------\r\n"
                                "Total Selected Files = 3\r\n"
-                               "Not Deleted Files    = 2\r\n"
+                               "Not Deleted Files    = 3\r\n"
                                "Overwrite Times      = 2\r\n";
   EXPECT_EQ(ReadBytes(log.file()), expected);
 #ifndef _WIN32

@@ -76,15 +76,20 @@ TEST_F(ShredderTest, AFolderIsNeverEmptiedOrRemoved) {
   EXPECT_EQ(ReadBytes(folder / "inside"), "keep me");
 }
 
-TEST_F(ShredderTest, ASecondHardLinkLosesOnlyItsName) {
+TEST_F(ShredderTest, AHardLinkedFileIsNeitherOverwrittenNorRemoved) {
   const std::string content = test::Pattern(5000);
   const fs::path first = dir_ / "first";
   const fs::path second = dir_ / "second";
   WriteBytes(first, content);
   fs::create_hard_link(first, second);
-  EXPECT_EQ(WipeFile(second, 3), kWipeOk);
-  EXPECT_FALSE(fs::exists(second));
-  EXPECT_EQ(ReadBytes(first), content) << "content shared with another name was overwritten";
+  for (int16_t passes : {3, 0}) {
+    const WipeOutcome outcome = WipeFileEx(second, passes);
+    EXPECT_EQ(outcome.code, passes > 0 ? kPassFailed : kDeleteFailed);
+    EXPECT_EQ(outcome.reason, platform::WipeErrc::kHardLinked);
+    EXPECT_FALSE(outcome.deleted);
+    EXPECT_EQ(ReadBytes(second), content);
+    EXPECT_EQ(ReadBytes(first), content) << "content shared with another name was overwritten";
+  }
 }
 
 TEST_F(ShredderTest, SymbolicLinksLoseOnlyTheirName) {
@@ -175,46 +180,39 @@ TEST_F(ShredderTest, EveryPassOverwritesTheWholeFileWithZeros) {
   EXPECT_EQ(full_passes, 2);
 }
 
-TEST_F(ShredderTest, StopAlreadySetWritesOneChunkPerPass) {
+TEST_F(ShredderTest, StopAlreadySetLeavesTheFileUntouched) {
   const fs::path path = dir_ / "big";
   const std::string content = test::Pattern(1u << 20);
   WriteBytes(path, content);
   StopRequested = true;
   RecordingHost host;
-  std::vector<std::string> seen;
-  host.on_messages = [&](int) { seen.push_back(ReadBytes(path)); };
-  EXPECT_EQ(WipeFile(path, 3, &host), kWipeOk);
-  EXPECT_EQ(host.file_bar, (std::vector<int>{100, 0, 0, 0}));
-  ASSERT_FALSE(seen.empty());
-  // After the first request, only bytes 0..19 are zero.
-  std::string expected = content;
-  std::fill_n(expected.begin(), 20, '\0');
-  EXPECT_EQ(seen.front(), expected);
-  EXPECT_FALSE(fs::exists(path));
+  const WipeOutcome outcome = WipeFileEx(path, 3, &host);
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_EQ(outcome.code, kPassFailed);
+  EXPECT_EQ(outcome.reason, platform::WipeErrc::kStopped);
+  EXPECT_EQ(ReadBytes(path), content);
   EXPECT_TRUE(StopRequested) << "the shredder must not clear the flag";
 }
 
-TEST_F(ShredderTest, StopDuringAPassStillCutsAndDeletesTheFile) {
+TEST_F(ShredderTest, StopDuringAPassLeavesThePartlyOverwrittenFileInPlace) {
   const fs::path path = dir_ / "big";
-  WriteBytes(path, test::Pattern(4u << 20));
+  const std::string content = test::Pattern(4u << 20);
+  WriteBytes(path, content);
   RecordingHost host;
   host.on_messages = [&](int call) {
     if (call == 5)
       StopRequested = true;
   };
-  EXPECT_EQ(WipeFile(path, 2, &host), kWipeOk);
-  // Five requests of the first pass, then one chunk for the second.
-  ASSERT_EQ(host.file_bar.size(), 1u + 5u + 1u);
-  EXPECT_FALSE(fs::exists(path));
-}
-
-TEST(FileBarPosition, RoundsHalvesToEven) {
-  EXPECT_EQ(FileBarPosition(20, 32), 62);                               // 62.5
-  EXPECT_EQ(FileBarPosition(20, 8), 250);                               // 250 exactly
-  EXPECT_EQ(FileBarPosition(1, 200), 0);                                // 0.5
-  EXPECT_EQ(FileBarPosition(3, 200), 2);                                // 1.5
-  EXPECT_EQ(FileBarPosition(20, 0), 100);                               // empty file
-  EXPECT_EQ(FileBarPosition(uint64_t{3} << 32, int64_t{6} << 32), 50);  // beyond 32 bits
+  const WipeOutcome outcome = WipeFileEx(path, 2, &host);
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_FALSE(outcome.deleted);
+  // Five requests of the first pass (20, 40, 80, 160 and 320 bytes), then
+  // nothing more: the rest of the file is as it was, and it keeps its length.
+  ASSERT_EQ(host.file_bar.size(), 1u + 5u);
+  const std::string now = ReadBytes(path);
+  ASSERT_EQ(now.size(), content.size());
+  EXPECT_EQ(now.find_first_not_of('\0'), 620u);
+  EXPECT_EQ(now.substr(620), content.substr(620));
 }
 
 #ifndef _WIN32
@@ -227,7 +225,11 @@ TEST(MakeWritable, AddsOnlyTheMissingOwnerBits) {
     const fs::path path = dir / "file";
     WriteBytes(path, "x");
     ASSERT_EQ(chmod(path.c_str(), before), 0);
-    EXPECT_TRUE(platform::MakeWritable(path, platform::InspectNode(path)));
+    std::unique_ptr<platform::EntryRef> entry;
+    ASSERT_FALSE(platform::EntryRef::Open(path, entry));
+    platform::NodeInfo node;
+    ASSERT_FALSE(entry->Inspect(node));
+    EXPECT_FALSE(entry->MakeWritable(node));
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, after) << std::oct << before;

@@ -1,6 +1,8 @@
 // The wipe run end to end on real files, through a recording host.
 #include <algorithm>
 
+#include <stdexcept>
+
 #include "last_action_log.h"
 #include "run_state.h"
 #include "test_util.h"
@@ -119,29 +121,38 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
 
   RecordingHost host;
   RecordingLog log;
+  bool pressed = false;
   host.on_messages = [&](int) {
     // Press Stop once the busy file has had a few write requests.
-    if (host.file_bar.size() == 4 && fs::exists(busy))
+    if (!pressed && host.file_bar.size() == 4 && fs::exists(busy)) {
       StopRequested = true;
+      pressed = true;
+    }
   };
   RunWipe(files, results, host, log);
 
+  // The file in progress goes back with the unreached entries, with a fresh
+  // mark, left in place and not deleted.
   EXPECT_EQ(Entries(files),
             (std::vector<std::pair<std::string, EntryMark>>{{failed.string(), EntryMark::emFailed},
+                                                            {busy.string(), EntryMark::emNormal},
                                                             {later.string(), EntryMark::emNormal},
                                                             {link.string(), EntryMark::emRisky}}));
-  EXPECT_FALSE(fs::exists(busy)) << "the file in progress is still cut and deleted";
+  ASSERT_TRUE(fs::exists(busy)) << "a stopped file must stay for the user to wipe again";
+  EXPECT_EQ(fs::file_size(busy), 4u << 20);
   EXPECT_EQ(ReadBytes(later), test::Pattern(64)) << "an unreached file was touched";
   EXPECT_EQ(ReadBytes(link), test::Pattern(64));
   EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "path " + failed.string(), "user cancel",
-                                                 "path " + later.string(), "path " + link.string(),
-                                                 "close 4 3 1 1"}));
+                                                 "path " + busy.string(), "path " + later.string(),
+                                                 "path " + link.string(), "close 4 4 1 1"}));
   EXPECT_FALSE(StopRequested) << "showing the main window clears the flag";
   EXPECT_TRUE(results.entries.empty());
 }
 
-TEST_F(WipeRunTest, StopBeforeAFileStillProcessesThatFileWithOneChunk) {
-  const fs::path first = File("first.bin", 1u << 20);
+TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
+  const std::string content = test::Pattern(1u << 20);
+  const fs::path first = dir_ / "first.bin";
+  WriteBytes(first, content);
   const fs::path second = File("second.bin");
   FileList files, results;
   AddEntry(files, first, EntryMark::emNormal);
@@ -155,12 +166,36 @@ TEST_F(WipeRunTest, StopBeforeAFileStillProcessesThatFileWithOneChunk) {
       StopRequested = true;
   };
   RunWipe(files, results, host, log);
-  EXPECT_EQ(host.file_bar, (std::vector<int>{0, 100, 0, 0, 0}));
-  EXPECT_FALSE(fs::exists(first));
+  EXPECT_EQ(ReadBytes(first), content);
   EXPECT_TRUE(fs::exists(second));
+  EXPECT_EQ(Entries(files), (std::vector<std::pair<std::string, EntryMark>>{
+                                {first.string(), EntryMark::emNormal},
+                                {second.string(), EntryMark::emNormal}}));
+}
+
+TEST_F(WipeRunTest, AnErrorThrownDuringAnEntryFailsOnlyThatEntry) {
+  const fs::path first = File("first.bin", 1u << 20);
+  const fs::path second = File("second.bin");
+  FileList files, results;
+  AddEntry(files, first, EntryMark::emNormal);
+  AddEntry(files, second, EntryMark::emNormal);
+  RecordingHost host;
+  RecordingLog log;
+  bool thrown = false;
+  host.on_messages = [&](int) {
+    // Something in the message processing throws during the first file.
+    if (!thrown && host.file_bar.size() == 3) {
+      thrown = true;
+      throw std::runtime_error("from a handler");
+    }
+  };
+  RunWipe(files, results, host, log);
+  ASSERT_TRUE(thrown);
+  EXPECT_TRUE(fs::exists(first)) << "a file whose wipe broke off must stay";
+  EXPECT_FALSE(fs::exists(second)) << "the run must go on after the failed entry";
   EXPECT_EQ(
       Entries(files),
-      (std::vector<std::pair<std::string, EntryMark>>{{second.string(), EntryMark::emNormal}}));
+      (std::vector<std::pair<std::string, EntryMark>>{{first.string(), EntryMark::emFailed}}));
 }
 
 TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {

@@ -1,9 +1,11 @@
 // POSIX primitives of the shredder.
 //
-// The shredder must never destroy what the user did not list, so every open
-// refuses links (O_NOFOLLOW) and is checked with fstat against the file that
-// was inspected before: a name swapped for a link, a FIFO or another file in
-// between is not written.
+// The shredder must never destroy what the user did not list. Every entry's
+// folder is reached without following a link in any component, every step
+// works relative to that one folder descriptor, every open refuses links
+// (O_NOFOLLOW) and is checked with fstat against the file that was inspected
+// before: a name swapped for a link, a FIFO or another file in between is not
+// written.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,11 +14,20 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "linux_support.h"
+#include "posix_support.h"
 #include "wipe_fs.h"
 
 namespace kv::platform {
+
+using posix::LastError;
+using posix::RetryAfterSignal;
+using posix::UniqueFd;
+
 namespace {
 
 // Zeros for every write request. Zero-initialised static storage costs no
@@ -24,174 +35,164 @@ namespace {
 char zeros[kMaxWriteRequest];
 
 // How much written data may wait for the device before a write waits for the
-// oldest range. Small enough that the final flush of a pass is short, large
-// enough that the device always has work queued.
+// oldest range. Small enough that the final flush of a pass is short and that
+// the page cache holds little of the file, large enough that the device always
+// has work queued.
 constexpr uint64_t kWriteBackWindow = 8u << 20;
 
-constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+// O_NONBLOCK: a FIFO or a file under a mandatory lease must not hang the run.
+constexpr int kFileFlags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
 bool SameFile(const struct stat& st, const NodeInfo& node) {
   return static_cast<uint64_t>(st.st_dev) == node.device &&
          static_cast<uint64_t>(st.st_ino) == node.inode;
 }
 
-bool IdentifiesFile(const NodeInfo& node) {
-  return node.kind == NodeKind::kRegular;
+NodeKind KindOf(mode_t mode) {
+  if (S_ISREG(mode))
+    return NodeKind::kRegular;
+  if (S_ISDIR(mode))
+    return NodeKind::kFolder;
+  if (S_ISLNK(mode))
+    return NodeKind::kLink;
+  return NodeKind::kOther;
 }
 
-int RetryOpen(const char* path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = open(path, flags, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
+// Splits the text of `path` into its folder and its last component. A path
+// that ends in a separator names its folder: the name is then ".".
+void SplitPath(const std::string& text, std::string& folder, std::string& name) {
+  const auto slash = text.rfind('/');
+  if (slash == std::string::npos) {
+    folder.clear();
+    name = text;
+  } else {
+    folder = text.substr(0, slash + 1);
+    name = text.substr(slash + 1);
+  }
+  if (name.empty())
+    name = ".";
 }
 
 }  // namespace
 
-NodeInfo InspectNode(const std::filesystem::path& path) {
-  NodeInfo node;
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) {
-    node.kind = (errno == ENOENT || errno == ENOTDIR) ? NodeKind::kMissing : NodeKind::kUnknown;
-    return node;
-  }
-  node.links = static_cast<uint64_t>(st.st_nlink);
-  node.device = static_cast<uint64_t>(st.st_dev);
-  node.inode = static_cast<uint64_t>(st.st_ino);
-  node.mode = static_cast<uint32_t>(st.st_mode);
-  if (S_ISREG(st.st_mode)) {
-    node.kind = NodeKind::kRegular;
-  } else if (S_ISDIR(st.st_mode)) {
-    node.kind = NodeKind::kFolder;
-  } else if (S_ISLNK(st.st_mode)) {
-    node.kind = NodeKind::kLink;
-  } else {
-    node.kind = NodeKind::kOther;
-  }
-  return node;
-}
-
-bool MakeWritable(const std::filesystem::path& path, const NodeInfo& node) {
-  constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
-  switch (node.kind) {
-    case NodeKind::kRegular:
-      break;
-    case NodeKind::kFolder:
-      return true;  // a folder is never changed
-    default:
-      // Nothing that can be made writable: fail as the platform would.
-      errno = ENOENT;
-      return false;
-  }
-  const mode_t mode = static_cast<mode_t>(node.mode) & 07777;
-  if ((mode & kOwnerReadWrite) == kOwnerReadWrite)
-    return true;
-  if (fchmodat(AT_FDCWD, path.c_str(), mode | kOwnerReadWrite, AT_SYMLINK_NOFOLLOW) == 0) {
-    return true;
-  }
-  // Without /proc the C library cannot change a mode without following a
-  // link. The name was a regular file when inspected; check again right
-  // before the call.
-  if (errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS) {
-    const NodeInfo now = InspectNode(path);
-    if (now.kind == NodeKind::kRegular && now.device == node.device && now.inode == node.inode) {
-      return chmod(path.c_str(), mode | kOwnerReadWrite) == 0;
-    }
-  }
-  return false;
-}
+// ---------------------------------------------------------------------------
+// WipeHandle
 
 struct WipeHandle::State {
-  int fd = -1;
+  UniqueFd fd;
   int64_t length = -1;
   // Ranges written whose write-back has been started but not waited for.
   std::deque<std::pair<uint64_t, uint64_t>> pending;
   uint64_t pending_bytes = 0;
   uint64_t started = 0;  // write-back has been started for every byte below this
   uint64_t written = 0;  // the end of the last write
-  bool failed = false;   // a write-back wait reported an error
+  std::error_code failure;  // a write-back wait reported an error
 
   // Starts the write-back of [started, end) now rather than when the kernel
-  // decides, so that the final flush finds little left to do. File systems
-  // that cannot tell simply ignore the hint.
+  // decides, so that the final flush finds little left to do.
   void StartWriteBack(uint64_t end) {
     if (end <= started)
       return;
-    sync_file_range(fd, static_cast<off64_t>(started), static_cast<off64_t>(end - started),
-                    SYNC_FILE_RANGE_WRITE);
+    linux_support::StartWriteBack(fd.get(), started, end - started);
     pending.emplace_back(started, end - started);
     pending_bytes += end - started;
     started = end;
   }
 
+  // Waits until the oldest pending range is on the device, then drops it
+  // from the page cache: the zeros are of no use to anybody there.
   void WaitOldest() {
     const auto [offset, count] = pending.front();
     pending.pop_front();
     pending_bytes -= count;
-    if (sync_file_range(fd, static_cast<off64_t>(offset), static_cast<off64_t>(count),
-                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                            SYNC_FILE_RANGE_WAIT_AFTER) != 0 &&
-        errno == EIO) {
-      failed = true;
+    if (std::error_code ec = linux_support::WaitWriteBack(fd.get(), offset, count)) {
+      if (!failure)
+        failure = ec;
+    } else {
+      posix_fadvise(fd.get(), static_cast<off_t>(offset), static_cast<off_t>(count),
+                    POSIX_FADV_DONTNEED);
     }
   }
 };
 
 WipeHandle::WipeHandle(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-WipeHandle::~WipeHandle() {
-  if (state_ && state_->fd >= 0)
-    close(state_->fd);
-}
-
-std::unique_ptr<WipeHandle> WipeHandle::OpenExisting(const std::filesystem::path& path,
-                                                     const NodeInfo& expected) {
-  const int fd = RetryOpen(path.c_str(), kOpenFlags);
-  if (fd < 0)
-    return nullptr;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
-      (IdentifiesFile(expected) && !SameFile(st, expected))) {
-    close(fd);
-    return nullptr;
-  }
-  auto state = std::make_unique<State>();
-  state->fd = fd;
-  state->length = static_cast<int64_t>(st.st_size);
-  return std::unique_ptr<WipeHandle>(new WipeHandle(std::move(state)));
-}
+WipeHandle::~WipeHandle() = default;
 
 int64_t WipeHandle::Length() const {
   return state_->length;
 }
 
-size_t WipeHandle::WriteZerosAt(uint64_t offset, size_t count) {
+std::error_code WipeHandle::CurrentLength(int64_t& length) const {
+  struct stat st;
+  if (fstat(state_->fd.get(), &st) != 0)
+    return LastError();
+  length = static_cast<int64_t>(st.st_size);
+  return {};
+}
+
+std::error_code WipeHandle::NextDataRange(uint64_t from, uint64_t limit, uint64_t& start,
+                                          uint64_t& end) const {
+  start = end = limit;
+  if (from >= limit)
+    return {};
+  const int fd = state_->fd.get();
+  const off_t data = lseek(fd, static_cast<off_t>(from), SEEK_DATA);
+  if (data < 0) {
+    if (errno == ENXIO)
+      return {};  // only a hole lies beyond `from`
+    // The file system cannot tell data from holes: treat the rest as data.
+    start = from;
+    return {};
+  }
+  if (static_cast<uint64_t>(data) >= limit)
+    return {};
+  const off_t hole = lseek(fd, data, SEEK_HOLE);
+  start = static_cast<uint64_t>(data);
+  end = hole < 0 ? limit : std::min<uint64_t>(static_cast<uint64_t>(hole), limit);
+  if (end <= start)
+    end = limit;
+  return {};
+}
+
+std::error_code WipeHandle::WriteZerosAt(uint64_t offset, size_t count, size_t& written) {
   if (count > kMaxWriteRequest)
     count = kMaxWriteRequest;
-  size_t done = 0;
-  while (done < count) {
-    const ssize_t n = pwrite(state_->fd, zeros, count - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
+  written = 0;
+  std::error_code error;
+  while (written < count) {
+    const ssize_t n = RetryAfterSignal(ssize_t{-1}, pwrite, state_->fd.get(), zeros,
+                                       count - written, static_cast<off_t>(offset + written));
+    if (n < 0) {
+      error = LastError();
       break;
-    done += static_cast<size_t>(n);
+    }
+    if (n == 0) {
+      error = std::make_error_code(std::errc::no_space_on_device);
+      break;
+    }
+    written += static_cast<size_t>(n);
   }
-  if (done > 0) {
-    state_->written = offset + done;
+  if (written > 0) {
+    state_->written = std::max(state_->written, offset + written);
     // Start the write-back of every whole page written so far. A page that is
     // still half written is left for the next request, so no page is written
     // to the device twice.
-    const uint64_t page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
-    state_->StartWriteBack(state_->written / page * page);
+    static const uint64_t page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+    const uint64_t end = (offset + written) / page * page;
+    if (offset / page * page > state_->started) {
+      // A hole was skipped: nothing in it waits for the device, and a page
+      // left half written before it is flushed at the end of the pass.
+      state_->started = offset / page * page;
+    }
+    state_->StartWriteBack(end);
     while (state_->pending_bytes > kWriteBackWindow)
       state_->WaitOldest();
   }
-  return done;
+  return error;
 }
 
-bool WipeHandle::Flush(const std::function<void()>& between) {
+std::error_code WipeHandle::Flush(const std::function<void()>& between) {
   state_->StartWriteBack(state_->written);
   while (!state_->pending.empty()) {
     state_->WaitOldest();
@@ -201,50 +202,218 @@ bool WipeHandle::Flush(const std::function<void()>& between) {
   // The data is on the device now, but the final flush still commits the
   // file's metadata, which a journal may take a good part of a second to do.
   // It runs on a thread of its own that touches nothing but this descriptor,
-  // while the caller's windows keep being served here.
-  const int fd = state_->fd;
-  auto flushed = std::async(std::launch::async, [fd] {
-    int rc;
-    do {
-      rc = fdatasync(fd);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0 && (errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP)) {
-      do {
-        rc = fsync(fd);
-      } while (rc != 0 && errno == EINTR);
+  // while the caller's windows keep being served here. When no thread can be
+  // created (a process limit), the flush runs here instead: a slower window is
+  // better than a file left half done.
+  const int fd = state_->fd.get();
+  const auto flush = [fd]() -> std::error_code {
+    if (RetryAfterSignal(-1, fdatasync, fd) == 0)
+      return {};
+    if (errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP) {
+      if (RetryAfterSignal(-1, fsync, fd) == 0)
+        return {};
     }
-    return rc == 0;
-  });
-  while (flushed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-    if (between)
-      between();
+    return LastError();
+  };
+  std::error_code result;
+  std::future<std::error_code> flushed;
+  bool threaded = false;
+  try {
+    flushed = std::async(std::launch::async, flush);
+    threaded = true;
+  } catch (const std::system_error&) {
+    threaded = false;
   }
-  return flushed.get() && !state_->failed;
+  if (threaded) {
+    while (flushed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+      if (between)
+        between();
+    }
+    result = flushed.get();
+  } else {
+    result = flush();
+  }
+  if (!result) {
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  }
+  if (state_->failure)
+    return state_->failure;
+  return result;
 }
 
-bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected,
-                   const std::function<void()>& between) {
-  // O_TRUNC would cut whatever the name holds now. Opening first and cutting
-  // only the file that was inspected keeps a name swapped in meanwhile safe.
-  const int fd = RetryOpen(path.c_str(), kOpenFlags | O_CREAT, S_IRUSR | S_IWUSR);
-  if (fd < 0)
-    return false;
+std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
   struct stat st;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
-  if (ok && IdentifiesFile(expected))
-    ok = SameFile(st, expected);
-  for (off_t size = st.st_size; ok && size > 0;) {
+  const int fd = state_->fd.get();
+  if (fstat(fd, &st) != 0)
+    return LastError();
+  for (off_t size = st.st_size; size > 0;) {
     size = size > static_cast<off_t>(kTruncateStep) ? size - static_cast<off_t>(kTruncateStep) : 0;
-    ok = ftruncate(fd, size) == 0;
-    if (ok && size > 0 && between)
+    if (RetryAfterSignal(-1, ftruncate, fd, size) != 0)
+      return LastError();
+    if (size > 0 && between)
       between();
   }
-  close(fd);
-  return ok;
+  return {};
 }
 
-bool DeleteName(const std::filesystem::path& path) {
-  return unlink(path.c_str()) == 0;
+// ---------------------------------------------------------------------------
+// EntryRef
+
+struct EntryRef::State {
+  UniqueFd folder;         // the entry's folder, opened without following links
+  std::string name;        // the last component
+  std::filesystem::path folder_path;
+  bool pseudo_fs = false;  // the folder lies on a kernel pseudo file system
+};
+
+EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+EntryRef::~EntryRef() = default;
+
+const std::filesystem::path& EntryRef::path() const {
+  return state_->folder_path;
+}
+
+std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out) {
+  out.reset();
+  auto state = std::make_unique<State>();
+  std::string folder;
+  SplitPath(path.native(), folder, state->name);
+  int fd = -1;
+  if (std::error_code ec = linux_support::OpenFolderNoFollow(folder, fd))
+    return ec;
+  state->folder.reset(fd);
+  state->folder_path = folder;
+  state->pseudo_fs = linux_support::OnPseudoFileSystem(fd);
+  out.reset(new EntryRef(std::move(state)));
+  return {};
+}
+
+std::error_code EntryRef::Inspect(NodeInfo& node) const {
+  node = NodeInfo{};
+  linux_support::StatResult st;
+  if (std::error_code ec =
+          linux_support::StatNoFollow(state_->folder.get(), state_->name.c_str(), st)) {
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+      node.kind = NodeKind::kMissing;
+      return {};
+    }
+    return ec;
+  }
+  node.kind = KindOf(static_cast<mode_t>(st.mode));
+  node.links = st.links;
+  node.device = st.device;
+  node.inode = st.inode;
+  node.mode = st.mode;
+  node.size = st.size;
+  node.mount_root = st.mount_root;
+  node.pseudo_fs = state_->pseudo_fs;
+  return {};
+}
+
+std::error_code EntryRef::MakeWritable(const NodeInfo& node) const {
+  constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
+  switch (node.kind) {
+    case NodeKind::kRegular:
+      break;
+    case NodeKind::kFolder:
+      return {};  // a folder is never changed
+    case NodeKind::kMissing:
+      return std::make_error_code(std::errc::no_such_file_or_directory);
+    default:
+      return std::make_error_code(std::errc::operation_not_permitted);
+  }
+  const mode_t mode = static_cast<mode_t>(node.mode) & 07777;
+  if ((mode & kOwnerReadWrite) == kOwnerReadWrite)
+    return {};
+  const int folder = state_->folder.get();
+  const char* name = state_->name.c_str();
+  if (fchmodat(folder, name, mode | kOwnerReadWrite, AT_SYMLINK_NOFOLLOW) == 0)
+    return {};
+  if (errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS)
+    return LastError();
+  // Without /proc the C library cannot change a mode without following a
+  // link. The name was a regular file when inspected; check again right
+  // before the call.
+  struct stat st;
+  if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return LastError();
+  if (!S_ISREG(st.st_mode) || !SameFile(st, node))
+    return WipeErrc::kChanged;
+  if (fchmodat(folder, name, mode | kOwnerReadWrite, 0) != 0)
+    return LastError();
+  return {};
+}
+
+bool EntryRef::MappedByThisProgram(const NodeInfo& node) const {
+  return linux_support::IsMappedByThisProcess(node.device, node.inode);
+}
+
+std::error_code EntryRef::OpenFile(const NodeInfo& expected, std::unique_ptr<WipeHandle>& out) const {
+  out.reset();
+  if (expected.pseudo_fs || state_->pseudo_fs)
+    return WipeErrc::kPseudoFile;
+  UniqueFd fd(RetryAfterSignal(-1, openat, state_->folder.get(), state_->name.c_str(), kFileFlags));
+  if (!fd.valid()) {
+    if (errno == ELOOP)
+      return WipeErrc::kChanged;  // the name became a link
+    return LastError();
+  }
+  struct stat st;
+  if (fstat(fd.get(), &st) != 0)
+    return LastError();
+  if (S_ISDIR(st.st_mode))
+    return WipeErrc::kNotAFile;
+  if (!S_ISREG(st.st_mode))
+    return WipeErrc::kChanged;
+  if (expected.kind == NodeKind::kRegular && !SameFile(st, expected))
+    return WipeErrc::kChanged;
+  if (st.st_nlink != 1)
+    return WipeErrc::kHardLinked;
+  // The regular-file check above comes first: fstatfs on a FIFO or device
+  // would say nothing about where data lives.
+  if (linux_support::OnPseudoFileSystem(fd.get()))
+    return WipeErrc::kPseudoFile;
+  // Reading ahead would only fill the page cache with what is about to go.
+  posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+  auto state = std::make_unique<WipeHandle::State>();
+  state->fd = std::move(fd);
+  state->length = static_cast<int64_t>(st.st_size);
+  out.reset(new WipeHandle(std::move(state)));
+  return {};
+}
+
+std::error_code EntryRef::Remove(const NodeInfo& expected) const {
+  const int folder = state_->folder.get();
+  const char* name = state_->name.c_str();
+  if (expected.kind == NodeKind::kRegular) {
+    struct stat st;
+    if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+      return LastError();
+    if (!S_ISREG(st.st_mode) || !SameFile(st, expected))
+      return WipeErrc::kChanged;
+  }
+  if (expected.pseudo_fs || state_->pseudo_fs)
+    return WipeErrc::kPseudoFile;
+  if (expected.kind == NodeKind::kFolder)
+    return WipeErrc::kNotAFile;
+  if (unlinkat(folder, name, 0) != 0)
+    return LastError();
+  return {};
+}
+
+NodeInfo InspectNode(const std::filesystem::path& path) {
+  NodeInfo node;
+  std::unique_ptr<EntryRef> entry;
+  if (std::error_code ec = EntryRef::Open(path, entry)) {
+    node.kind = (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
+                    ? NodeKind::kMissing
+                    : NodeKind::kUnknown;
+    return node;
+  }
+  if (entry->Inspect(node))
+    node.kind = NodeKind::kUnknown;
+  return node;
 }
 
 }  // namespace kv::platform

@@ -12,37 +12,19 @@
 #include <vector>
 
 #include "registry.h"
+#include "win32_support.h"
 
 namespace kv::platform {
 namespace {
 
-// UTF-8 to UTF-16; a byte that is not valid UTF-8 becomes U+FFFD.
-std::wstring Wide(std::string_view text) {
-  if (text.empty())
-    return {};
-  const int length = static_cast<int>(text.size());
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-  std::wstring out(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data(), size);
-  return out;
-}
-
-std::string Narrow(std::wstring_view text) {
-  if (text.empty())
-    return {};
-  const int length = static_cast<int>(text.size());
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), size, nullptr, nullptr);
-  return out;
-}
+using win32::Utf8FromWide;
+using win32::WideFromUtf8;
 
 // The path below HKEY_CURRENT_USER; a leading backslash only says so.
 std::wstring KeyPath(std::string_view path) {
   while (!path.empty() && path.front() == '\\')
     path.remove_prefix(1);
-  return Wide(path);
+  return WideFromUtf8(path);
 }
 
 std::string Message(std::string_view text, std::string_view name) {
@@ -87,8 +69,9 @@ bool Registry::OpenKey(std::string_view path, bool can_create) {
 }
 
 bool Registry::ValueExists(std::string_view name) const {
-  return state_->key != nullptr && RegQueryValueExW(state_->key, Wide(name).c_str(), nullptr,
-                                                    nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+  return state_->key != nullptr &&
+         RegQueryValueExW(state_->key, WideFromUtf8(name).c_str(), nullptr, nullptr, nullptr,
+                          nullptr) == ERROR_SUCCESS;
 }
 
 bool Registry::ReadBool(std::string_view name) const {
@@ -97,7 +80,7 @@ bool Registry::ReadBool(std::string_view name) const {
   DWORD size = sizeof data;
   // A value longer than the buffer answers ERROR_MORE_DATA.
   if (state_->key == nullptr ||
-      RegQueryValueExW(state_->key, Wide(name).c_str(), nullptr, &type,
+      RegQueryValueExW(state_->key, WideFromUtf8(name).c_str(), nullptr, &type,
                        reinterpret_cast<BYTE*>(&data), &size) != ERROR_SUCCESS) {
     throw RegistryError(Message("Failed to get data for", name));
   }
@@ -109,7 +92,7 @@ bool Registry::ReadBool(std::string_view name) const {
 std::string Registry::ReadString(std::string_view name) const {
   if (state_->key == nullptr)
     return {};
-  const std::wstring wide = Wide(name);
+  const std::wstring wide = WideFromUtf8(name);
   DWORD size = 0;
   if (RegQueryValueExW(state_->key, wide.c_str(), nullptr, nullptr, nullptr, &size) !=
           ERROR_SUCCESS ||
@@ -126,23 +109,24 @@ std::string Registry::ReadString(std::string_view name) const {
   }
   if (type != REG_SZ && type != REG_EXPAND_SZ)
     throw RegistryError(Message("Invalid data type for", name));
-  return Narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), got / sizeof(wchar_t))));
+  return Utf8FromWide(
+      std::wstring_view(buffer.data(), wcsnlen(buffer.data(), got / sizeof(wchar_t))));
 }
 
 void Registry::WriteBool(std::string_view name, bool value) {
   const DWORD data = value ? 1 : 0;
   if (state_->key == nullptr ||
-      RegSetValueExW(state_->key, Wide(name).c_str(), 0, REG_DWORD,
+      RegSetValueExW(state_->key, WideFromUtf8(name).c_str(), 0, REG_DWORD,
                      reinterpret_cast<const BYTE*>(&data), sizeof data) != ERROR_SUCCESS) {
     throw RegistryError(Message("Failed to set data for", name));
   }
 }
 
 void Registry::WriteString(std::string_view name, std::string_view value) {
-  const std::wstring text = Wide(value);
+  const std::wstring text = WideFromUtf8(value);
   const auto size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));  // with the zero
   if (state_->key == nullptr ||
-      RegSetValueExW(state_->key, Wide(name).c_str(), 0, REG_SZ,
+      RegSetValueExW(state_->key, WideFromUtf8(name).c_str(), 0, REG_SZ,
                      reinterpret_cast<const BYTE*>(text.c_str()), size) != ERROR_SUCCESS) {
     throw RegistryError(Message("Failed to set data for", name));
   }

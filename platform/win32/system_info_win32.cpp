@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "system_info.h"
+#include "win32_support.h"
 
 namespace kv::platform {
 
@@ -82,18 +83,8 @@ bool IsNameSeparator(std::filesystem::path::value_type c) {
 }
 
 std::string NarrowText(const std::filesystem::path& path) {
-  const std::wstring& wide = path.native();
-  if (wide.empty())
-    return {};
-  const int length = static_cast<int>(wide.size());
   // Characters outside the ANSI code page become its default character.
-  const int size =
-      WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-  if (size <= 0)
-    return {};
-  std::string text(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), length, text.data(), size, nullptr, nullptr);
-  return text;
+  return win32::AnsiFromWide(path.native());
 }
 
 bool StderrIsTerminal() {

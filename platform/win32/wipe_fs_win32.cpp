@@ -1,33 +1,60 @@
-// Windows primitives of the shredder, through the wide Win32 API with "\\?\"
-// paths, so that long names and names outside the ANSI code page work.
+// Windows primitives of the shredder, through the wide Win32 API and ntdll's
+// relative opens, so that long names and names outside the ANSI code page
+// work.
 //
-// The shredder must never destroy what the user did not list, so every open
-// uses FILE_FLAG_OPEN_REPARSE_POINT (a symbolic link or junction is opened
-// itself, never its target) and is checked with GetFileInformationByHandle
-// against the file that was inspected before: a name swapped for a reparse
-// point, a second hard link or another file in between is not written.
+// The shredder must never destroy what the user did not list. An entry's
+// folder is opened once, component by component, refusing any component
+// that is a reparse point (a symbolic link, junction or mounted folder), and
+// kept open. Every later step opens the entry's name relative to that held
+// folder handle with FILE_OPEN_REPARSE_POINT (a link is opened itself, never
+// its target) and checks the handle it got against the file that was
+// inspected: a name swapped for a reparse point, a second hard link or
+// another file in between is neither changed, written nor removed. The
+// attributes are set and the name is removed through such a checked handle
+// as well, so no step goes by name after its check.
 //
-// Opens share reading and writing but never deletion, as the shredder always
-// has: a program that holds the file open without sharing keeps it intact,
-// and one that shares reading and writing but not deletion sees it cut to
-// zero length and kept.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+// What this cannot cover:
+//   - The volume root is reached by name. A drive letter is resolved by the
+//     object manager (subst, mapped network drives, DOS device names); that
+//     mapping is followed as the user's own definition of the drive.
+//   - On a network share, the server resolves the path on its side; a
+//     junction or link that the server follows without reporting it is
+//     followed.
+//   - A file's identity is its volume serial number and 64-bit file index.
+//     FAT and exFAT derive the index from the directory entry's place, so a
+//     file deleted and another created in the same place in between may pass
+//     as the same file; ReFS has 128-bit identifiers of which the 64 bits
+//     compared may not be unique.
+//   - A folder of the path where another volume is mounted is a reparse
+//     point too, and is refused like a junction: such an entry fails rather
+//     than be reached through a reparse point that cannot be told apart from
+//     a swapped one without following it.
+//   - Under Wine, symbolic links of the host file system are followed by
+//     Wine itself and never appear as reparse points.
+//
+// Opens for writing share reading and writing but never deletion, as the
+// shredder always has: a program that holds the file open without sharing
+// keeps it intact, and one that shares reading and writing but not deletion
+// sees it cut to zero length and kept.
+#include "win32_support.h"
+// After windows.h, which it needs.
+#include <winioctl.h>
 
+#include <algorithm>
 #include <utility>
 
-#include "long_path.h"
+#include "folder_handle.h"
 #include "wipe_fs.h"
 
 namespace kv::platform {
-namespace {
 
-using win32::LongPath;
+using win32::FileIdentity;
+using win32::Handle;
+using win32::IdentityOf;
+using win32::LastError;
+using win32::OpenRelative;
+
+namespace {
 
 // Zeros for every write request. Zero-initialised static storage costs no
 // memory until it is read, and its size does not depend on the file.
@@ -38,34 +65,15 @@ char zeros[kMaxWriteRequest];
 // turning; large enough that the device is not flushed for every request.
 constexpr uint64_t kWriteBackWindow = 8u << 20;
 
-constexpr DWORD kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr ULONG kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr ULONG kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// Closes a handle on every path out of a function.
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (valid())
-      CloseHandle(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
-  Handle& operator=(Handle&& other) noexcept {
-    std::swap(handle_, other.handle_);
-    return *this;
-  }
+// NTSTATUS values the steps tell apart.
+constexpr LONG kStatusFileIsADirectory = static_cast<LONG>(0xC00000BAL);
+constexpr LONG kStatusDeletePending = static_cast<LONG>(0xC0000056L);
 
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-uint64_t FileIndex(const BY_HANDLE_FILE_INFORMATION& info) {
-  return (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+std::error_code SystemError(DWORD error) {
+  return std::error_code(static_cast<int>(error), std::system_category());
 }
 
 NodeKind KindOf(DWORD attributes) {
@@ -78,95 +86,68 @@ NodeKind KindOf(DWORD attributes) {
   return NodeKind::kRegular;
 }
 
-bool IsMissingError(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-         error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH || error == ERROR_BAD_PATHNAME ||
-         error == ERROR_INVALID_DRIVE;
+bool IsMissingError(const std::error_code& ec) {
+  if (ec.category() != std::system_category())
+    return false;
+  switch (ec.value()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_DIRECTORY:  // a folder of the path is a file
+      return true;
+    default:
+      return false;
+  }
 }
 
-// True when the open file is a plain file with this one name and, when
-// `expected` identifies a file, that very file.
-bool IsTheListedFile(HANDLE file, const NodeInfo& expected) {
-  BY_HANDLE_FILE_INFORMATION info;
+bool SameFile(const BY_HANDLE_FILE_INFORMATION& info, const NodeInfo& node) {
+  const FileIdentity id = IdentityOf(info);
+  return id.volume == node.device && id.index == node.inode;
+}
+
+void Describe(const BY_HANDLE_FILE_INFORMATION& info, NodeInfo& node) {
+  const FileIdentity id = IdentityOf(info);
+  node.kind = KindOf(info.dwFileAttributes);
+  node.links = info.nNumberOfLinks;
+  node.device = id.volume;
+  node.inode = id.index;
+  node.mode = info.dwFileAttributes;
+  node.size =
+      static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+}
+
+// Checks that the open handle is still the regular file `expected`
+// identifies (when it identifies one): WipeErrc::kChanged otherwise.
+std::error_code CheckSameRegularFile(HANDLE file, const NodeInfo& expected,
+                                     BY_HANDLE_FILE_INFORMATION& info) {
   if (!GetFileInformationByHandle(file, &info))
-    return false;
-  if (KindOf(info.dwFileAttributes) != NodeKind::kRegular || info.nNumberOfLinks != 1)
-    return false;
-  if (GetFileType(file) != FILE_TYPE_DISK)
-    return false;
-  return expected.kind != NodeKind::kRegular ||
-         (info.dwVolumeSerialNumber == expected.device && FileIndex(info) == expected.inode);
-}
-
-HANDLE OpenForWipe(const std::wstring& path, DWORD disposition) {
-  return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareReadWrite, nullptr,
-                     disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    return LastError();
+  if (KindOf(info.dwFileAttributes) != NodeKind::kRegular || GetFileType(file) != FILE_TYPE_DISK)
+    return WipeErrc::kChanged;
+  if (expected.kind == NodeKind::kRegular && !SameFile(info, expected))
+    return WipeErrc::kChanged;
+  return {};
 }
 
 }  // namespace
 
-NodeInfo InspectNode(const std::filesystem::path& path) {
-  NodeInfo node;
-  const std::wstring name = LongPath(path);
-  if (name.empty()) {
-    node.kind = NodeKind::kMissing;
-    return node;
-  }
-  // Opening for attributes alone conflicts with no other opener's sharing, so
-  // a file that another program holds open can still be inspected.
-  Handle handle(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  BY_HANDLE_FILE_INFORMATION info;
-  if (handle.valid() && GetFileInformationByHandle(handle.get(), &info)) {
-    node.kind = KindOf(info.dwFileAttributes);
-    node.links = info.nNumberOfLinks;
-    node.device = info.dwVolumeSerialNumber;
-    node.inode = FileIndex(info);
-    node.mode = info.dwFileAttributes;
-    return node;
-  }
-  const DWORD error = GetLastError();
-  if (IsMissingError(error)) {
-    node.kind = NodeKind::kMissing;
-    return node;
-  }
-  // The name exists but cannot be opened: its kind is still known, its
-  // identity is not, so no handle will be taken for it.
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data)) {
-    node.kind = KindOf(data.dwFileAttributes);
-    node.mode = data.dwFileAttributes;
-    node.links = 1;
-    if (node.kind == NodeKind::kRegular)
-      node.kind = NodeKind::kUnknown;
-  }
-  return node;
-}
-
-bool MakeWritable(const std::filesystem::path& path, const NodeInfo& node) {
-  switch (node.kind) {
-    case NodeKind::kRegular:
-      break;
-    case NodeKind::kFolder:
-      return true;  // a folder is never changed
-    default:
-      SetLastError(ERROR_FILE_NOT_FOUND);
-      return false;
-  }
-  return SetFileAttributesW(LongPath(path).c_str(), FILE_ATTRIBUTE_ARCHIVE) != 0;
-}
+// ---------------------------------------------------------------------------
+// WipeHandle
 
 struct WipeHandle::State {
-  Handle file{INVALID_HANDLE_VALUE};
+  Handle file;
   int64_t length = -1;
-  uint64_t unflushed = 0;  // bytes written since the last flush
-  bool failed = false;     // a flush during the pass failed
+  uint64_t unflushed = 0;   // bytes written since the last flush
+  std::error_code failure;  // a flush during the pass failed
 
-  bool FlushNow() {
+  void FlushNow() {
     unflushed = 0;
-    if (!FlushFileBuffers(file.get()))
-      failed = true;
-    return !failed;
+    if (!FlushFileBuffers(file.get()) && !failure)
+      failure = LastError();
   }
 };
 
@@ -174,102 +155,297 @@ WipeHandle::WipeHandle(std::unique_ptr<State> state) : state_(std::move(state)) 
 
 WipeHandle::~WipeHandle() = default;
 
-std::unique_ptr<WipeHandle> WipeHandle::OpenExisting(const std::filesystem::path& path,
-                                                     const NodeInfo& expected) {
-  const std::wstring name = LongPath(path);
-  if (name.empty())
-    return nullptr;
-  Handle file(OpenForWipe(name, OPEN_EXISTING));
-  if (!file.valid() || !IsTheListedFile(file.get(), expected))
-    return nullptr;
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(file.get(), &size))
-    return nullptr;
-  auto state = std::make_unique<State>();
-  state->file = std::move(file);
-  state->length = size.QuadPart;
-  return std::unique_ptr<WipeHandle>(new WipeHandle(std::move(state)));
-}
-
 int64_t WipeHandle::Length() const {
   return state_->length;
 }
 
-size_t WipeHandle::WriteZerosAt(uint64_t offset, size_t count) {
+std::error_code WipeHandle::CurrentLength(int64_t& length) const {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(state_->file.get(), &size))
+    return LastError();
+  length = size.QuadPart;
+  return {};
+}
+
+std::error_code WipeHandle::NextDataRange(uint64_t from, uint64_t limit, uint64_t& start,
+                                          uint64_t& end) const {
+  start = end = limit;
+  if (from >= limit)
+    return {};
+  FILE_ALLOCATED_RANGE_BUFFER query{};
+  query.FileOffset.QuadPart = static_cast<LONGLONG>(from);
+  query.Length.QuadPart = static_cast<LONGLONG>(limit - from);
+  // Only the first range is needed: a buffer for one makes the file system
+  // answer ERROR_MORE_DATA when there are more, with the first filled in.
+  FILE_ALLOCATED_RANGE_BUFFER range{};
+  DWORD returned = 0;
+  if (!DeviceIoControl(state_->file.get(), FSCTL_QUERY_ALLOCATED_RANGES, &query, sizeof query,
+                       &range, sizeof range, &returned, nullptr) &&
+      GetLastError() != ERROR_MORE_DATA) {
+    // The file system cannot tell data from holes: treat the rest as data.
+    start = from;
+    return {};
+  }
+  if (returned < sizeof range)
+    return {};  // only holes lie in [from, limit)
+  const uint64_t data = static_cast<uint64_t>(std::max<LONGLONG>(range.FileOffset.QuadPart, 0));
+  const uint64_t data_end =
+      data + static_cast<uint64_t>(std::max<LONGLONG>(range.Length.QuadPart, 0));
+  start = std::max(data, from);
+  end = std::min(data_end, limit);
+  if (start >= limit || end <= start) {
+    // A range the query did not ask for: trust nothing and write the rest.
+    start = from;
+    end = limit;
+  }
+  return {};
+}
+
+std::error_code WipeHandle::WriteZerosAt(uint64_t offset, size_t count, size_t& written) {
   if (count > kMaxWriteRequest)
     count = kMaxWriteRequest;
-  size_t done = 0;
-  while (done < count) {
+  written = 0;
+  std::error_code error;
+  while (written < count) {
     // The offset travels with the request, so no file pointer is shared.
     OVERLAPPED at{};
-    const uint64_t position = offset + done;
+    const uint64_t position = offset + written;
     at.Offset = static_cast<DWORD>(position);
     at.OffsetHigh = static_cast<DWORD>(position >> 32);
-    DWORD written = 0;
-    if (!WriteFile(state_->file.get(), zeros, static_cast<DWORD>(count - done), &written, &at) ||
-        written == 0) {
+    DWORD done = 0;
+    if (!WriteFile(state_->file.get(), zeros, static_cast<DWORD>(count - written), &done, &at)) {
+      error = LastError();
       break;
     }
-    done += written;
+    if (done == 0) {
+      error = SystemError(ERROR_DISK_FULL);
+      break;
+    }
+    written += done;
   }
-  state_->unflushed += done;
+  state_->unflushed += written;
   if (state_->unflushed > kWriteBackWindow)
     state_->FlushNow();
-  return done;
+  return error;
 }
 
-bool WipeHandle::Flush(const std::function<void()>& between) {
-  // At most one window of data is waiting, so this flush is short.
-  const bool ok = state_->FlushNow();
+std::error_code WipeHandle::Flush(const std::function<void()>& between) {
+  // At most one write-back window of data is waiting, so this flush is short
+  // enough to run on the calling thread: no helper thread is needed.
+  state_->FlushNow();
   if (between)
     between();
-  return ok;
+  return state_->failure;
 }
 
-bool RecreateEmpty(const std::filesystem::path& path, const NodeInfo& expected,
-                   const std::function<void()>& between) {
-  const std::wstring name = LongPath(path);
-  if (name.empty())
-    return false;
-  // CREATE_ALWAYS would cut whatever the name holds now. Opening first and
-  // cutting only the file that was inspected keeps a name swapped in
-  // meanwhile safe; a missing file is created, as CREATE_ALWAYS creates it.
-  Handle file(OpenForWipe(name, OPEN_ALWAYS));
-  if (!file.valid())
-    return false;
-  const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
-  if (!IsTheListedFile(file.get(), expected))
-    return false;
-  if (created)
-    return true;
+std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size))
-    return false;
+  if (!GetFileSizeEx(state_->file.get(), &size))
+    return LastError();
   const auto step = static_cast<LONGLONG>(kTruncateStep);
   for (LONGLONG left = size.QuadPart; left > 0;) {
     left = left > step ? left - step : 0;
     FILE_END_OF_FILE_INFO end{};
     end.EndOfFile.QuadPart = left;
-    if (!SetFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end))
-      return false;
+    if (!SetFileInformationByHandle(state_->file.get(), FileEndOfFileInfo, &end, sizeof end))
+      return LastError();
     if (left > 0 && between)
       between();
   }
-  return true;
+  return {};
 }
 
-bool DeleteName(const std::filesystem::path& path) {
-  const std::wstring name = LongPath(path);
-  if (name.empty())
-    return false;
-  // A symbolic link to a folder, or a junction, is removed as a folder name;
-  // that removes the link alone. A real folder is never removed.
-  const DWORD attributes = GetFileAttributesW(name.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-      (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-    return RemoveDirectoryW(name.c_str()) != 0;
+// ---------------------------------------------------------------------------
+// EntryRef
+
+struct EntryRef::State {
+  Handle folder;                      // the entry's folder, reached without reparse points
+  std::wstring name;                  // the last component; empty for a volume root
+  std::filesystem::path folder_path;  // the folder in "\\?\" form
+};
+
+EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+EntryRef::~EntryRef() = default;
+
+const std::filesystem::path& EntryRef::path() const {
+  return state_->folder_path;
+}
+
+std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out) {
+  out.reset();
+  std::wstring full = win32::LongPath(path);
+  if (full.empty())
+    return SystemError(path.empty() ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_NAME);
+  std::wstring root, rest;
+  win32::SplitRoot(full, root, rest);
+  while (!rest.empty() && rest.back() == L'\\')
+    rest.pop_back();
+  auto state = std::make_unique<State>();
+  const size_t slash = rest.rfind(L'\\');
+  std::wstring folder = root;
+  if (slash == std::wstring::npos) {
+    state->name = rest;
+  } else {
+    folder += rest.substr(0, slash + 1);
+    state->name = rest.substr(slash + 1);
   }
-  return DeleteFileW(name.c_str()) != 0;
+  if (std::error_code ec = win32::OpenFolderNoFollow(folder, win32::kFolderAccess, state->folder))
+    return ec;
+  state->folder_path = std::move(folder);
+  out.reset(new EntryRef(std::move(state)));
+  return {};
+}
+
+std::error_code EntryRef::Inspect(NodeInfo& node) const {
+  node = NodeInfo{};
+  BY_HANDLE_FILE_INFORMATION info;
+  if (state_->name.empty()) {
+    // A volume root has no folder above it: it is the held handle itself.
+    if (!GetFileInformationByHandle(state_->folder.get(), &info))
+      return LastError();
+    Describe(info, node);
+    return {};
+  }
+  // Reading attributes conflicts with no other opener's sharing, so a file
+  // that another program holds open can still be inspected.
+  Handle handle;
+  if (std::error_code ec = OpenRelative(state_->folder.get(), state_->name, FILE_READ_ATTRIBUTES,
+                                        kShareAll, 0, handle)) {
+    if (IsMissingError(ec)) {
+      node.kind = NodeKind::kMissing;
+      return {};
+    }
+    return ec;
+  }
+  if (!GetFileInformationByHandle(handle.get(), &info))
+    return LastError();
+  Describe(info, node);
+  if (node.kind == NodeKind::kRegular && GetFileType(handle.get()) != FILE_TYPE_DISK)
+    node.kind = NodeKind::kOther;
+  // A folder where another volume is mounted: removing the name would
+  // unmount that volume.
+  if (node.kind == NodeKind::kLink && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    node.mount_root = win32::IsVolumeMountPoint(handle.get());
+  return {};
+}
+
+std::error_code EntryRef::MakeWritable(const NodeInfo& node) const {
+  switch (node.kind) {
+    case NodeKind::kRegular:
+      break;
+    case NodeKind::kFolder:
+      return {};  // a folder is never changed
+    case NodeKind::kMissing:
+      return SystemError(ERROR_FILE_NOT_FOUND);
+    default:
+      return std::make_error_code(std::errc::operation_not_permitted);
+  }
+  Handle file;
+  if (std::error_code ec = OpenRelative(state_->folder.get(), state_->name,
+                                        FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll,
+                                        FILE_NON_DIRECTORY_FILE, file)) {
+    return ec;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (std::error_code ec = CheckSameRegularFile(file.get(), node, info))
+    return ec;
+  // Zero times leave the file's times as they are.
+  FILE_BASIC_INFO basic{};
+  basic.FileAttributes = FILE_ATTRIBUTE_ARCHIVE;
+  if (!SetFileInformationByHandle(file.get(), FileBasicInfo, &basic, sizeof basic))
+    return LastError();
+  return {};
+}
+
+bool EntryRef::MappedByThisProgram(const NodeInfo&) const {
+  // Windows refuses to open a mapped image for writing (a sharing
+  // violation), so the program's own files are never overwritten.
+  return false;
+}
+
+std::error_code EntryRef::OpenFile(const NodeInfo& expected,
+                                   std::unique_ptr<WipeHandle>& out) const {
+  out.reset();
+  if (state_->name.empty())
+    return WipeErrc::kNotAFile;
+  Handle file;
+  LONG status = 0;
+  if (std::error_code ec =
+          OpenRelative(state_->folder.get(), state_->name, GENERIC_READ | GENERIC_WRITE,
+                       kShareReadWrite, FILE_NON_DIRECTORY_FILE, file, &status)) {
+    if (status == kStatusFileIsADirectory)
+      return WipeErrc::kNotAFile;
+    return ec;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (std::error_code ec = CheckSameRegularFile(file.get(), expected, info))
+    return ec;
+  if (info.nNumberOfLinks != 1)
+    return WipeErrc::kHardLinked;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size))
+    return LastError();
+  auto state = std::make_unique<WipeHandle::State>();
+  state->file = std::move(file);
+  state->length = size.QuadPart;
+  out.reset(new WipeHandle(std::move(state)));
+  return {};
+}
+
+std::error_code EntryRef::Remove(const NodeInfo& expected) const {
+  if (expected.kind == NodeKind::kFolder || state_->name.empty())
+    return WipeErrc::kNotAFile;
+  // The name is removed through a handle to what it names now, checked
+  // first: a link is opened as itself, and a real folder is never removed.
+  Handle handle;
+  if (std::error_code ec = OpenRelative(state_->folder.get(), state_->name,
+                                        DELETE | FILE_READ_ATTRIBUTES, kShareAll, 0, handle)) {
+    return ec;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle.get(), &info))
+    return LastError();
+  const NodeKind now = KindOf(info.dwFileAttributes);
+  if (expected.kind == NodeKind::kRegular &&
+      (now != NodeKind::kRegular || !SameFile(info, expected)))
+    return WipeErrc::kChanged;
+  if (now == NodeKind::kFolder)
+    return WipeErrc::kNotAFile;
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = TRUE;
+  if (!SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition,
+                                  sizeof disposition)) {
+    return LastError();
+  }
+  handle.reset();
+  // The name goes when the last handle to the file closes. While another
+  // program holds the file open (sharing deletion), it stays: the removal
+  // is only reported once the name no longer leads to the file.
+  Handle check;
+  LONG status = 0;
+  if (!OpenRelative(state_->folder.get(), state_->name, FILE_READ_ATTRIBUTES, kShareAll, 0, check,
+                    &status)) {
+    BY_HANDLE_FILE_INFORMATION after;
+    if (GetFileInformationByHandle(check.get(), &after) && IdentityOf(after) == IdentityOf(info)) {
+      return SystemError(ERROR_SHARING_VIOLATION);
+    }
+  } else if (status == kStatusDeletePending) {
+    return SystemError(ERROR_SHARING_VIOLATION);
+  }
+  return {};
+}
+
+NodeInfo InspectNode(const std::filesystem::path& path) {
+  NodeInfo node;
+  std::unique_ptr<EntryRef> entry;
+  if (std::error_code ec = EntryRef::Open(path, entry)) {
+    node.kind = IsMissingError(ec) ? NodeKind::kMissing : NodeKind::kUnknown;
+    return node;
+  }
+  if (entry->Inspect(node))
+    node.kind = NodeKind::kUnknown;
+  return node;
 }
 
 }  // namespace kv::platform

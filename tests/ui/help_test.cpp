@@ -122,7 +122,7 @@ class HelpTest : public QObject {
     if (how == 0)
       Click("SpeedButton9");
     else if (how == 1)
-      QTest::keyClick(Form1, Qt::Key_F1);
+      QTest::keyClick(Form1->windowHandle(), Qt::Key_F1);  // as a user's key arrives
     else
       Form1->Help1->trigger();
     QVERIFY(Window()->isVisible());

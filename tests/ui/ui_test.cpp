@@ -347,12 +347,15 @@ class UiTest : public QObject {
     QVERIFY(!kv::StopRequested);
     QVERIFY(!Form2->Animate1->active());
     QVERIFY(!fs::exists(first));
-    QVERIFY(!fs::exists(second));
+    // The file in progress is left in place, not deleted, and goes back
+    // into the list with the entries not reached.
+    QCOMPARE(fs::file_size(second), uintmax_t{16u << 20});
     QCOMPARE(fs::file_size(third), uintmax_t{1000});
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
                             {failing.string(), kv::EntryMark::emFailed},
+                            {second.string(), kv::EntryMark::emNormal},
                             {third.string(), kv::EntryMark::emNormal}}));
-    QCOMPARE(Label("Label1"), QString("2 Selected File(s)."));
+    QCOMPARE(Label("Label1"), QString("3 Selected File(s)."));
     QVERIFY(!Find<QListView>("ListBox1")->selectionModel()->hasSelection());
     QCOMPARE(Dialogs::shownTexts(),
              (QStringList{"Warning: Are You Sure To Wipe Selected Files From Disk?",

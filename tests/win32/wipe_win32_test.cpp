@@ -1,12 +1,17 @@
 // The shredder against real Win32 semantics: files held open by another
 // program, attributes, and paths that only the wide "\\?\" API reaches.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <winioctl.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shredder.h"
 #include "test_util.h"
+#include "tree_walk.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -50,7 +55,7 @@ TEST(WipeWin32, FailureTableWithFilesHeldOpen) {
   const Case cases[] = {
       {"held, sharing read and write", FILE_ATTRIBUTE_NORMAL, FILE_SHARE_READ | FILE_SHARE_WRITE, 2,
        kDeleteFailed, ""},
-      {"held without sharing", FILE_ATTRIBUTE_NORMAL, 0, 2, kDeleteFailed, "content"},
+      {"held without sharing", FILE_ATTRIBUTE_NORMAL, 0, 2, kPassFailed, "content"},
       {"held without sharing, no pass", FILE_ATTRIBUTE_NORMAL, 0, 0, kDeleteFailed, "content"},
       {"read-only", FILE_ATTRIBUTE_READONLY, kNoHolder, 1, kWipeOk, nullptr},
       {"hidden", FILE_ATTRIBUTE_HIDDEN, kNoHolder, 1, kWipeOk, nullptr},
@@ -98,7 +103,11 @@ TEST(WipeWin32, MakeWritableLeavesTheArchiveAttributeAlone) {
   for (DWORD before : {DWORD{FILE_ATTRIBUTE_NORMAL}, DWORD{FILE_ATTRIBUTE_READONLY},
                        DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}}) {
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), before));
-    EXPECT_TRUE(platform::MakeWritable(path, platform::InspectNode(path)));
+    std::unique_ptr<platform::EntryRef> entry;
+    ASSERT_FALSE(platform::EntryRef::Open(path, entry));
+    platform::NodeInfo node;
+    ASSERT_FALSE(entry->Inspect(node));
+    EXPECT_FALSE(entry->MakeWritable(node));
     EXPECT_EQ(GetFileAttributesW(path.c_str()), DWORD{FILE_ATTRIBUTE_ARCHIVE}) << before;
   }
 }
@@ -141,6 +150,287 @@ TEST(WipeWin32, LongPathsAndNamesOutsideTheAnsiCodePageAreWiped) {
   EXPECT_GT(names[0].size(), 4u + 260u);
   // The long folders stay; the test folder's cleanup cannot reach them.
   for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(RemoveDirectoryW(folder.c_str()));
+    folder.resize(folder.rfind(L'\\'));
+  }
+}
+
+TEST(WipeWin32, EveryStepWorksInTheFolderFirstReachedAndOnTheFileFirstSeen) {
+  TempDir dir;
+  fs::create_directories(dir / "sub");
+  WriteBytes(dir / "sub" / "file.dat", test::Pattern(3000));
+  std::unique_ptr<platform::EntryRef> entry;
+  ASSERT_FALSE(platform::EntryRef::Open(dir / "sub" / "file.dat", entry));
+  platform::NodeInfo node;
+  ASSERT_FALSE(entry->Inspect(node));
+  ASSERT_EQ(node.kind, platform::NodeKind::kRegular);
+  EXPECT_EQ(node.size, 3000);
+
+  // The folder is renamed and another takes its name: the entry keeps
+  // working on the folder it reached.
+  ASSERT_TRUE(MoveFileExW((dir / "sub").c_str(), (dir / "moved").c_str(), 0)) << GetLastError();
+  fs::create_directories(dir / "sub");
+  WriteBytes(dir / "sub" / "file.dat", "keep");
+  {
+    std::unique_ptr<platform::WipeHandle> file;
+    ASSERT_FALSE(entry->OpenFile(node, file));
+    EXPECT_EQ(file->Length(), 3000);
+    size_t written = 0;
+    EXPECT_FALSE(file->WriteZerosAt(0, 3000, written));
+    EXPECT_EQ(written, 3000u);
+    EXPECT_FALSE(file->Flush(nullptr));
+  }
+  EXPECT_EQ(ReadBytes(dir / "moved" / "file.dat"), std::string(3000, '\0'));
+
+  // The name now holds another file: no step touches it.
+  WriteBytes(dir / "moved" / "other.dat", "other");
+  ASSERT_TRUE(MoveFileExW((dir / "moved" / "other.dat").c_str(),
+                          (dir / "moved" / "file.dat").c_str(), MOVEFILE_REPLACE_EXISTING));
+  std::unique_ptr<platform::WipeHandle> file;
+  EXPECT_EQ(entry->MakeWritable(node), platform::WipeErrc::kChanged);
+  EXPECT_EQ(entry->OpenFile(node, file), platform::WipeErrc::kChanged);
+  EXPECT_EQ(entry->Remove(node), platform::WipeErrc::kChanged);
+  EXPECT_EQ(ReadBytes(dir / "moved" / "file.dat"), "other");
+  EXPECT_EQ(ReadBytes(dir / "sub" / "file.dat"), "keep");
+
+  // Seen again, it is removed in the folder the entry holds, and the result
+  // says what happened there. (Wine drops the removal of a file whose folder
+  // was renamed after it was opened; Windows removes it.)
+  ASSERT_FALSE(entry->Inspect(node));
+  const std::error_code removed = entry->Remove(node);
+  EXPECT_EQ(!removed, !fs::exists(dir / "moved" / "file.dat")) << removed.message();
+  EXPECT_EQ(ReadBytes(dir / "sub" / "file.dat"), "keep");
+  ASSERT_FALSE(entry->Inspect(node));
+  EXPECT_EQ(node.kind == platform::NodeKind::kMissing, !removed);
+}
+
+TEST(WipeWin32, FoldersAreNeverOpenedForWritingOrRemoved) {
+  TempDir dir;
+  fs::create_directories(dir / "folder" / "inner");
+  std::unique_ptr<platform::EntryRef> entry;
+  ASSERT_FALSE(platform::EntryRef::Open(dir / "folder", entry));
+  platform::NodeInfo node;
+  ASSERT_FALSE(entry->Inspect(node));
+  EXPECT_EQ(node.kind, platform::NodeKind::kFolder);
+  std::unique_ptr<platform::WipeHandle> file;
+  EXPECT_EQ(entry->OpenFile(node, file), platform::WipeErrc::kNotAFile);
+  EXPECT_EQ(entry->Remove(node), platform::WipeErrc::kNotAFile);
+  // A folder where a file was listed is not removed either.
+  fs::remove(dir / "folder" / "inner");
+  platform::NodeInfo as_file = node;
+  as_file.kind = platform::NodeKind::kLink;
+  EXPECT_EQ(entry->Remove(as_file), platform::WipeErrc::kNotAFile);
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  // A file in place of a folder of the path: the entry cannot be reached.
+  WriteBytes(dir / "plain", "x");
+  EXPECT_TRUE(platform::EntryRef::Open(dir / "plain" / "file.dat", entry));
+  EXPECT_EQ(platform::InspectNode(dir / "plain" / "file.dat").kind, platform::NodeKind::kMissing);
+}
+
+// Makes `link` (a new, empty folder) a junction to the folder `target`, as
+// mklink /J does. False where the file system or Wine cannot store one.
+bool TryCreateJunction(const fs::path& target, const fs::path& link) {
+  if (!CreateDirectoryW(link.c_str(), nullptr))
+    return false;
+  const HANDLE handle =
+      CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    RemoveDirectoryW(link.c_str());
+    return false;
+  }
+  // The mount-point layout of a reparse buffer: the NT name the junction
+  // leads to, then the name shown for it, both null-terminated.
+  const std::wstring substitute = L"\\??\\" + fs::absolute(target).native();
+  const std::wstring print = fs::absolute(target).native();
+  const size_t names = (substitute.size() + 1 + print.size() + 1) * sizeof(wchar_t);
+  std::vector<unsigned char> buffer(16 + names);
+  auto put16 = [&buffer](size_t at, size_t value) {
+    const auto v = static_cast<uint16_t>(value);
+    std::memcpy(buffer.data() + at, &v, sizeof v);
+  };
+  const DWORD tag = IO_REPARSE_TAG_MOUNT_POINT;
+  std::memcpy(buffer.data(), &tag, sizeof tag);
+  put16(4, 8 + names);                                   // ReparseDataLength
+  put16(8, 0);                                           // SubstituteNameOffset
+  put16(10, substitute.size() * sizeof(wchar_t));        // SubstituteNameLength
+  put16(12, (substitute.size() + 1) * sizeof(wchar_t));  // PrintNameOffset
+  put16(14, print.size() * sizeof(wchar_t));             // PrintNameLength
+  std::memcpy(buffer.data() + 16, substitute.c_str(), (substitute.size() + 1) * sizeof(wchar_t));
+  std::memcpy(buffer.data() + 16 + (substitute.size() + 1) * sizeof(wchar_t), print.c_str(),
+              (print.size() + 1) * sizeof(wchar_t));
+  DWORD returned = 0;
+  const bool made =
+      DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, buffer.data(),
+                      static_cast<DWORD>(buffer.size()), nullptr, 0, &returned, nullptr) != 0;
+  CloseHandle(handle);
+  // Only a real reparse point counts: a stub that claims success is no use.
+  const DWORD attributes = GetFileAttributesW(link.c_str());
+  if (made && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return true;
+  }
+  RemoveDirectoryW(link.c_str());
+  return false;
+}
+
+// A link to the folder `target`: a junction, or else a folder symbolic link.
+bool TryCreateFolderLink(const fs::path& target, const fs::path& link) {
+  if (TryCreateJunction(target, link))
+    return true;
+  if (!test::TryCreateSymlink(target, link))
+    return false;
+  const DWORD attributes = GetFileAttributesW(link.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+constexpr const char* kNoLinks =
+    "this file system cannot store junctions or folder symbolic links (Wine cannot)";
+
+TEST(WipeWin32, ALinkInAFolderOfThePathFailsTheEntryAndWritesNothing) {
+  TempDir dir;
+  fs::create_directories(dir / "real");
+  fs::create_directories(dir / "parent");
+  WriteBytes(dir / "real" / "file.dat", "keep");
+  if (!TryCreateFolderLink(dir / "real", dir / "parent" / "link"))
+    GTEST_SKIP() << kNoLinks;
+  for (int16_t passes : {int16_t{0}, int16_t{2}}) {
+    const WipeOutcome out = WipeFileEx(dir / "parent" / "link" / "file.dat", passes);
+    EXPECT_EQ(out.code, kDeleteFailed);
+    EXPECT_EQ(out.step, WipeStep::kFolder);
+    EXPECT_EQ(out.reason, platform::WipeErrc::kLinkInPath);
+  }
+  EXPECT_EQ(ReadBytes(dir / "real" / "file.dat"), "keep");
+  // The walk delivers the link as itself and never lists what lies behind it.
+  std::vector<fs::path> found;
+  platform::WalkFolder(
+      dir / "parent", [&found](const fs::path& p) { found.push_back(p); }, nullptr);
+  EXPECT_EQ(found, std::vector<fs::path>{dir / "parent" / "link"});
+}
+
+TEST(WipeWin32, AFolderSwappedForALinkDuringTheWipeIsNotFollowed) {
+  TempDir dir;
+  fs::create_directories(dir / "sub");
+  fs::create_directories(dir / "victim");
+  WriteBytes(dir / "sub" / "file.dat", test::Pattern(5000));
+  WriteBytes(dir / "victim" / "file.dat", "keep");
+  if (!TryCreateFolderLink(dir / "victim", dir / "probe"))
+    GTEST_SKIP() << kNoLinks;
+  RemoveDirectoryW((dir / "probe").c_str());
+  test::RecordingHost host;
+  bool swapped = false;
+  bool rename_refused = false;
+  host.on_messages = [&](int) {
+    if (swapped || rename_refused)
+      return;
+    // The first pass is running: the listed folder moves away and a link to
+    // another folder takes its name.
+    if (!MoveFileExW((dir / "sub").c_str(), (dir / "moved").c_str(), 0)) {
+      rename_refused = true;
+      return;
+    }
+    swapped = true;
+    ASSERT_TRUE(TryCreateFolderLink(dir / "victim", dir / "sub"));
+  };
+  const WipeOutcome out = WipeFileEx(dir / "sub" / "file.dat", 2, &host);
+  if (rename_refused) {
+    EXPECT_EQ(out.code, kWipeOk);
+    GTEST_SKIP() << "the system keeps a folder whose file is open from being renamed";
+  }
+  ASSERT_TRUE(swapped);
+  // Every step kept working on the folder it reached first.
+  EXPECT_EQ(out.code, kWipeOk);
+  EXPECT_EQ(ReadBytes(dir / "victim" / "file.dat"), "keep");
+  EXPECT_FALSE(fs::exists(dir / "moved" / "file.dat"));
+}
+
+// Allocated bytes of the file on the disk, which holes do not count in.
+uint64_t AllocatedSize(const fs::path& path) {
+  const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return 0;
+  FILE_STANDARD_INFO info{};
+  const bool known = GetFileInformationByHandleEx(file, FileStandardInfo, &info, sizeof info);
+  CloseHandle(file);
+  return known ? static_cast<uint64_t>(info.AllocationSize.QuadPart) : 0;
+}
+
+TEST(WipeWin32, HolesOfASparseFileAreNeverFilled) {
+  TempDir dir;
+  const fs::path path = dir / "sparse.dat";
+  constexpr int64_t kSize = 64 << 20;
+  constexpr int64_t kDataAt = 40 << 20;
+  {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD returned = 0;
+    const bool sparse =
+        DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr) != 0;
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = kSize;
+    EXPECT_TRUE(SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end));
+    const std::string data = test::Pattern(4096);
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(kDataAt);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(file, data.data(), static_cast<DWORD>(data.size()), &written, &at));
+    CloseHandle(file);
+    if (!sparse)
+      GTEST_SKIP() << "FSCTL_SET_SPARSE is not supported here";
+  }
+  const uint64_t allocated = AllocatedSize(path);
+  if (allocated >= static_cast<uint64_t>(kSize) / 2)
+    GTEST_SKIP() << "the file system stores no holes";
+
+  std::unique_ptr<platform::EntryRef> entry;
+  ASSERT_FALSE(platform::EntryRef::Open(path, entry));
+  platform::NodeInfo node;
+  ASSERT_FALSE(entry->Inspect(node));
+  {
+    std::unique_ptr<platform::WipeHandle> file;
+    ASSERT_FALSE(entry->OpenFile(node, file));
+    uint64_t start = 0, end = 0;
+    ASSERT_FALSE(file->NextDataRange(0, kSize, start, end));
+    if (start == 0 && end == static_cast<uint64_t>(kSize))
+      GTEST_SKIP() << "FSCTL_QUERY_ALLOCATED_RANGES does not report holes here";
+    EXPECT_LE(start, static_cast<uint64_t>(kDataAt));
+    EXPECT_GT(end, static_cast<uint64_t>(kDataAt));
+    EXPECT_GT(start, 0u) << "the leading hole was reported as data";
+    // Past the data, only the trailing hole is left.
+    ASSERT_FALSE(file->NextDataRange(end, kSize, start, end));
+    EXPECT_EQ(start, static_cast<uint64_t>(kSize));
+    EXPECT_EQ(end, static_cast<uint64_t>(kSize));
+  }
+  test::RecordingHost host;
+  uint64_t most = 0;
+  host.on_messages = [&](int) { most = std::max(most, AllocatedSize(path)); };
+  EXPECT_EQ(WipeFile(path, 2, &host), kWipeOk);
+  EXPECT_GT(most, 0u);
+  EXPECT_LE(most, allocated) << "a hole was written";
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(WipeWin32, TheWalkReachesFoldersBeyondTheLengthLimit) {
+  TempDir dir;
+  std::wstring folder = L"\\\\?\\" + dir.path().native();
+  for (int i = 0; i < 4; ++i) {
+    folder += L"\\" + std::wstring(100, static_cast<wchar_t>(L'a' + i));
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  }
+  WriteLong(folder + L"\\deep.dat", "x");
+  std::vector<fs::path> found;
+  std::vector<fs::path> problems;
+  platform::WalkFolder(
+      dir.path(), [&found](const fs::path& p) { found.push_back(p); },
+      [&problems](const fs::path& p, std::error_code) { problems.push_back(p); });
+  EXPECT_TRUE(problems.empty());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].native(), folder.substr(4) + L"\\deep.dat");
+  EXPECT_EQ(WipeFile(found[0], 1), kWipeOk);
+  for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(RemoveDirectoryW(folder.c_str()));
     folder.resize(folder.rfind(L'\\'));
   }

@@ -1,0 +1,295 @@
+// Linux side of the companion library: the risk test and the memory figures.
+// It asks the kernel directly (statfs type numbers, statx, /proc), so it is
+// built for Linux only.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "linux_fs_types.h"
+
+#include "kvsys.h"
+#include "kvsys_common.h"
+
+namespace {
+
+using kv::linux_fs::IsPseudo;
+using kv::linux_fs::IsUntrusted;
+using kv::linux_fs::kExt4;
+
+#ifndef FS_INLINE_DATA_FL
+#define FS_INLINE_DATA_FL 0x10000000
+#endif
+
+// Everything below is kept between calls, because a dropped tree is marked
+// file by file: the file-system type of the last device, and the facts of the
+// last folder. Both are dropped whenever the mount table changes, so a device
+// number that an unmount freed and a new mount took is asked again.
+struct Cache {
+  std::mutex mutex;
+  int mountinfo = -1;  // polled for changes of the mount table
+  bool fs_known = false;
+  dev_t fs_device = 0;
+  uint64_t fs_mount = 0;  // the mount's unique id, 0 where the kernel has none
+  uint64_t fs_type = 0;
+  bool folder_known = false;
+  std::string folder;  // the text of the last folder, as given
+  bool folder_system = false;
+  std::string folder_resolved;
+
+  // Forgets every answer when the mount table changed since the last call.
+  void CheckMounts() {
+    if (mountinfo < 0) {
+      mountinfo = open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+      Forget();
+      return;
+    }
+    struct pollfd watch {
+      mountinfo, POLLPRI, 0
+    };
+    if (poll(&watch, 1, 0) > 0 && (watch.revents & (POLLPRI | POLLERR)) != 0) {
+      // Reopening starts a fresh watch from the table as it is now.
+      close(mountinfo);
+      mountinfo = open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+      Forget();
+    }
+  }
+  void Forget() {
+    fs_known = false;
+    folder_known = false;
+  }
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+// True when `path` lies below one of the operating system's own folders:
+// /bin /boot /etc /lib* /sbin /usr. `path` is resolved (no ".", "..", "//"
+// or links); /lib matches /lib32, /lib64 and the like.
+bool IsUnderSystemFolder(std::string_view path) {
+  constexpr std::string_view kFolders[] = {"/bin", "/boot", "/etc", "/sbin", "/usr"};
+  for (std::string_view folder : kFolders) {
+    if (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/') {
+      return true;
+    }
+  }
+  if (path.starts_with("/lib")) {
+    const auto slash = path.find('/', 1);
+    return slash != std::string_view::npos && slash + 1 < path.size();
+  }
+  return false;
+}
+
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+// The program's own files: its executable, this library, the other program
+// of the pair and the help files beside them. Other files in the same
+// folder are the user's.
+const std::vector<FileId>& ProgramFiles() {
+  static const std::vector<FileId> files = [] {
+    std::vector<FileId> result;
+    const auto add = [&result](const std::string& path) {
+      struct stat st;
+      if (!path.empty() && stat(path.c_str(), &st) == 0)
+        result.push_back({st.st_dev, st.st_ino});
+    };
+    add("/proc/self/exe");
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&FileIsRisky), &info) != 0 && info.dli_fname != nullptr) {
+      std::string library = info.dli_fname;
+      add(library);
+      const auto slash = library.rfind('/');
+      const std::string folder = slash == std::string::npos ? "./" : library.substr(0, slash + 1);
+      for (const char* name : {"korvandel", "kvwipe", "kvhelp.qch", "kvhelp.qhc"})
+        add(folder + name);
+    }
+    return result;
+  }();
+  return files;
+}
+
+// Whether the file-system type of `path` on `device` is one on which the
+// overwrite cannot be trusted or a kernel pseudo file system.
+bool IsRiskyFileSystem(Cache& cache, const char* path, dev_t device, uint64_t mount,
+                       bool& ext4) {
+  if (!cache.fs_known || cache.fs_device != device || cache.fs_mount != mount) {
+    struct statfs fs;
+    if (statfs(path, &fs) != 0)
+      return false;
+    cache.fs_type = static_cast<uint64_t>(fs.f_type);
+    cache.fs_device = device;
+    cache.fs_mount = mount;
+    cache.fs_known = true;
+  }
+  ext4 = cache.fs_type == kExt4;
+  return IsPseudo(cache.fs_type) || IsUntrusted(cache.fs_type);
+}
+
+#ifndef STATX_MNT_ID_UNIQUE
+#define STATX_MNT_ID_UNIQUE 0x00004000U
+#endif
+
+// lstat, plus the unique id of the file's mount where the kernel has one
+// (Linux 6.8 and later; 0 otherwise). One call either way.
+bool StatPath(const char* path, struct stat& st, uint64_t& mount) {
+  mount = 0;
+#ifdef STATX_BASIC_STATS
+  struct statx stx;
+  if (statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+            STATX_BASIC_STATS | STATX_MNT_ID_UNIQUE, &stx) == 0) {
+    st = {};
+    st.st_mode = stx.stx_mode;
+    st.st_nlink = stx.stx_nlink;
+    st.st_dev = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+    st.st_ino = stx.stx_ino;
+    st.st_size = static_cast<off_t>(stx.stx_size);
+    st.st_blocks = static_cast<blkcnt_t>(stx.stx_blocks);
+    if (stx.stx_mask & STATX_MNT_ID_UNIQUE)
+      mount = stx.stx_mnt_id;
+    return true;
+  }
+  if (errno != ENOSYS && errno != EPERM)
+    return false;
+#endif
+  return lstat(path, &st) == 0;
+}
+
+// Whether a regular ext4 file keeps its data inline in its inode: such data
+// goes through the journal as metadata, where an overwrite cannot reach it.
+// Only files smaller than a block can be inline, so larger ones cost nothing.
+bool HasInlineData(const char* path, const struct stat& st) {
+  if (st.st_size <= 0 || st.st_size >= 4096)
+    return false;
+  const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  int flags = 0;
+  const bool inline_data = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_INLINE_DATA_FL);
+  close(fd);
+  return inline_data;
+}
+
+// Whether the folder of `path`, resolved, lies under a system folder; the
+// answer for the last folder is kept.
+bool IsInSystemFolder(Cache& cache, std::string_view path) {
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string_view::npos ? "" : std::string(path.substr(0, slash + 1));
+  if (!cache.folder_known || folder != cache.folder) {
+    cache.folder = folder;
+    cache.folder_known = true;
+    char* resolved = realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    cache.folder_resolved = resolved ? resolved : "";
+    std::free(resolved);
+  }
+  if (cache.folder_resolved.empty())
+    return false;
+  std::string full = cache.folder_resolved;
+  if (full.back() != '/')
+    full.push_back('/');
+  full.append(path.substr(slash == std::string_view::npos ? 0 : slash + 1));
+  return IsUnderSystemFolder(full);
+}
+
+// Reads one "Name:   value kB" figure from the text of /proc/meminfo.
+bool MeminfoValue(std::string_view text, std::string_view name, int64_t& bytes) {
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view line = text.substr(at, end - at);
+    if (line.size() > name.size() && line.starts_with(name) && line[name.size()] == ':') {
+      const std::string number(line.substr(name.size() + 1));
+      char* rest = nullptr;
+      const long long kib = std::strtoll(number.c_str(), &rest, 10);
+      if (rest == number.c_str())
+        return false;
+      bytes = static_cast<int64_t>(kib) * 1024;
+      return true;
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace kvsys {
+
+bool ReadMemStats(int64_t& total, int64_t& used, int64_t& available, int64_t& load) {
+  const int fd = open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  char buffer[8192];
+  ssize_t size = 0;
+  while (size < static_cast<ssize_t>(sizeof buffer)) {
+    const ssize_t n = read(fd, buffer + size, sizeof buffer - size);
+    if (n <= 0)
+      break;
+    size += n;
+  }
+  close(fd);
+  const std::string_view text(buffer, static_cast<size_t>(size));
+  int64_t t = 0, a = 0;
+  if (!MeminfoValue(text, "MemTotal", t) || !MeminfoValue(text, "MemAvailable", a))
+    return false;
+  total = t;
+  available = a;
+  used = t - a;
+  load = LoadPercent(t, used);
+  return true;
+}
+
+}  // namespace kvsys
+
+extern "C" {
+
+KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
+  if (path == nullptr || *path == '\0')
+    return 0;
+  struct stat st;
+  uint64_t mount = 0;
+  if (!StatPath(path, st, mount))
+    return 0;  // names nothing: nothing to harm
+  if (S_ISLNK(st.st_mode))
+    return 1;
+  if (S_ISREG(st.st_mode) && st.st_nlink > 1)
+    return 1;
+  const FileId id{st.st_dev, st.st_ino};
+  for (const FileId& own : ProgramFiles()) {
+    if (own == id)
+      return 1;
+  }
+  Cache& cache = TheCache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  // A mount's unique id tells a new mount from an old one by itself; without
+  // it, a change of the mount table drops the answers kept.
+  if (mount == 0)
+    cache.CheckMounts();
+  bool ext4 = false;
+  if (IsRiskyFileSystem(cache, path, st.st_dev, mount, ext4))
+    return 1;
+  if (ext4 && S_ISREG(st.st_mode) && HasInlineData(path, st))
+    return 1;
+  return IsInSystemFolder(cache, path) ? 1 : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,73 @@
+// File-system type numbers as Linux's statfs(2) reports them, in the two
+// groups that decide how a file is treated. Shared by the platform layer and
+// the companion library, so that both judge a file system alike.
+#ifndef KORVANDEL_PLATFORM_POSIX_LINUX_FS_TYPES_H_
+#define KORVANDEL_PLATFORM_POSIX_LINUX_FS_TYPES_H_
+
+#include <cstdint>
+
+namespace kv::linux_fs {
+
+// Kernel pseudo file systems: their "files" are views of kernel state, not
+// data on a disk. Writing one changes the running system (an empty
+// /proc/sys/kernel/hostname empties the host name), so they are never opened
+// for writing and never removed.
+inline constexpr uint32_t kPseudoFileSystems[] = {
+    0x9FA0,      // proc
+    0x62656572,  // sysfs
+    0x64626720,  // debugfs
+    0x74726163,  // tracefs
+    0x73636673,  // securityfs
+    0x0027E0EB,  // cgroup
+    0x63677270,  // cgroup2
+    0x62656570,  // configfs
+    0xCAFE4A11,  // bpf
+    0x1CD1,      // devpts
+    0xDE5E81E4,  // efivarfs
+    0x6165676C,  // pstore
+    0xF97CFF8C,  // selinuxfs
+    0x43415D53,  // smackfs
+    0x42494E4D,  // binfmt_misc
+    0x65735543,  // fusectl
+    0x19800202,  // mqueue
+    0x6E736673,  // nsfs
+    0x67596969,  // rpc_pipefs
+};
+
+// File systems on which writing over a file does not write over its old
+// blocks (copy-on-write, log-structured, overlay), or whose blocks live on
+// another machine (network file systems).
+inline constexpr uint32_t kUntrustedFileSystems[] = {
+    0x9123683E,  // btrfs
+    0x2FC12FC1,  // ZFS
+    0xCA451A4E,  // bcachefs
+    0xF2F52010,  // F2FS
+    0x3434,      // NILFS2
+    0x6969,      // NFS
+    0xFF534D42,  // CIFS
+    0x517B,      // SMB
+    0xFE534D42,  // SMB2
+    0x794C7630,  // overlayfs: a write copies the lower file up, leaving it intact
+};
+
+inline constexpr uint32_t kExt4 = 0xEF53;  // ext2, ext3 and ext4 share it
+
+template <size_t N>
+constexpr bool Contains(const uint32_t (&table)[N], uint32_t type) {
+  for (uint32_t entry : table) {
+    if (entry == type)
+      return true;
+  }
+  return false;
+}
+
+inline bool IsPseudo(uint64_t type) {
+  return Contains(kPseudoFileSystems, static_cast<uint32_t>(type));
+}
+inline bool IsUntrusted(uint64_t type) {
+  return Contains(kUntrustedFileSystems, static_cast<uint32_t>(type));
+}
+
+}  // namespace kv::linux_fs
+
+#endif  // KORVANDEL_PLATFORM_POSIX_LINUX_FS_TYPES_H_

@@ -1,0 +1,62 @@
+// The Linux-specific calls of the POSIX platform layer, in one place. Each
+// has a portable fallback for other POSIX systems, chosen at compile time in
+// linux_support.cpp.
+#ifndef KORVANDEL_PLATFORM_POSIX_LINUX_SUPPORT_H_
+#define KORVANDEL_PLATFORM_POSIX_LINUX_SUPPORT_H_
+
+#include <cstdint>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace kv::platform::linux_support {
+
+// Opens `folder` (empty: the current folder) as a descriptor usable as the
+// base of *at() calls, without following a link in any component: openat2
+// with RESOLVE_NO_SYMLINKS where the kernel has it, otherwise one openat with
+// O_NOFOLLOW | O_DIRECTORY per component, which also serves paths longer
+// than PATH_MAX. A link in the path gives WipeErrc::kLinkInPath.
+std::error_code OpenFolderNoFollow(const std::string& folder, int& fd);
+
+// Opens the entry `name` of the folder `parent` as a folder, refusing a link
+// (WipeErrc::kLinkInPath) and anything that is not a folder.
+std::error_code OpenSubfolder(int parent, const char* name, int flags, int& fd);
+
+struct StatResult {
+  uint32_t mode = 0;
+  uint64_t links = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  bool mount_root = false;  // the name is the root of a mount, bind mounts included
+};
+
+// Inspects `name` in `folder` without following it. A name whose device
+// differs from its folder's, or that statx reports as a mount root, is a
+// mount root.
+// `folder_device` saves a call when the caller knows the folder's device.
+std::error_code StatNoFollow(int folder, const char* name, StatResult& out,
+                             const uint64_t* folder_device = nullptr);
+
+// The mount points strictly below the folder open as `folder`, as absolute
+// paths without links (the form /proc/self/mountinfo gives), and that
+// folder's own path in the same form. Both empty where the system cannot
+// tell; callers then rely on device numbers alone.
+void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::string>& points);
+
+// Whether the file open as `fd` lies on a kernel pseudo file system (proc,
+// sysfs, debugfs and the like). False where the system cannot tell.
+bool OnPseudoFileSystem(int fd);
+
+// Whether the running process has a file of this device and inode mapped.
+bool IsMappedByThisProcess(uint64_t device, uint64_t inode);
+
+// Starts writing [offset, offset + count) of `fd` back to the device.
+void StartWriteBack(int fd, uint64_t offset, uint64_t count);
+
+// Waits until [offset, offset + count) of `fd` has reached the device.
+std::error_code WaitWriteBack(int fd, uint64_t offset, uint64_t count);
+
+}  // namespace kv::platform::linux_support
+
+#endif  // KORVANDEL_PLATFORM_POSIX_LINUX_SUPPORT_H_

@@ -1,0 +1,46 @@
+// Opening names relative to a folder handle, without following a reparse
+// point: the base of every step the shredder and the folder walk take.
+#ifndef KORVANDEL_PLATFORM_WIN32_FOLDER_HANDLE_H_
+#define KORVANDEL_PLATFORM_WIN32_FOLDER_HANDLE_H_
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "win32_support.h"
+
+namespace kv::platform::win32 {
+
+// Access a held folder needs: its attributes (to see that it is no reparse
+// point) and its identity. Opens relative to it need nothing more.
+inline constexpr ACCESS_MASK kFolderAccess = FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+
+// Opens the single name `name` inside the folder `folder` (NtCreateFile with
+// the folder as root), always with FILE_OPEN_REPARSE_POINT so that a link or
+// junction is opened itself, never its target, and synchronously. `options`
+// adds create options (FILE_DIRECTORY_FILE, FILE_NON_DIRECTORY_FILE). The
+// match is case-insensitive, as CreateFileW's. On failure `status`, when
+// given, receives the NTSTATUS, and the error code carries the Windows error
+// it maps to.
+std::error_code OpenRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
+                             ULONG options, Handle& out, LONG* status = nullptr);
+
+// Opens the folder `long_path` (in "\\?\" form) component by component: the
+// volume root by name, then each folder relative to the one before, refusing
+// a component that is a reparse point (WipeErrc::kLinkInPath) or not a
+// folder. The folder is opened with `access` and may be renamed or deleted
+// by others meanwhile; the handle keeps naming the same folder.
+std::error_code OpenFolderNoFollow(const std::wstring& long_path, ACCESS_MASK access, Handle& out);
+
+// True when the open reparse point `handle` is a mounted volume (a folder
+// where another volume is mounted), not a junction to a folder: both carry
+// IO_REPARSE_TAG_MOUNT_POINT, and only the target tells them apart.
+bool IsVolumeMountPoint(HANDLE handle);
+
+// The "\\?\" path split into its volume root (ending in "\") and the rest.
+// The root is "\\?\C:\", "\\?\UNC\server\share\" or "\\?\Volume{...}\".
+void SplitRoot(const std::wstring& long_path, std::wstring& root, std::wstring& rest);
+
+}  // namespace kv::platform::win32
+
+#endif  // KORVANDEL_PLATFORM_WIN32_FOLDER_HANDLE_H_

@@ -1,0 +1,164 @@
+// The folder walk on Windows over folder handles: the root is reached
+// without a reparse point in any component, every sub-folder is opened
+// relative to its parent's handle with FILE_OPEN_REPARSE_POINT, and a
+// reparse point (symbolic link, junction, mounted folder) is never entered.
+// Names come from the handle's own enumeration, so no path is ever resolved
+// again and no length limit applies.
+//
+// NT has no relative open of "..", so the walk keeps one handle per folder
+// on the way down from the root to the folder being read. Windows has no
+// small per-process handle limit that a deep tree could exhaust (it allows
+// millions), and a path of at most 32,767 characters has at most 16,383
+// folders.
+#include <string>
+#include <vector>
+
+#include "folder_handle.h"
+#include "tree_walk.h"
+#include "win32_support.h"
+#include "wipe_fs.h"
+
+namespace kv::platform {
+
+using win32::Handle;
+using win32::LastError;
+
+namespace {
+
+constexpr ULONG kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr ACCESS_MASK kListAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+
+struct Name {
+  std::wstring text;
+  DWORD attributes = 0;
+  DWORD reparse_tag = 0;  // for a reparse point, its kind
+};
+
+// One folder on the way down: its handle, its path text (with a trailing
+// separator) and its names not yet taken.
+struct Level {
+  Handle folder;
+  std::wstring path;
+  std::vector<Name> names;
+  size_t next = 0;
+};
+
+// Reads every name of the open folder. Returns the reason when the folder
+// could not be read to its end; the names read before stay.
+std::error_code ReadNames(HANDLE folder, std::vector<Name>& names) {
+  // Large enough for many names per call; each entry's name fits, as a name
+  // is at most 255 characters.
+  std::vector<unsigned char> buffer(64 * 1024);
+  FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+  for (;;) {
+    if (!GetFileInformationByHandleEx(folder, kind, buffer.data(),
+                                      static_cast<DWORD>(buffer.size()))) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_NO_MORE_FILES)
+        return {};
+      return std::error_code(static_cast<int>(error), std::system_category());
+    }
+    kind = FileIdBothDirectoryInfo;
+    size_t at = 0;
+    for (;;) {
+      const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(buffer.data() + at);
+      const std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
+      if (name != L"." && name != L"..")
+        // For a reparse point, the enumeration reports its tag in place of
+        // the extended attributes' size.
+        names.push_back(Name{std::wstring(name), entry->FileAttributes,
+                             (entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+                                 ? static_cast<DWORD>(entry->EaSize)
+                                 : DWORD{0}});
+      if (entry->NextEntryOffset == 0)
+        break;
+      at += entry->NextEntryOffset;
+    }
+  }
+}
+
+bool IsSeparator(wchar_t c) {
+  return c == L'\\' || c == L'/';
+}
+
+}  // namespace
+
+void WalkFolder(const std::filesystem::path& root,
+                const std::function<void(const std::filesystem::path&)>& deliver,
+                const std::function<void(const std::filesystem::path&, std::error_code)>& problem) {
+  const auto report = [&problem](const std::wstring& path, std::error_code ec) {
+    if (problem)
+      problem(std::filesystem::path(path), ec);
+  };
+
+  std::vector<Level> stack;
+  {
+    Level level;
+    const std::wstring full = win32::LongPath(root);
+    std::error_code ec = full.empty() ? std::error_code(ERROR_INVALID_NAME, std::system_category())
+                                      : win32::OpenFolderNoFollow(full, kListAccess, level.folder);
+    if (ec) {
+      report(root.native(), ec);
+      return;
+    }
+    level.path = root.native();
+    if (level.path.empty() || !IsSeparator(level.path.back()))
+      level.path.push_back(L'\\');
+    if (std::error_code read_error = ReadNames(level.folder.get(), level.names))
+      report(root.native(), read_error);
+    stack.push_back(std::move(level));
+  }
+
+  while (!stack.empty()) {
+    Level& level = stack.back();
+    if (level.next == level.names.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const Name& name = level.names[level.next++];
+    std::wstring path = level.path + name.text;
+    // A mounted volume is neither entered nor delivered: removing its name
+    // would unmount it.
+    if ((name.attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        name.reparse_tag == IO_REPARSE_TAG_MOUNT_POINT) {
+      Handle link;
+      if (!win32::OpenRelative(level.folder.get(), name.text, FILE_READ_ATTRIBUTES, kShareAll, 0,
+                               link) &&
+          win32::IsVolumeMountPoint(link.get())) {
+        report(path, WipeErrc::kMountPoint);
+        continue;
+      }
+    }
+    // Any other reparse point is delivered as itself, as the enumeration saw
+    // it.
+    if (!(name.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (name.attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      deliver(std::filesystem::path(std::move(path)));
+      continue;
+    }
+    Level sub;
+    if (std::error_code ec = win32::OpenRelative(level.folder.get(), name.text, kListAccess,
+                                                 kShareAll, FILE_DIRECTORY_FILE, sub.folder)) {
+      report(path, ec);
+      continue;
+    }
+    // Swapped for a reparse point between the enumeration and the open.
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(sub.folder.get(), &info)) {
+      report(path, LastError());
+      continue;
+    }
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+      deliver(std::filesystem::path(std::move(path)));
+      continue;
+    }
+    std::error_code read_error = ReadNames(sub.folder.get(), sub.names);
+    path.push_back(L'\\');
+    sub.path = std::move(path);
+    if (read_error)
+      report(sub.path, read_error);
+    stack.push_back(std::move(sub));
+  }
+}
+
+}  // namespace kv::platform

@@ -1,0 +1,50 @@
+// Messages of the refusals that the platform layer reports itself.
+#include <string>
+
+#include "wipe_fs.h"
+
+namespace kv::platform {
+namespace {
+
+class WipeCategoryImpl : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "kv.wipe"; }
+  std::string message(int value) const override {
+    switch (static_cast<WipeErrc>(value)) {
+      case WipeErrc::kLinkInPath:
+        return "a folder of the path is a symbolic link";
+      case WipeErrc::kHardLinked:
+        return "the file has other hard links, which would keep its content";
+      case WipeErrc::kMountPoint:
+        return "it is a mount point";
+      case WipeErrc::kPseudoFile:
+        return "it is a kernel pseudo file, not data on a disk";
+      case WipeErrc::kInUseByProgram:
+        return "it is in use by this program";
+      case WipeErrc::kKeptGrowing:
+        return "the file kept growing while it was overwritten";
+      case WipeErrc::kNotAFile:
+        return "it is a folder";
+      case WipeErrc::kChanged:
+        return "the name was replaced by another file meanwhile";
+      case WipeErrc::kStopped:
+        return "stopped by the user";
+      case WipeErrc::kInternal:
+        return "internal error";
+    }
+    return "unknown error";
+  }
+};
+
+}  // namespace
+
+const std::error_category& WipeCategory() {
+  static const WipeCategoryImpl category;
+  return category;
+}
+
+std::error_code make_error_code(WipeErrc e) {
+  return std::error_code(static_cast<int>(e), WipeCategory());
+}
+
+}  // namespace kv::platform
