@@ -46,9 +46,16 @@ class HelpCacheTest : public QObject {
 
     auto* search = window->findChild<QHelpSearchEngine*>();
     QVERIFY(search != nullptr);
+    // The engine may start an indexing of its own besides the one asked for
+    // here: the search waits until every indexing that started has finished.
+    QSignalSpy started(search, &QHelpSearchEngine::indexingStarted);
     QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
     search->reindexDocumentation();
-    QVERIFY(indexed.wait(30000));
+    const auto settled = [&] { return started.count() > 0 && indexed.count() == started.count(); };
+    do {
+      QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+      QTest::qWait(300);
+    } while (!settled());
     QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
     search->search("overwritten");
     QVERIFY(searched.wait(30000));
