@@ -1,19 +1,35 @@
 // kvwipe: the wipe engine from the command line, for scripts and benchmarks.
 //
-//   kvwipe [--passes N | --no-overwrite] [--log] [--] PATH...
+//   kvwipe [--passes N | --no-overwrite] [--log] [--verbose]
+//          [--no-preserve-root] [--] PATH...
 //
 // Folders are expanded as a drop expands them; every path is marked and run
-// through the same RunWipe as the windows use. Paths that were not deleted are
-// printed on stdout, one per line. Exit status: 0 when everything was
-// deleted, 1 when anything was not, 2 for a usage error.
+// through the same RunWipe as the windows use.
+//
+// Standard output carries only what the user asked to see: with --verbose,
+// each file wiped, one per line. Every problem is one line on standard error:
+//
+//   kvwipe: PATH: WHAT: REASON
+//
+// Every path is shown quoted (see QuotePath), so no file name can drive the
+// terminal or split a line. Exit status: 0 only when every listed file and
+// every file below every listed folder was overwritten as asked and deleted;
+// 1 for anything else; 2 for a usage error (nothing touched); 130 after
+// Ctrl+C, which leaves the file in progress in place.
+#include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
-#include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "file_list.h"
@@ -21,54 +37,307 @@
 #include "last_action_log.h"
 #include "run_state.h"
 #include "system_info.h"
+#include "wipe_fs.h"
 #include "wipe_run.h"
+
+#ifndef KV_VERSION
+#define KV_VERSION "unknown"
+#endif
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kUsage =
-    "Usage: kvwipe [--passes N | --no-overwrite] [--log] [--] PATH...\n"
-    "Overwrites each file with zeros N times (1 to 3, default 1), cuts it to zero\n"
-    "length and deletes it. Folders are walked and every file below them is wiped.\n"
+    "Usage: kvwipe [--passes N | --no-overwrite] [--log] [--verbose]\n"
+    "              [--no-preserve-root] [--] PATH...\n"
+    "Overwrites each file with zeros N times (1 to 3, default 1), flushing every\n"
+    "pass to the device, then cuts it to zero length and deletes it. Folders are\n"
+    "walked and every file below them is wiped; the folders themselves stay.\n"
     "\n"
-    "  --passes N      overwrite passes, 1 to 3 (default 1)\n"
-    "  --no-overwrite  only cut the files to zero length and delete them\n"
-    "  --log           write the last-action log KV_LastLog.Txt beside the program\n"
-    "  --help          show this text\n"
+    "  --passes N          overwrite passes, 1 to 3 (default 1)\n"
+    "  --no-overwrite      only cut the files to zero length and delete them\n"
+    "  --log               write the last-action log KV_LastLog.Txt\n"
+    "  --verbose           list every file wiped on standard output\n"
+    "  --no-preserve-root  allow / and the home folder itself to be listed\n"
+    "  --help              show this text and exit\n"
+    "  --version           show the version and exit\n"
     "\n"
-    "Paths that were not deleted are printed on standard output. Exit status:\n"
-    "0 when everything was deleted, 1 when anything was not, 2 for a usage error.\n"
-    "Ctrl+C stops after the file in progress, which is still cut and deleted.\n";
+    "A file whose overwrite fails or is interrupted is left in place, never cut\n"
+    "or deleted. Every problem is one line on standard error:\n"
+    "  kvwipe: PATH: WHAT: REASON\n"
+    "Exit status: 0 when every file was overwritten as asked and deleted; 1 when\n"
+    "anything was not; 2 for a usage error; 130 after Ctrl+C, which stops at once\n"
+    "and names the file left in place and every file not reached.\n";
+
+// Set by Ctrl+C. RunWipe clears StopRequested when it starts, so the console
+// host raises it again from this flag: an interrupt during the walk or the
+// log's opening is never lost.
+std::atomic<bool> interrupted{false};
+
+void Interrupt() {
+  interrupted = true;
+  kv::StopRequested = true;
+}
+
+void AppendOctal(std::string& out, unsigned char byte) {
+  out += '\\';
+  out += static_cast<char>('0' + (byte >> 6));
+  out += static_cast<char>('0' + ((byte >> 3) & 7));
+  out += static_cast<char>('0' + (byte & 7));
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+size_t Utf8Length(std::string_view text, char32_t& code) {
+  const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  size_t length = 0;
+  char32_t min = 0;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+    min = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+    min = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+    min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() < length)
+    return 0;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80)
+      return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    return 0;
+  return length;
+}
+
+// Path text as a shell would read it back, in the manner of GNU coreutils'
+// shell-escape quoting: plain when every character is harmless, inside '...'
+// when it has blanks or shell characters, and inside $'...' with \n, \t and
+// \ooo escapes when it has control characters (C0, DEL and C1, which carry
+// terminal escape sequences) or bytes that are not UTF-8. The result never
+// holds a control byte, so no name can move the cursor, set the title or
+// split a diagnostic line.
+// Characters that need no quoting besides letters and digits. The name
+// separator of Windows paths, "\", is one of them there.
+constexpr const char* kPlainPunctuation =
+    std::filesystem::path::preferred_separator == '\\' ? "%+,-./:=@_^\\" : "%+,-./:=@_^";
+
+std::string QuoteText(std::string_view text) {
+  if (text.empty())
+    return "''";
+  bool plain = true;
+  bool escaped = false;
+  for (size_t i = 0; i < text.size();) {
+    char32_t code = 0;
+    const size_t length = Utf8Length(text.substr(i), code);
+    if (length == 0 || code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+      escaped = true;
+      break;
+    }
+    if (length == 1 && !(std::isalnum(static_cast<unsigned char>(code)) != 0 ||
+                         std::strchr(kPlainPunctuation, static_cast<int>(code)) != nullptr)) {
+      plain = false;
+    }
+    i += length;
+  }
+  if (!escaped && plain && text[0] != '-' && text[0] != '^')
+    return std::string(text);
+  std::string out;
+  if (!escaped) {
+    out = "'";
+    for (char c : text) {
+      if (c == '\'')
+        out += "'\\''";
+      else
+        out += c;
+    }
+    out += "'";
+    return out;
+  }
+  out = "$'";
+  for (size_t i = 0; i < text.size();) {
+    char32_t code = 0;
+    const size_t length = Utf8Length(text.substr(i), code);
+    if (length == 0) {
+      AppendOctal(out, static_cast<unsigned char>(text[i]));
+      ++i;
+      continue;
+    }
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+      switch (code) {
+        case '\a':
+          out += "\\a";
+          break;
+        case '\b':
+          out += "\\b";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\v':
+          out += "\\v";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        default:
+          for (size_t k = 0; k < length; ++k)
+            AppendOctal(out, static_cast<unsigned char>(text[i + k]));
+      }
+    } else if (code == '\\' || code == '\'') {
+      out += '\\';
+      out += static_cast<char>(code);
+    } else {
+      out.append(text.substr(i, length));
+    }
+    i += length;
+  }
+  out += "'";
+  return out;
+}
+
+// The path's text for the user's terminal: its bytes on POSIX, UTF-8 on
+// Windows.
+template <typename Char>
+std::string TerminalText(const std::basic_string<Char>& native, const fs::path& path) {
+  if constexpr (sizeof(Char) == 1) {
+    (void)path;
+    return std::string(native.begin(), native.end());
+  } else {
+    try {
+      const std::u8string utf8 = path.u8string();
+      return std::string(utf8.begin(), utf8.end());
+    } catch (...) {
+      return kv::platform::NarrowText(path);
+    }
+  }
+}
+
+std::string QuotePath(const fs::path& path) {
+  return QuoteText(TerminalText(path.native(), path));
+}
 
 int UsageError(const std::string& message) {
-  std::cerr << "kvwipe: " << message << "\n" << kUsage;
+  std::fprintf(stderr, "kvwipe: %s\nTry 'kvwipe --help' for more information.\n", message.c_str());
   return 2;
 }
 
-// Progress on a terminal: one line, redrawn at most ten times a second.
+// Progress on a terminal (one line on standard error, redrawn at most ten
+// times a second), the diagnostics, and the verbose listing.
 class ConsoleHost : public kv::RunHost {
  public:
-  explicit ConsoleHost(bool show) : show_(show) {}
+  ConsoleHost(bool show_progress, bool verbose) : show_(show_progress), verbose_(verbose) {}
+
+  // One line `kvwipe: PATH: WHAT: REASON` on standard error. `failure` marks
+  // the run as not complete.
+  void Report(const fs::path& path, std::string_view what, const std::string& reason,
+              bool failure = true) {
+    ClearProgress();
+    std::string line = "kvwipe: " + QuotePath(path) + ": " + std::string(what);
+    if (!reason.empty())
+      line += ": " + reason;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    if (failure)
+      failed_ = true;
+  }
+
+  // Paths that get a warning when they are overwritten and deleted.
+  void SetRisky(std::vector<bool> risky) { risky_ = std::move(risky); }
+
+  bool failed() const { return failed_; }
+  const fs::path& left_in_place() const { return left_in_place_; }
+  bool stopped_in_file() const { return stopped_in_file_; }
 
   void HideMainWindow() override {}
   void ShowMainWindow() override { kv::StopRequested = false; }
   void ShowProgressWindow() override {}
-  void CloseProgressWindow() override {
-    if (show_ && drawn_)
-      std::fputs("\r\033[K", stderr);
-  }
-  void StartAnimation() override {}
+  void CloseProgressWindow() override { ClearProgress(); }
+  void StartAnimation() override { RaiseStop(); }
   void SetFileBarRange(int, int) override {}
   void SetOverallBarRange(int, int maximum) override { total_ = maximum; }
   void SetOverallBarPosition(int position) override { index_ = position; }
-  void SetLabelText(const std::filesystem::path::string_type& text) override {
-    label_ = kv::platform::NarrowText(std::filesystem::path(text));
-    Draw(true);
-  }
+  void SetLabelText(const fs::path::string_type&) override {}
   void SetFileBarPosition(int position) override { file_bar_ = position > 100 ? 100 : position; }
-  void ProcessMessages() override { Draw(false); }
+  void ProcessMessages() override {
+    RaiseStop();
+    Draw(false);
+  }
   void UpdateSelectionLabel() override {}
 
+  void EntryDone(const fs::path& path, const kv::WipeOutcome& outcome) override {
+    const size_t index = done_++;
+    if (outcome.stopped) {
+      left_in_place_ = path;
+      stopped_in_file_ = true;
+      return;
+    }
+    if (outcome.code > kv::kWipeOk) {
+      std::string reason = outcome.reason.message();
+      if (outcome.deleted) {
+        // A step after a complete overwrite failed, but the name is gone.
+        reason += " (the file was deleted all the same)";
+      } else if (outcome.step == kv::WipeStep::kOverwrite &&
+                 outcome.reason != std::errc::no_such_file_or_directory) {
+        reason += " (the file is left in place, not deleted)";
+      }
+      Report(path, What(outcome), reason);
+      return;
+    }
+    if (index < risky_.size() && risky_[index]) {
+      Report(path, "warning", "risky file: the overwrite may not reach the old blocks", false);
+    }
+    if (verbose_) {
+      ClearProgress();
+      const std::string line = QuotePath(path) + '\n';
+      std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+  }
+
  private:
+  static std::string What(const kv::WipeOutcome& outcome) {
+    if (outcome.reason == std::errc::no_such_file_or_directory &&
+        (outcome.step == kv::WipeStep::kOverwrite || outcome.step == kv::WipeStep::kLength)) {
+      return "cannot wipe it";
+    }
+    if (outcome.step == kv::WipeStep::kNone)
+      return "failed";  // no step to name: an unexpected failure
+    return kv::WipeStepText(outcome.step);
+  }
+
+  void RaiseStop() {
+    if (interrupted)
+      kv::StopRequested = true;
+  }
+
+  void ClearProgress() {
+    if (drawn_) {
+      std::fputs("\r\033[K", stderr);
+      drawn_ = false;
+    }
+  }
+
   void Draw(bool force) {
     if (!show_)
       return;
@@ -76,51 +345,75 @@ class ConsoleHost : public kv::RunHost {
     if (!force && now - last_ < std::chrono::milliseconds(100))
       return;
     last_ = now;
-    std::string line = label_.substr(0, 50);
-    std::fprintf(stderr, "\r\033[K[%d/%d] %3d%% %s", index_ + 1, total_, file_bar_, line.c_str());
+    std::fprintf(stderr, "\r\033[K[%d/%d] %3d%%", index_ + 1, total_, file_bar_);
     std::fflush(stderr);
     drawn_ = true;
   }
 
   bool show_;
+  bool verbose_;
   bool drawn_ = false;
+  bool failed_ = false;
+  bool stopped_in_file_ = false;
   int total_ = 0;
   int index_ = 0;
   int file_bar_ = 0;
-  std::string label_;
+  size_t done_ = 0;
+  std::vector<bool> risky_;
+  fs::path left_in_place_;
   std::chrono::steady_clock::time_point last_{};
 };
 
 class NoLog : public kv::RunLog {
  public:
   void OpenLastLog() override {}
-  void WriteLogPath(const std::filesystem::path&) override {}
+  void WriteLogPath(const fs::path&) override {}
   void WriteUserCancelHeading() override {}
   void CloseLastLog(size_t, size_t, bool, int32_t) override {}
 };
 
-}  // namespace
+// Why `item` must not be walked without --no-preserve-root: it is the root
+// of its file system or the user's home folder itself. The comparison is by
+// file identity, so "/.", "//" or a home spelt another way are caught too.
+const char* Protected(const fs::path& item) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(item, ec);
+  if (!ec && absolute.has_root_path() && fs::equivalent(item, absolute.root_path(), ec) && !ec)
+    return "it is the root folder";
+  for (const char* name : {"HOME", "USERPROFILE"}) {
+    const char* home = std::getenv(name);
+    if (home != nullptr && *home != '\0' && fs::equivalent(item, fs::path(home), ec) && !ec)
+      return "it is the home folder";
+  }
+  return nullptr;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   int passes = 1;
   bool passes_given = false;
   bool overwrite = true;
   bool save_log = false;
-  std::vector<std::filesystem::path> items;
+  bool verbose = false;
+  bool preserve_root = true;
+  std::vector<fs::path> items;
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && (arg == "--help" || arg == "-h")) {
-      std::cout << kUsage;
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (!options_done && arg == "--version") {
+      std::fputs("kvwipe (Korvandel) " KV_VERSION "\n", stdout);
       return 0;
     } else if (!options_done && arg == "--passes") {
       if (i + 1 >= argc)
         return UsageError("--passes needs a number from 1 to 3");
       const std::string_view value = argv[++i];
       if (value.size() != 1 || value[0] < '1' || value[0] > '3') {
-        return UsageError("--passes needs a number from 1 to 3, not '" + std::string(value) + "'");
+        return UsageError("--passes needs a number from 1 to 3, not " +
+                          QuoteText(std::string(value)));
       }
       passes = value[0] - '0';
       passes_given = true;
@@ -128,8 +421,14 @@ int main(int argc, char** argv) {
       overwrite = false;
     } else if (!options_done && arg == "--log") {
       save_log = true;
+    } else if (!options_done && arg == "--verbose") {
+      verbose = true;
+    } else if (!options_done && arg == "--no-preserve-root") {
+      preserve_root = false;
+    } else if (!options_done && arg == "--preserve-root") {
+      preserve_root = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
-      return UsageError("unknown option '" + std::string(arg) + "'");
+      return UsageError("unknown option " + QuoteText(std::string(arg)));
     } else {
       items.emplace_back(std::string(arg));
     }
@@ -139,40 +438,104 @@ int main(int argc, char** argv) {
   if (items.empty())
     return UsageError("no path given");
 
-  kv::FileList files;
-  kv::FileList results;
-  // Folders are expanded as a drop expands them. Any other path is listed as
-  // given, as the open dialog lists a typed name: one that names nothing is
-  // reported as not deleted instead of being passed over in silence.
-  const auto add = [&files](const std::filesystem::path& path) {
-    kv::AddEntry(files, path, kv::MarkForPath(path));
-  };
-  for (const std::filesystem::path& item : items) {
+  kv::platform::OnInterrupt(&Interrupt);
+  ConsoleHost host(kv::platform::StderrIsTerminal(), verbose);
+
+  // Folders are walked as a drop walks them, so a stray blank in a command
+  // line ("kvwipe / tmp/x") must not reach the system: the root and the home
+  // folder are refused, and then nothing at all is wiped.
+  std::vector<bool> walk(items.size(), false);
+  bool refused = false;
+  for (size_t i = 0; i < items.size(); ++i) {
     std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(item, ec))) {
-      kv::WalkItems(std::span(&item, 1), add);
-    } else {
-      add(item);
+    walk[i] = fs::is_directory(fs::symlink_status(items[i], ec));
+    if (!walk[i] || !preserve_root)
+      continue;
+    if (const char* why = Protected(items[i])) {
+      host.Report(items[i], "refused", std::string(why) + " (--no-preserve-root allows it)");
+      refused = true;
     }
   }
+  if (refused) {
+    std::fputs("kvwipe: nothing was wiped\n", stderr);
+    return 1;
+  }
 
-  int status = 0;
+  kv::FileList files;
+  std::vector<bool> risky;
+  // Any path that is not a folder is listed as given, as the open dialog lists
+  // a typed name: one that names nothing is reported instead of being passed
+  // over in silence.
+  const auto add = [&](const fs::path& path) {
+    const kv::EntryMark mark = kv::MarkForPath(path);
+    kv::AddEntry(files, path, mark);
+    bool warn = false;
+    if (mark == kv::EntryMark::emRisky && overwrite) {
+      const kv::platform::NodeInfo node = kv::platform::InspectNode(path);
+      warn = node.kind == kv::platform::NodeKind::kRegular && node.links <= 1;
+    }
+    risky.push_back(warn);
+  };
+  const kv::WalkProblemFn problem = [&host](const fs::path& path, std::error_code ec) {
+    const bool refusal = ec.category() == kv::platform::WipeCategory();
+    host.Report(path, refusal ? "left alone" : "cannot read the folder", ec.message());
+  };
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (walk[i])
+      kv::WalkItems(std::span(&items[i], 1), add, problem);
+    else
+      add(items[i]);
+  }
+  host.SetRisky(std::move(risky));
+
   if (kv::EntryCount(files) > 0) {
     kv::RunOptions.Overwrite = overwrite;
     kv::RunOptions.Passes = overwrite ? passes : 0;
     kv::RunOptions.SaveLog = save_log;
-    kv::platform::OnInterrupt([] { kv::StopRequested = true; });
-
-    ConsoleHost host(kv::platform::StderrIsTerminal());
+    kv::FileList results;
     kv::LastActionLog log;
     NoLog no_log;
     kv::RunWipe(files, results, host, save_log ? static_cast<kv::RunLog&>(log) : no_log);
   }
+
+  // After the run the list holds the failed entries (already reported),
+  // then, after a stop, the file that was in progress and those not reached,
+  // with fresh marks.
+  bool first = true;
+  bool unreached = false;
   for (const kv::FileEntry& entry : files.entries) {
-    const std::string text = kv::platform::NarrowText(entry.path);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    status = 1;
+    if (entry.mark == kv::EntryMark::emFailed)
+      continue;
+    if (first && host.stopped_in_file() && entry.path == host.left_in_place()) {
+      host.Report(entry.path, "interrupted",
+                  "left in place, partly overwritten, neither cut nor deleted");
+    } else {
+      host.Report(entry.path, "interrupted", "not reached");
+    }
+    first = false;
+    unreached = true;
   }
-  return status;
+
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "kvwipe: write error on standard output: %s\n", std::strerror(errno));
+    return interrupted ? 130 : 1;
+  }
+  if (interrupted)
+    return 130;
+  if (unreached)
+    return 1;
+  return host.failed() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kvwipe: internal error: %s\n", e.what());
+  } catch (...) {
+    std::fputs("kvwipe: internal error\n", stderr);
+  }
+  return 1;
 }

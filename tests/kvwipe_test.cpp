@@ -1,22 +1,29 @@
 // The command-line front, run as a user runs it.
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "system_info.h"
 #include "test_util.h"
+#include "wipe_fs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using kv::test::ReadBytes;
 using kv::test::TempDir;
 using kv::test::WriteBytes;
 
 struct Outcome {
   int status;
   std::string out;
+  std::string err;
 };
 
 // `text` as one argument of the platform's shell.
@@ -24,19 +31,36 @@ std::string Quote(const std::string& text) {
 #ifdef _WIN32
   return "\"" + text + "\"";
 #else
-  return "'" + text + "'";
+  std::string quoted = "'";
+  for (char c : text)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 #endif
 }
 
-Outcome RunKvwipe(const std::string& args) {
+std::string Quote(const fs::path& path) {
+  return Quote(kv::platform::NarrowText(path));
+}
+
+// Runs kvwipe with `args` (already quoted), behind `prefix` (a command that
+// runs it, or nothing), and collects standard output, standard error and the
+// exit status. `program` replaces the built kvwipe when given (quoted).
+Outcome RunKvwipe(const std::string& args, const std::string& prefix = "",
+                  const std::string& program = "") {
+  TempDir scratch;
+  const fs::path err_file = scratch / "stderr";
 #ifdef _WIN32
+  (void)prefix;
+  (void)program;
   // cmd.exe drops the outer pair of quotes of the whole line.
-  const std::string program =
-      kv::platform::NarrowText(kv::platform::ProgramFolder() / "kvwipe.exe");
-  const std::string command = "\"" + Quote(program) + " " + args + " 2>NUL\"";
+  const std::string built = kv::platform::NarrowText(kv::platform::ProgramFolder() / "kvwipe.exe");
+  const std::string command =
+      "\"" + Quote(built) + " " + args + " 2>" + Quote(err_file.string()) + "\"";
   FILE* pipe = _popen(command.c_str(), "rt");
 #else
-  const std::string command = Quote(KVWIPE_PATH) + " " + args + " 2>/dev/null";
+  const std::string command = prefix +
+                              (program.empty() ? Quote(std::string(KVWIPE_PATH)) : program) + " " +
+                              args + " 2>" + Quote(err_file);
   FILE* pipe = popen(command.c_str(), "r");
 #endif
   std::string out;
@@ -44,22 +68,42 @@ Outcome RunKvwipe(const std::string& args) {
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
     out.append(buffer, n);
 #ifdef _WIN32
-  return {_pclose(pipe), out};
+  const int status = _pclose(pipe);
 #else
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  const int raw = pclose(pipe);
+  const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
+  std::string err = ReadBytes(err_file);
+#ifdef _WIN32
+  std::erase(err, '\r');  // standard error is a text stream there
+#endif
+  return {status, out, err};
 }
 
-TEST(Kvwipe, UsageErrors) {
+TEST(Kvwipe, UsageHelpAndVersion) {
   for (const char* args : {"", "--passes 4 x", "--passes", "--passes 0 x", "--bogus x",
                            "--passes 2 --no-overwrite x"}) {
-    EXPECT_EQ(RunKvwipe(args).status, 2) << args;
+    const Outcome usage = RunKvwipe(args);
+    EXPECT_EQ(usage.status, 2) << args;
+    EXPECT_EQ(usage.out, "") << args;
+    EXPECT_EQ(usage.err.rfind("kvwipe: ", 0), 0u) << args << ": " << usage.err;
+    EXPECT_NE(usage.err.find("Try 'kvwipe --help'"), std::string::npos) << args;
   }
-  EXPECT_EQ(RunKvwipe("--help").status, 0);
+  const Outcome help = RunKvwipe("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: kvwipe ", 0), 0u) << help.out;
+
+  const Outcome version = RunKvwipe("--version");
+  EXPECT_EQ(version.status, 0);
+  const std::string prefix = "kvwipe (Korvandel) ";
+  ASSERT_EQ(version.out.rfind(prefix, 0), 0u) << version.out;
+  const std::string number = version.out.substr(prefix.size());
+  EXPECT_TRUE(!number.empty() && number.find_first_not_of("0123456789.\n") == std::string::npos &&
+              number.back() == '\n')
+      << version.out;
 }
 
-TEST(Kvwipe, WipesFoldersAndReportsWhatRemains) {
+TEST(Kvwipe, WipesFoldersListsThemWhenVerboseAndReportsWhatRemains) {
   TempDir dir;
   fs::create_directories(dir / "tree" / "sub");
   WriteBytes(dir / "tree" / "a", "a");
@@ -67,21 +111,183 @@ TEST(Kvwipe, WipesFoldersAndReportsWhatRemains) {
   WriteBytes(dir / "-dash", "d");
   const fs::path missing = dir / "missing-folder" / "file";
 
-  const Outcome ok = RunKvwipe("--passes 3 -- " + Quote((dir / "tree").string()) + " " +
-                               Quote((dir / "-dash").string()));
-  EXPECT_EQ(ok.status, 0);
+  const Outcome ok = RunKvwipe("--passes 3 -- " + Quote(dir / "tree") + " " + Quote(dir / "-dash"));
+  EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(ok.out, "");
+  EXPECT_EQ(ok.err, "");
   EXPECT_FALSE(fs::exists(dir / "tree" / "a"));
   EXPECT_FALSE(fs::exists(dir / "tree" / "sub" / "b"));
   EXPECT_TRUE(fs::is_directory(dir / "tree" / "sub")) << "folders themselves are left";
   EXPECT_FALSE(fs::exists(dir / "-dash"));
 
+  // Standard output carries only the files wiped; every problem is one line
+  // on standard error, and the run fails.
   WriteBytes(dir / "c", "c");
   const Outcome failed =
-      RunKvwipe("--no-overwrite " + Quote((dir / "c").string()) + " " + Quote(missing.string()));
+      RunKvwipe("--no-overwrite --verbose " + Quote(dir / "c") + " " + Quote(missing));
   EXPECT_EQ(failed.status, 1);
-  EXPECT_EQ(failed.out, missing.string() + "\n");
+  EXPECT_EQ(failed.out, kv::platform::NarrowText(dir / "c") + "\n");
+  EXPECT_EQ(failed.err.rfind(
+                "kvwipe: " + kv::platform::NarrowText(missing) + ": cannot reach its folder: ", 0),
+            0u)
+      << failed.err;
+  EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
   EXPECT_FALSE(fs::exists(dir / "c"));
 }
+
+TEST(Kvwipe, RefusesTheHomeFolderItselfUnlessAllowed) {
+  TempDir dir;
+  fs::create_directory(dir / "home");
+  WriteBytes(dir / "home" / "keep", "keep");
+  WriteBytes(dir / "other", "other");
+  const std::string home = kv::platform::NarrowText(dir / "home");
+#ifdef _WIN32
+  const char* variable = "USERPROFILE";
+#else
+  const char* variable = "HOME";
+#endif
+  const char* old_home = std::getenv(variable);
+  const std::string saved = old_home != nullptr ? old_home : "";
+  const auto set_home = [variable](const std::string& value) {
+#ifdef _WIN32
+    _putenv_s(variable, value.c_str());
+#else
+    setenv(variable, value.c_str(), 1);
+#endif
+  };
+  set_home(home);
+  // Spelt another way than the variable: the comparison is by identity.
+  const Outcome refused = RunKvwipe(Quote(dir / "other") + " " + Quote(dir / "home" / "."));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find(": refused: it is the home folder"), std::string::npos) << refused.err;
+  EXPECT_EQ(ReadBytes(dir / "home" / "keep"), "keep");
+  EXPECT_EQ(ReadBytes(dir / "other"), "other") << "a refused command line wipes nothing";
+
+  const Outcome allowed = RunKvwipe("--no-preserve-root " + Quote(dir / "home"));
+  set_home(saved);
+  EXPECT_EQ(allowed.status, 0) << allowed.err;
+  EXPECT_FALSE(fs::exists(dir / "home" / "keep"));
+}
+
+TEST(Kvwipe, AHardLinkedFileIsLeftAloneAndFailsTheRun) {
+  TempDir dir;
+  WriteBytes(dir / "a", "shared content");
+  std::error_code ec;
+  fs::create_hard_link(dir / "a", dir / "b", ec);
+  if (ec)
+    GTEST_SKIP() << "no hard links here: " << ec.message();
+  const Outcome run = RunKvwipe(Quote(dir / "a"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "kvwipe: " + kv::platform::NarrowText(dir / "a") + ": left alone: " +
+                kv::platform::make_error_code(kv::platform::WipeErrc::kHardLinked).message() +
+                "\n");
+  EXPECT_EQ(ReadBytes(dir / "a"), "shared content");
+  EXPECT_EQ(ReadBytes(dir / "b"), "shared content");
+}
+
+#ifndef _WIN32
+// Names are bytes: control characters, escape sequences, newlines and bytes
+// that are not UTF-8 are shown escaped, so they can neither drive the
+// terminal nor split a line.
+TEST(Kvwipe, PathsAreQuotedOnBothStreams) {
+  TempDir dir;
+  const std::string base = dir.path().string();
+  ASSERT_EQ(base.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789/-_."), std::string::npos)
+      << "the expected texts assume a plain temporary folder";
+  const struct {
+    std::string name;
+    std::string shown;  // after `base` + "/"
+  } cases[] = {
+      {"plain.txt", "plain.txt"},
+      {"with blank", "'" + base + "/with blank'"},
+      {"it's", "'" + base + "/it'\\''s'"},
+      {"title\033]0;owned\a\nx", "$'" + base + "/title\\033]0;owned\\a\\nx'"},
+      {"clear\033[2J", "$'" + base + "/clear\\033[2J'"},
+      {"csi\xc2\x9b"
+       "31m",
+       "$'" + base + "/csi\\302\\23331m'"},
+      {"bad\xff\xfe utf8", "$'" + base + "/bad\\377\\376 utf8'"},
+      {"caf\xc3\xa9", base + "/caf\xc3\xa9"},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = c.shown == c.name ? base + "/" + c.name : c.shown;
+    WriteBytes(dir / c.name, "x");
+    const Outcome wiped = RunKvwipe("--verbose " + Quote(base + "/" + c.name));
+    EXPECT_EQ(wiped.status, 0) << shown;
+    EXPECT_EQ(wiped.out, shown + "\n");
+
+    const std::string missing = base + "/" + c.name + "/gone";
+    const Outcome failed = RunKvwipe(Quote(missing));
+    EXPECT_EQ(failed.status, 1) << shown;
+    ASSERT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
+    EXPECT_EQ(failed.err.find_first_of("\033\a\r\x9b"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("/gone"), std::string::npos) << failed.err;
+  }
+}
+
+TEST(Kvwipe, AFolderThatCannotBeReadFailsTheRunAndTheRestIsWiped) {
+  TempDir dir;
+  fs::create_directories(dir / "tree" / "locked");
+  fs::create_directories(dir / "tree" / "open");
+  WriteBytes(dir / "tree" / "locked" / "kept", "kept");
+  WriteBytes(dir / "tree" / "open" / "gone", "gone");
+  // Root reads any folder: the run then drops to the unprivileged user.
+  std::string prefix;
+  if (geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "as root this test needs setpriv (util-linux) to drop privileges";
+    for (const fs::path& p : {dir.path(), dir / "tree", dir / "tree" / "locked",
+                              dir / "tree" / "open", dir / "tree" / "open" / "gone"}) {
+      ASSERT_EQ(chown(p.c_str(), 65534, 65534), 0) << p;
+    }
+    prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  fs::permissions(dir / "tree" / "locked", fs::perms::none);
+  const Outcome run = RunKvwipe(Quote(dir / "tree"), prefix);
+  fs::permissions(dir / "tree" / "locked", fs::perms::owner_all);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("tree/locked"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(": cannot read the folder: " +
+                         std::make_error_code(std::errc::permission_denied).message()),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadBytes(dir / "tree" / "locked" / "kept"), "kept");
+  EXPECT_FALSE(fs::exists(dir / "tree" / "open" / "gone"));
+}
+
+// A risky file (here one of the program's own help files, beside a copy of
+// the program) is wiped with a warning that the overwrite may miss its old
+// blocks; the warning alone does not fail the run.
+TEST(Kvwipe, ARiskyFileIsWipedWithAWarning) {
+  TempDir dir;
+  const fs::path built = fs::path(KVWIPE_PATH);
+  for (const fs::directory_entry& entry : fs::directory_iterator(built.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path() == built || name.rfind("libkvsys", 0) == 0)
+      fs::copy(entry.path(), dir / name, fs::copy_options::copy_symlinks);
+  }
+  WriteBytes(dir / "kvhelp.qch", "help");
+  WriteBytes(dir / "plain", "plain");
+  const Outcome run = RunKvwipe(Quote(dir / "kvhelp.qch") + " " + Quote(dir / "plain"), "",
+                                Quote(dir / built.filename()));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "kvwipe: " + (dir / "kvhelp.qch").string() +
+                         ": warning: risky file: the overwrite may not reach the old blocks\n");
+  EXPECT_FALSE(fs::exists(dir / "kvhelp.qch"));
+  EXPECT_FALSE(fs::exists(dir / "plain"));
+}
+
+TEST(Kvwipe, AKernelPseudoFileIsLeftAlone) {
+  if (!fs::exists("/proc/version"))
+    GTEST_SKIP() << "no /proc here";
+  const Outcome run = RunKvwipe("/proc/version");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "kvwipe: /proc/version: left alone: " +
+                kv::platform::make_error_code(kv::platform::WipeErrc::kPseudoFile).message() +
+                "\n");
+}
+#endif
 
 }  // namespace

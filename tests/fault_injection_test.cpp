@@ -1,0 +1,263 @@
+// Failures injected into the real kvwipe with strace: for each, what the
+// program says, its exit status, the log, and what is left on the disk.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "last_action_log.h"
+#include "test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kv::test::ReadBytes;
+using kv::test::TempDir;
+using kv::test::WriteBytes;
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+int ExitStatus(int raw) {
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// Why strace cannot inject failures here, or empty when it can: it must be
+// installed and allowed to trace (containers and Yama may forbid ptrace).
+std::string WhyNoInjection(const TempDir& dir) {
+  if (std::system("command -v strace >/dev/null 2>&1") != 0)
+    return "strace is not installed (scripts/deps installs it)";
+  const fs::path probe = dir / "probe";
+  WriteBytes(probe, "x");
+  const std::string command =
+      "strace -f -qq -o /dev/null -e inject=unlinkat:error=EPERM "
+      "-e inject=unlink:error=EPERM rm -f " +
+      Quote(probe.string()) + " 2>/dev/null";
+  const int status = ExitStatus(std::system(command.c_str()));
+  if (status == 0 && !fs::exists(probe))
+    return "strace runs but does not inject failures here (ptrace restricted?)";
+  if (!fs::exists(probe))
+    return "strace cannot trace here (ptrace restricted?)";
+  return {};
+}
+
+// What a run leaves of a file.
+enum class Left {
+  kIntact,      // its content, untouched
+  kSameLength,  // still there with its length; the content may be partly overwritten
+  kZeroed,  // still there with its length, every byte zero: overwritten, neither cut nor deleted
+  kEmpty,   // still there, cut to zero length
+  kGone,    // deleted
+};
+
+void ExpectLeft(const fs::path& path, const std::string& original, Left left,
+                const std::string& row) {
+  SCOPED_TRACE(row + ": " + path.string());
+  if (left == Left::kGone) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    return;
+  }
+  ASSERT_TRUE(fs::exists(path));
+  const std::string now = ReadBytes(path);
+  switch (left) {
+    case Left::kIntact:
+      EXPECT_TRUE(now == original) << "content changed";
+      break;
+    case Left::kSameLength:
+      EXPECT_EQ(now.size(), original.size());
+      break;
+    case Left::kZeroed:
+      EXPECT_EQ(now.size(), original.size());
+      EXPECT_EQ(now.find_first_not_of('\0'), std::string::npos) << "not overwritten";
+      break;
+    case Left::kEmpty:
+      EXPECT_EQ(now.size(), 0u);
+      break;
+    case Left::kGone:
+      break;
+  }
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(FaultInjection, KvwipeUnderInjectedFailures) {
+  TempDir dir;
+  if (const std::string why = WhyNoInjection(dir); !why.empty())
+    GTEST_SKIP() << why;
+
+  // A copy of the program in a folder of its own keeps its log beside itself,
+  // away from the build tree that other runs share.
+  const fs::path program_folder = dir / "program";
+  fs::create_directory(program_folder);
+  const fs::path built = fs::path(KVWIPE_PATH);
+  for (const fs::directory_entry& entry : fs::directory_iterator(built.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path() == built || name.rfind("libkvsys", 0) == 0)
+      fs::copy(entry.path(), program_folder / name, fs::copy_options::copy_symlinks);
+  }
+  const fs::path program = program_folder / built.filename();
+  const fs::path log_file = program_folder / kv::LastActionLog::kFileName;
+
+  // The first file takes three write requests, so a stop can come in its
+  // middle; both lengths are whole 20-byte chunks, so an overwrite keeps them.
+  const fs::path data = dir / "data";
+  const std::string first_bytes = kv::test::Pattern(3000000);
+  const std::string second_bytes = "second file: 20 byte";
+  ASSERT_EQ(second_bytes.size(), 20u);
+  const fs::path first = data / "first";
+  const fs::path second = data / "second";
+
+  const std::string io = std::make_error_code(std::errc::io_error).message();
+  const std::string nospace = std::make_error_code(std::errc::no_space_on_device).message();
+  const std::string perm = std::make_error_code(std::errc::operation_not_permitted).message();
+  const std::string in_place = " (the file is left in place, not deleted)";
+  const std::string deleted_anyway = " (the file was deleted all the same)";
+
+  // "@1" and "@2" stand for the two files' paths.
+  const struct Row {
+    const char* name;
+    std::vector<std::string> injections;
+    std::string args;
+    int status;
+    std::string err;
+    Left first;
+    Left second;
+    std::string log;  // the log's lists, from "[Canceled By Error]"; empty: no log
+    // Run as an unprivileged user (when the test runs as root) and under a
+    // time limit, so that a program that failed to refuse could not harm the
+    // system even where an injection did not reach.
+    bool confined = false;
+  } rows[] = {
+      {"EIO on fdatasync",
+       {"fdatasync:error=EIO"},
+       "--log @1 @2",
+       1,
+       "kvwipe: @1: overwrite failed: " + io + in_place + "\nkvwipe: @2: overwrite failed: " + io +
+           in_place + "\n",
+       Left::kSameLength,
+       Left::kSameLength,
+       "[Canceled By Error]\r\n@1\r\n@2\r\n\r\n[Canceled By User]\r\n\r\n"},
+      {"ENOSPC on pwrite",
+       {"pwrite64:error=ENOSPC"},
+       "@1 @2",
+       1,
+       "kvwipe: @1: overwrite failed: " + nospace + in_place +
+           "\nkvwipe: @2: overwrite failed: " + nospace + in_place + "\n",
+       Left::kIntact,
+       Left::kIntact,
+       ""},
+      {"EIO on ftruncate",
+       {"ftruncate:error=EIO"},
+       "@1 @2",
+       1,
+       "kvwipe: @1: cannot cut it to zero length: " + io + deleted_anyway +
+           "\nkvwipe: @2: cannot cut it to zero length: " + io + deleted_anyway + "\n",
+       Left::kGone,
+       Left::kGone,
+       ""},
+      {"EIO on ftruncate and EPERM on unlinkat",
+       {"ftruncate:error=EIO", "unlinkat:error=EPERM"},
+       "--passes 2 @1 @2",
+       1,
+       "kvwipe: @1: cannot delete it: " + perm + "\nkvwipe: @2: cannot delete it: " + perm + "\n",
+       Left::kZeroed,
+       Left::kZeroed,
+       ""},
+      {"EPERM on unlinkat",
+       {"unlinkat:error=EPERM"},
+       "@1 @2",
+       1,
+       "kvwipe: @1: cannot delete it: " + perm + "\nkvwipe: @2: cannot delete it: " + perm + "\n",
+       Left::kEmpty,
+       Left::kEmpty,
+       ""},
+      {"no thread can be created",
+       {"clone3:error=EAGAIN", "clone:error=EAGAIN"},
+       "--passes 3 @1 @2",
+       0,
+       "",
+       Left::kGone,
+       Left::kGone,
+       ""},
+      {"Ctrl+C during the first file",
+       {"pwrite64:signal=SIGINT:when=2"},
+       "--log @1 @2",
+       130,
+       "kvwipe: @1: interrupted: left in place, partly overwritten, neither cut nor deleted\n"
+       "kvwipe: @2: interrupted: not reached\n",
+       Left::kSameLength,
+       Left::kIntact,
+       "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n@1\r\n@2\r\n\r\n"},
+      // Even with every write failing, the root is not walked at all.
+      {"the root folder listed",
+       {"pwrite64:error=EPERM", "ftruncate:error=EPERM", "unlinkat:error=EPERM",
+        "fchmod:error=EPERM", "fchmodat:error=EPERM"},
+       "/ @1",
+       1,
+       "kvwipe: /: refused: it is the root folder (--no-preserve-root allows it)\n"
+       "kvwipe: nothing was wiped\n",
+       Left::kIntact,
+       Left::kIntact,
+       "",
+       true},
+  };
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(data);
+    fs::remove(log_file);
+    fs::create_directory(data);
+    WriteBytes(first, first_bytes);
+    WriteBytes(second, second_bytes);
+
+    const auto paths = [&](const std::string& text) {
+      return Replace(Replace(text, "@1", first.string()), "@2", second.string());
+    };
+    std::string command;
+    if (row.confined) {
+      command = "timeout 60 ";
+      if (geteuid() == 0 && std::system("command -v setpriv >/dev/null 2>&1") == 0)
+        command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    // LeakSanitizer cannot work under ptrace: a sanitizer build checks for
+    // leaks everywhere but here.
+    command += "env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
+    command += "strace -f -qq -o /dev/null";
+    for (const std::string& injection : row.injections)
+      command += " -e inject=" + injection;
+    const fs::path err_file = dir / "stderr";
+    command +=
+        " " + Quote(program.string()) + " " +
+        Replace(Replace(row.args, "@1", Quote(first.string())), "@2", Quote(second.string())) +
+        " >/dev/null 2>" + Quote(err_file.string());
+    const int status = ExitStatus(std::system(command.c_str()));
+
+    EXPECT_EQ(status, row.status);
+    EXPECT_EQ(ReadBytes(err_file), paths(row.err));
+    ExpectLeft(first, first_bytes, row.first, row.name);
+    ExpectLeft(second, second_bytes, row.second, row.name);
+    if (!row.log.empty()) {
+      const std::string log = ReadBytes(log_file);
+      EXPECT_NE(log.find(paths(row.log)), std::string::npos) << log;
+      EXPECT_NE(log.find("Total Selected Files = 2\r\n"), std::string::npos) << log;
+      const size_t left = (row.first == Left::kGone ? 0 : 1) + (row.second == Left::kGone ? 0 : 1);
+      EXPECT_NE(log.find("Not Deleted Files    = " + std::to_string(left) + "\r\n"),
+                std::string::npos)
+          << log;
+    }
+  }
+}
+
+}  // namespace
