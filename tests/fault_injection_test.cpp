@@ -96,6 +96,10 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
   TempDir dir;
   if (const std::string why = WhyNoInjection(dir); !why.empty())
     GTEST_SKIP() << why;
+  if (dir.path().string().find_first_not_of(
+          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/-_.") !=
+      std::string::npos)
+    GTEST_SKIP() << "the expected messages assume a temporary folder that needs no quoting";
 
   // A copy of the program in a folder of its own keeps its log beside itself,
   // away from the build tree that other runs share.

@@ -193,7 +193,9 @@ TEST(Kvwipe, AHardLinkedFileIsLeftAloneAndFailsTheRun) {
 TEST(Kvwipe, PathsAreQuotedOnBothStreams) {
   TempDir dir;
   const std::string base = dir.path().string();
-  ASSERT_EQ(base.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789/-_."), std::string::npos)
+  ASSERT_EQ(
+      base.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/-_."),
+      std::string::npos)
       << "the expected texts assume a plain temporary folder";
   const struct {
     std::string name;
