@@ -265,9 +265,12 @@ def scenario(d):
     write_settings(d.env["XDG_CONFIG_HOME"])
     folder = os.path.join(d.tmp, "wipe me")
     os.makedirs(folder)
+    # Two big files keep the run busy for the seconds that the stop takes.
     big = os.path.join(folder, "big.bin")
+    more = os.path.join(folder, "more.bin")
     after = os.path.join(folder, "after.txt")
     write_file(big, BIG)
+    write_file(more, BIG)
     write_file(after, 1000)
     d.start_program()
     main = d.main
@@ -322,7 +325,7 @@ def scenario(d):
             "a left drag after the right-button press moves the window")
 
     print("keys that open a modal window")
-    add_by_dialog(d, '"%s" "%s"' % (big, after))
+    add_by_dialog(d, '"%s" "%s" "%s"' % (big, more, after))
     d.activate(main)
     d.key("Insert")
     dialog = d.wait_window("Select File(s)")
@@ -374,15 +377,15 @@ def scenario(d):
             "the progress window is a dialog")
     d.check(not d.viewable(main), "the main window is hidden during the run")
     d.activate(progress)
-    d.key("Escape")
+    # The window manager's close (openbox: Alt+F4) is refused during the run;
+    # the Escape that follows it reaches the progress window still there.
+    d.key("alt+F4", "Escape")
     confirm = d.wait_window("Confirm")
     d.shot("escape-asks")
-    d.check(d.viewable(progress), "Escape asks before it stops")
+    d.check(d.viewable(progress), "the window manager's close is refused; Escape asks before it stops")
     # Cancel, then Alt+S at once: the run must still be busy with the big
     # file when the second question comes.
-    d.key("Escape")
-    d.wait(lambda: d.active() == progress, "the progress window to take the focus back")
-    d.key("alt+s")
+    d.xdo("key", "--delay", 200, "Escape", "alt+s")
     d.wait(lambda: d.windows("Confirm") and d.windows("Confirm")[0] != confirm,
            "the stop question after Alt+S")
     confirm = d.wait_window("Confirm")
@@ -396,8 +399,9 @@ def scenario(d):
     d.wait(lambda: d.viewable(main), "the main window to come back", timeout=180)
     print("  (the run ended %.1f s after the stop)" % (time.monotonic() - stopped))
     d.shot("after-stop")
-    print("  (the file in progress is %s)" % ("gone" if not os.path.exists(big) else
-                                             "left in place, %d bytes" % os.path.getsize(big)))
+    for path in (big, more):
+        print("  (%s is %s)" % (os.path.basename(path), "gone" if not os.path.exists(path) else
+                                "there, %d bytes" % os.path.getsize(path)))
     d.check(os.path.getsize(after) == 1000, "the file not reached is untouched")
     d.check(d.place(main) == left_at, "the main window is back where it was left (%s)"
             % (d.place(main),))
@@ -413,7 +417,7 @@ def scenario(d):
     d.wait(lambda: d.viewable(main) and not d.windows("Wiping...")
            and not os.path.exists(after), "the second run to end", timeout=120)
     d.shot("second-run")
-    d.check(not os.path.exists(after) and not os.path.exists(big),
+    d.check(not any(os.path.exists(path) for path in (big, more, after)),
             "what the stopped run left is in the list: the second run wipes it")
     d.check(d.place(main) == left_at, "the main window is still where it was left")
 
