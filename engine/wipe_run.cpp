@@ -69,7 +69,9 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
       stop_index = i;
       break;
     }
-    if (outcome.code > 0) {
+    // A file that was overwritten and whose name is gone is deleted, even
+    // when its cut failed on the way: listing it would claim it survived.
+    if (outcome.code > 0 && !outcome.deleted) {
       AddEntry(results, path, EntryMark::emFailed);
       if (save_log)
         log.WriteLogPath(path);

@@ -41,7 +41,10 @@ class RunHost : public ShredHost {
 std::filesystem::path::string_type FileNamePart(const std::filesystem::path& path);
 
 // Runs the whole list. Reads RunOptions (SaveLog, Overwrite, Passes), clears
-// StopRequested at the start and tests it before every file. A file during
+// StopRequested at the start and tests it before every file. An entry
+// counts as not deleted when the shredder reports a failure and the name is
+// still on disk (a completed overwrite whose cut failed but whose name went
+// counts as deleted). A file during
 // which a stop arrived is left in place and counts as not reached. Nothing
 // thrown while an entry is wiped escapes: that entry fails and the run goes
 // on. At the end

@@ -162,15 +162,17 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        Left::kIntact,
        Left::kIntact,
        ""},
+      // Overwritten and gone although the cut failed: the log counts them
+      // as deleted.
       {"EIO on ftruncate",
        {"ftruncate:error=EIO"},
-       "@1 @2",
+       "--log @1 @2",
        1,
        "kvwipe: @1: cannot cut it to zero length: " + io + deleted_anyway +
            "\nkvwipe: @2: cannot cut it to zero length: " + io + deleted_anyway + "\n",
        Left::kGone,
        Left::kGone,
-       ""},
+       "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n\r\n"},
       {"EIO on ftruncate and EPERM on unlinkat",
        {"ftruncate:error=EIO", "unlinkat:error=EPERM"},
        "--passes 2 @1 @2",
