@@ -27,8 +27,9 @@ double Millis(Clock::duration d) {
 int Tree(const std::filesystem::path& folder) {
   const auto start = Clock::now();
   kv::FileList list;
-  kv::WalkItems(std::span(&folder, 1), [&list](const std::filesystem::path& path) {
-    kv::AddEntry(list, path, kv::MarkForPath(path));
+  kv::WalkItems(std::span(&folder, 1), [&list](std::filesystem::path&& path) {
+    const kv::EntryMark mark = kv::MarkForPath(path);
+    kv::AddEntry(list, std::move(path), mark);
   });
   const auto elapsed = Clock::now() - start;
   std::printf("tree: %zu entries in %.1f ms\n", kv::EntryCount(list), Millis(elapsed));

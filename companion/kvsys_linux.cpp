@@ -45,11 +45,11 @@ struct Cache {
   bool fs_known = false;
   dev_t fs_device = 0;
   uint64_t fs_mount = 0;  // the mount's unique id, 0 where the kernel has none
+  bool fs_risky = false;
   uint64_t fs_type = 0;
   bool folder_known = false;
   std::string folder;  // the text of the last folder, as given
   bool folder_system = false;
-  std::string folder_resolved;
 
   // Forgets every answer when the mount table changed since the last call.
   void CheckMounts() {
@@ -130,8 +130,7 @@ const std::vector<FileId>& ProgramFiles() {
 
 // Whether the file-system type of `path` on `device` is one on which the
 // overwrite cannot be trusted or a kernel pseudo file system.
-bool IsRiskyFileSystem(Cache& cache, const char* path, dev_t device, uint64_t mount,
-                       bool& ext4) {
+bool IsRiskyFileSystem(Cache& cache, const char* path, dev_t device, uint64_t mount, bool& ext4) {
   if (!cache.fs_known || cache.fs_device != device || cache.fs_mount != mount) {
     struct statfs fs;
     if (statfs(path, &fs) != 0)
@@ -139,10 +138,11 @@ bool IsRiskyFileSystem(Cache& cache, const char* path, dev_t device, uint64_t mo
     cache.fs_type = static_cast<uint64_t>(fs.f_type);
     cache.fs_device = device;
     cache.fs_mount = mount;
+    cache.fs_risky = IsPseudo(cache.fs_type) || IsUntrusted(cache.fs_type);
     cache.fs_known = true;
   }
   ext4 = cache.fs_type == kExt4;
-  return IsPseudo(cache.fs_type) || IsUntrusted(cache.fs_type);
+  return cache.fs_risky;
 }
 
 #ifndef STATX_MNT_ID_UNIQUE
@@ -189,25 +189,25 @@ bool HasInlineData(const char* path, const struct stat& st) {
   return inline_data;
 }
 
-// Whether the folder of `path`, resolved, lies under a system folder; the
-// answer for the last folder is kept.
+// Whether `path`, with its folder resolved, lies under a system folder. The
+// answer depends on the folder alone (a file directly in "/" is under none),
+// so it is kept for the last folder and costs no allocation per file.
 bool IsInSystemFolder(Cache& cache, std::string_view path) {
   const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string_view::npos ? "" : std::string(path.substr(0, slash + 1));
+  const std::string_view folder =
+      slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
   if (!cache.folder_known || folder != cache.folder) {
-    cache.folder = folder;
+    cache.folder.assign(folder);
     cache.folder_known = true;
-    char* resolved = realpath(folder.empty() ? "." : folder.c_str(), nullptr);
-    cache.folder_resolved = resolved ? resolved : "";
+    char* resolved = realpath(folder.empty() ? "." : cache.folder.c_str(), nullptr);
+    std::string full = resolved ? resolved : "";
     std::free(resolved);
+    if (!full.empty() && full.back() != '/')
+      full.push_back('/');
+    // Any name stands for the file's own: the test looks only at the folders.
+    cache.folder_system = !full.empty() && IsUnderSystemFolder(full + "x");
   }
-  if (cache.folder_resolved.empty())
-    return false;
-  std::string full = cache.folder_resolved;
-  if (full.back() != '/')
-    full.push_back('/');
-  full.append(path.substr(slash == std::string_view::npos ? 0 : slash + 1));
-  return IsUnderSystemFolder(full);
+  return cache.folder_system;
 }
 
 // Reads one "Name:   value kB" figure from the text of /proc/meminfo.

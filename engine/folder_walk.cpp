@@ -6,7 +6,7 @@
 namespace kv {
 namespace fs = std::filesystem;
 
-void WalkItems(std::span<const fs::path> items, const std::function<void(const fs::path&)>& deliver,
+void WalkItems(std::span<const fs::path> items, const std::function<void(fs::path&&)>& deliver,
                const WalkProblemFn& problem) {
   for (const fs::path& item : items) {
     const platform::NodeInfo node = platform::InspectNode(item);
@@ -30,18 +30,18 @@ void WalkItems(std::span<const fs::path> items, const std::function<void(const f
             problem(item, ec);
           continue;
         }
-        deliver(item);
+        deliver(fs::path(item));
         continue;
       }
       default:
-        deliver(item);
+        deliver(fs::path(item));
     }
   }
 }
 
 std::vector<fs::path> ExpandItems(std::span<const fs::path> items) {
   std::vector<fs::path> paths;
-  WalkItems(items, [&paths](const fs::path& path) { paths.push_back(path); });
+  WalkItems(items, [&paths](fs::path&& path) { paths.push_back(std::move(path)); });
   return paths;
 }
 

@@ -30,10 +30,11 @@ using WalkProblemFn = std::function<void(const std::filesystem::path&, std::erro
 //     cannot be listed deliver nothing and are reported to `problem`;
 //   - nothing is sorted or de-duplicated.
 // Paths keep their exact bytes, and a folder that ends in a separator gets no
-// second one. Depth and path length are not limited, and the walk holds only
+// second one. Each path is handed over as an rvalue, so a caller that keeps
+// it takes it without a copy. Depth and path length are not limited, and the walk holds only
 // a few handles open at a time.
 void WalkItems(std::span<const std::filesystem::path> items,
-               const std::function<void(const std::filesystem::path&)>& deliver,
+               const std::function<void(std::filesystem::path&&)>& deliver,
                const WalkProblemFn& problem = {});
 
 // The same, collected into a vector.

@@ -51,7 +51,7 @@ const char* WipeStepText(WipeStep step);
 
 // What WipeFile did with one entry.
 struct WipeOutcome {
-  WipeResult code = kWipeOk;  // as WipeFile returns it
+  WipeResult code = kWipeOk;        // as WipeFile returns it
   WipeStep step = WipeStep::kNone;  // the step that failed last (kNone on success)
   std::error_code reason;           // the operating system's reason, or a refusal
   // A stop ended the overwrite: the file was left in place, partly

@@ -23,8 +23,10 @@ namespace kv::platform {
 // Paths keep their exact bytes; a root that ends in a separator gets no
 // second one. Trees of any depth and paths of any length work, and the walk
 // holds only a few handles open at a time.
+// Each path is handed over as an rvalue, so a caller that keeps it can take
+// it without a copy.
 void WalkFolder(const std::filesystem::path& root,
-                const std::function<void(const std::filesystem::path&)>& deliver,
+                const std::function<void(std::filesystem::path&&)>& deliver,
                 const std::function<void(const std::filesystem::path&, std::error_code)>& problem);
 
 }  // namespace kv::platform

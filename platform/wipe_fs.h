@@ -25,16 +25,16 @@ namespace kv::platform {
 // Why the platform layer refused an entry although the system call itself
 // would have gone through. Each has its own message for diagnostics.
 enum class WipeErrc {
-  kLinkInPath = 1,    // a folder of the path is a symbolic link or reparse point
-  kHardLinked,        // the file has other names, which would keep its content
-  kMountPoint,        // the name is the root of another mount (or a bind mount)
-  kPseudoFile,        // a kernel pseudo file (proc, sysfs, ...): not data on a disk
-  kInUseByProgram,    // the running program has the file mapped (its own code)
-  kKeptGrowing,       // the file kept growing while its new tail was overwritten
-  kNotAFile,          // the name is a folder
-  kChanged,           // the name now names another file than the one inspected
-  kStopped,           // the user stopped the run during the overwrite
-  kInternal,          // an unexpected failure inside the program
+  kLinkInPath = 1,  // a folder of the path is a symbolic link or reparse point
+  kHardLinked,      // the file has other names, which would keep its content
+  kMountPoint,      // the name is the root of another mount (or a bind mount)
+  kPseudoFile,      // a kernel pseudo file (proc, sysfs, ...): not data on a disk
+  kInUseByProgram,  // the running program has the file mapped (its own code)
+  kKeptGrowing,     // the file kept growing while its new tail was overwritten
+  kNotAFile,        // the name is a folder
+  kChanged,         // the name now names another file than the one inspected
+  kStopped,         // the user stopped the run during the overwrite
+  kInternal,        // an unexpected failure inside the program
 };
 
 const std::error_category& WipeCategory();

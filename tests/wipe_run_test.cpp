@@ -168,9 +168,9 @@ TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
   RunWipe(files, results, host, log);
   EXPECT_EQ(ReadBytes(first), content);
   EXPECT_TRUE(fs::exists(second));
-  EXPECT_EQ(Entries(files), (std::vector<std::pair<std::string, EntryMark>>{
-                                {first.string(), EntryMark::emNormal},
-                                {second.string(), EntryMark::emNormal}}));
+  EXPECT_EQ(Entries(files),
+            (std::vector<std::pair<std::string, EntryMark>>{
+                {first.string(), EntryMark::emNormal}, {second.string(), EntryMark::emNormal}}));
 }
 
 TEST_F(WipeRunTest, AnErrorThrownDuringAnEntryFailsOnlyThatEntry) {

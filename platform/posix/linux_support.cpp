@@ -54,8 +54,8 @@ std::error_code FolderOpenError(int parent, const char* name) {
 }
 
 std::error_code OpenComponentwise(const std::string& folder, int& out) {
-  UniqueFd fd(RetryAfterSignal(-1, open, (!folder.empty() && folder[0] == '/') ? "/" : ".",
-                               kFolderFlags));
+  UniqueFd fd(
+      RetryAfterSignal(-1, open, (!folder.empty() && folder[0] == '/') ? "/" : ".", kFolderFlags));
   if (!fd.valid())
     return LastError();
   size_t at = 0;
@@ -211,7 +211,8 @@ void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::str
     if (pos == std::string_view::npos)
       continue;
     const size_t stop = line.find(' ', pos);
-    const std::string_view escaped = line.substr(pos, stop == std::string_view::npos ? line.size() - pos : stop - pos);
+    const std::string_view escaped =
+        line.substr(pos, stop == std::string_view::npos ? line.size() - pos : stop - pos);
     std::string point;
     for (size_t i = 0; i < escaped.size(); ++i) {
       if (escaped[i] == '\\' && i + 3 < escaped.size()) {
@@ -306,9 +307,9 @@ void StartWriteBack(int fd, uint64_t offset, uint64_t count) {
 
 std::error_code WaitWriteBack(int fd, uint64_t offset, uint64_t count) {
 #ifdef __linux__
-  if (sync_file_range(fd, static_cast<off64_t>(offset), static_cast<off64_t>(count),
-                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                          SYNC_FILE_RANGE_WAIT_AFTER) != 0 &&
+  if (sync_file_range(
+          fd, static_cast<off64_t>(offset), static_cast<off64_t>(count),
+          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) != 0 &&
       errno == EIO) {
     return LastError();
   }

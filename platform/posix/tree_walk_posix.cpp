@@ -80,7 +80,7 @@ std::string FolderText(const std::filesystem::path& root) {
 }  // namespace
 
 void WalkFolder(const std::filesystem::path& root,
-                const std::function<void(const std::filesystem::path&)>& deliver,
+                const std::function<void(std::filesystem::path&&)>& deliver,
                 const std::function<void(const std::filesystem::path&, std::error_code)>& problem) {
   const auto report = [&problem](const std::string& path, std::error_code ec) {
     if (problem)
@@ -171,8 +171,8 @@ void WalkFolder(const std::filesystem::path& root,
     }
     linux_support::StatResult st;
     const uint64_t folder_device = static_cast<uint64_t>(level.device);
-    if (std::error_code stat_error = linux_support::StatNoFollow(current.get(), name.text.c_str(),
-                                                                 st, &folder_device)) {
+    if (std::error_code stat_error =
+            linux_support::StatNoFollow(current.get(), name.text.c_str(), st, &folder_device)) {
       // Gone since it was listed: nothing to deliver.
       if (stat_error != std::errc::no_such_file_or_directory)
         report(path, stat_error);

@@ -84,8 +84,8 @@ struct WipeHandle::State {
   // Ranges written whose write-back has been started but not waited for.
   std::deque<std::pair<uint64_t, uint64_t>> pending;
   uint64_t pending_bytes = 0;
-  uint64_t started = 0;  // write-back has been started for every byte below this
-  uint64_t written = 0;  // the end of the last write
+  uint64_t started = 0;     // write-back has been started for every byte below this
+  uint64_t written = 0;     // the end of the last write
   std::error_code failure;  // a write-back wait reported an error
 
   // Starts the write-back of [started, end) now rather than when the kernel
@@ -260,8 +260,8 @@ std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
 // EntryRef
 
 struct EntryRef::State {
-  UniqueFd folder;         // the entry's folder, opened without following links
-  std::string name;        // the last component
+  UniqueFd folder;   // the entry's folder, opened without following links
+  std::string name;  // the last component
   std::filesystem::path folder_path;
   bool pseudo_fs = false;  // the folder lies on a kernel pseudo file system
 };
@@ -349,7 +349,8 @@ bool EntryRef::MappedByThisProgram(const NodeInfo& node) const {
   return linux_support::IsMappedByThisProcess(node.device, node.inode);
 }
 
-std::error_code EntryRef::OpenFile(const NodeInfo& expected, std::unique_ptr<WipeHandle>& out) const {
+std::error_code EntryRef::OpenFile(const NodeInfo& expected,
+                                   std::unique_ptr<WipeHandle>& out) const {
   out.reset();
   if (expected.pseudo_fs || state_->pseudo_fs)
     return WipeErrc::kPseudoFile;

@@ -84,7 +84,7 @@ bool IsSeparator(wchar_t c) {
 }  // namespace
 
 void WalkFolder(const std::filesystem::path& root,
-                const std::function<void(const std::filesystem::path&)>& deliver,
+                const std::function<void(std::filesystem::path&&)>& deliver,
                 const std::function<void(const std::filesystem::path&, std::error_code)>& problem) {
   const auto report = [&problem](const std::wstring& path, std::error_code ec) {
     if (problem)

@@ -247,8 +247,8 @@ TEST_F(ContainmentTest, BindMountsInsideAFolderAreNeitherListedNorWiped) {
   WriteBytes(outside / "folder" / "inside", secret);
   WriteBytes(tree / "file-mount", "placeholder");
   WriteBytes(tree / "own", "mine");
-  if (mount((outside / "file").c_str(), (tree / "file-mount").c_str(), nullptr, MS_BIND,
-            nullptr) != 0) {
+  if (mount((outside / "file").c_str(), (tree / "file-mount").c_str(), nullptr, MS_BIND, nullptr) !=
+      0) {
     GTEST_SKIP() << "cannot bind-mount here: " << std::strerror(errno);
   }
   ASSERT_EQ(mount((outside / "folder").c_str(), (tree / "folder-mount").c_str(), nullptr, MS_BIND,
@@ -285,8 +285,7 @@ TEST_F(ContainmentTest, DataAppendedDuringTheWipeIsOverwrittenToo) {
   std::string last_seen;
   host.on_messages = [&](int) {
     if (!appended_once && host.file_bar.size() == 3) {
-      ASSERT_EQ(write(fd, appended.data(), appended.size()),
-                static_cast<ssize_t>(appended.size()));
+      ASSERT_EQ(write(fd, appended.data(), appended.size()), static_cast<ssize_t>(appended.size()));
       appended_once = true;
     }
     struct stat st;
