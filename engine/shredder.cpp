@@ -242,6 +242,14 @@ WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredH
     return out;
   }
 
+  // A stop that is already set when an overwrite would begin: nothing is
+  // changed, not even the file's mode.
+  if (overwrite && StopRequested.load()) {
+    out.stopped = true;
+    fail(kPassFailed, WipeStep::kOverwrite, platform::WipeErrc::kStopped);
+    return out;
+  }
+
   if (std::error_code ec = entry->MakeWritable(node))
     fail(kAttributesFailed, WipeStep::kAttributes, ec);
 
@@ -259,9 +267,7 @@ WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredH
 
   bool overwritten = true;
   for (int pass = 0; pass < passes; ++pass) {
-    const PassResult result = StopRequested.load()
-                                  ? PassResult{{}, true}
-                                  : OverwritePass(*entry, node, length, pass + 1 == passes, host);
+    const PassResult result = OverwritePass(*entry, node, length, pass + 1 == passes, host);
     if (result.stopped) {
       // Writing stops at once; the file stays for the user to wipe again.
       out.stopped = true;

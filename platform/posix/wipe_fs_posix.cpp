@@ -352,7 +352,7 @@ bool EntryRef::MappedByThisProgram(const NodeInfo& node) const {
 std::error_code EntryRef::OpenFile(const NodeInfo& expected,
                                    std::unique_ptr<WipeHandle>& out) const {
   out.reset();
-  if (expected.pseudo_fs || state_->pseudo_fs)
+  if (state_->pseudo_fs)
     return WipeErrc::kPseudoFile;
   UniqueFd fd(RetryAfterSignal(-1, openat, state_->folder.get(), state_->name.c_str(), kFileFlags));
   if (!fd.valid()) {
@@ -371,12 +371,9 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
     return WipeErrc::kChanged;
   if (st.st_nlink != 1)
     return WipeErrc::kHardLinked;
-  // The regular-file check above comes first: fstatfs on a FIFO or device
-  // would say nothing about where data lives.
-  if (linux_support::OnPseudoFileSystem(fd.get()))
-    return WipeErrc::kPseudoFile;
-  // Reading ahead would only fill the page cache with what is about to go.
-  posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+  // The file lies on its folder's file system: the same file as inspected,
+  // and not a mount point (the shredder refuses those), so the folder's
+  // pseudo-file test above holds for it too.
   auto state = std::make_unique<WipeHandle::State>();
   state->fd = std::move(fd);
   state->length = static_cast<int64_t>(st.st_size);
@@ -394,7 +391,7 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
     if (!S_ISREG(st.st_mode) || !SameFile(st, expected))
       return WipeErrc::kChanged;
   }
-  if (expected.pseudo_fs || state_->pseudo_fs)
+  if (state_->pseudo_fs)
     return WipeErrc::kPseudoFile;
   if (expected.kind == NodeKind::kFolder)
     return WipeErrc::kNotAFile;

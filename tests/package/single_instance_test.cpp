@@ -62,7 +62,7 @@ class SingleInstanceTest : public QObject {
     }
     QCOMPARE(received.size(), size_t{2});
     QVERIFY(received[0] == items);  // exact bytes, same order
-    QVERIFY(received[1].empty());  // a start with no items only brings the window up
+    QVERIFY(received[1].empty());   // a start with no items only brings the window up
   }
 
   void theSocketIsOpenToItsOwnerOnly() {
