@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
+
+#include "wipe_fs.h"
 
 namespace kv {
 
@@ -19,6 +22,12 @@ enum class EntryMark {
 struct FileEntry {
   std::filesystem::path path;  // exactly as delivered: never normalised or checked
   EntryMark mark = EntryMark::emNormal;
+  // The file the path named when it was listed; the run wipes the entry only
+  // while the path still leads to it.
+  platform::FileIdentity identity;
+  // Why the entry carries its mark, in words for the user (UTF-8); empty
+  // when there is nothing to say.
+  std::string reason;
 };
 
 // Entries in insertion order; duplicates allowed; no size limit of its own.

@@ -61,6 +61,26 @@ struct NodeInfo {
   bool pseudo_fs = false;   // it lies on a kernel pseudo file system
 };
 
+// What identifies a file for as long as it exists: the device and inode
+// number on POSIX, the volume serial number and file ID on Windows. A list
+// entry records it when the file is listed, and the wipe goes ahead only
+// when the name still leads to that file. `known` is false when nothing
+// could be inspected at listing time.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool known = false;
+
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The identity of an inspected regular file; unknown for anything else.
+inline FileIdentity IdentityOf(const NodeInfo& node) {
+  if (node.kind != NodeKind::kRegular)
+    return {};
+  return {node.device, node.inode, true};
+}
+
 // The largest single write request, a multiple of the 20-byte chunk.
 inline constexpr size_t kMaxWriteRequest = 52428 * 20;  // 1,048,560 bytes
 
