@@ -378,13 +378,11 @@ class NoLog : public kv::RunLog {
 const char* Protected(const fs::path& item) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(item, ec);
-  if (!ec && absolute.has_root_path() && fs::equivalent(item, absolute.root_path(), ec) && !ec)
+  if (!ec && absolute.has_root_path() && kv::platform::SameNode(item, absolute.root_path()))
     return "it is the root folder";
-  for (const char* name : {"HOME", "USERPROFILE"}) {
-    const char* home = std::getenv(name);
-    if (home != nullptr && *home != '\0' && fs::equivalent(item, fs::path(home), ec) && !ec)
-      return "it is the home folder";
-  }
+  const fs::path home = kv::platform::HomeFolder();
+  if (!home.empty() && kv::platform::SameNode(item, home))
+    return "it is the home folder";
   return nullptr;
 }
 

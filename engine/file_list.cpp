@@ -4,6 +4,7 @@
 
 #include "kvsys.h"
 #include "system_info.h"
+#include "wipe_fs.h"
 
 namespace kv {
 
@@ -13,7 +14,22 @@ EntryMark MarkForPath(const std::filesystem::path& path) {
 }
 
 void AddEntry(FileList& list, std::filesystem::path path, EntryMark mark) {
-  list.entries.push_back(FileEntry{std::move(path), mark});
+  FileEntry entry;
+  entry.path = std::move(path);
+  entry.mark = mark;
+  list.entries.push_back(std::move(entry));
+}
+
+void AddEntry(FileList& list, FileEntry entry) {
+  list.entries.push_back(std::move(entry));
+}
+
+FileEntry EntryForPath(std::filesystem::path path) {
+  FileEntry entry;
+  entry.mark = MarkForPath(path);
+  entry.identity = platform::IdentityOf(platform::InspectNode(path));
+  entry.path = std::move(path);
+  return entry;
 }
 
 size_t EntryCount(const FileList& list) {

@@ -40,6 +40,12 @@ EntryMark MarkForPath(const std::filesystem::path& path);
 
 // Appends one entry at the end, in amortised constant time.
 void AddEntry(FileList& list, std::filesystem::path path, EntryMark mark);
+void AddEntry(FileList& list, FileEntry entry);
+
+// The entry for `path` as the list takes it from the open dialog or the
+// command line: its mark from MarkForPath, and the identity of the file that
+// the path names now (unknown when nothing is there).
+FileEntry EntryForPath(std::filesystem::path path);
 
 size_t EntryCount(const FileList& list);
 

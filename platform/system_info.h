@@ -24,6 +24,19 @@ std::filesystem::path InstalledDataFolder();
 // Windows the local application data folder. Empty when none can be found.
 std::filesystem::path UserStateFolder();
 
+// The user's home folder: $HOME when it is set and not empty, otherwise the
+// password database's entry for this user (POSIX); %USERPROFILE% when set
+// and not empty, otherwise the profile folder the shell knows (Windows).
+// Empty when none can be found.
+std::filesystem::path HomeFolder();
+
+// True when `a` and `b` both exist and name the same file or folder,
+// compared by identity after each spelling has been opened (device and
+// inode on POSIX, volume serial number and file ID on Windows), so that
+// "/.", "//", "C:\.\" or a short name are recognised whatever their text.
+// Links in either path are followed. False when either cannot be opened.
+bool SameNode(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Creates `folder` and any missing parents, each open to its owner only (0700
 // on POSIX); folders that exist already are left as they are. Returns true
 // when `folder` then exists as a folder.

@@ -41,24 +41,36 @@ std::filesystem::path InstalledDataFolder() {
   return data / "";
 }
 
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0')
+    return home;
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr && found->pw_dir[0] != '\0')
+    return found->pw_dir;
+  return {};
+}
+
+bool SameNode(const std::filesystem::path& a, const std::filesystem::path& b) {
+  struct stat first {};
+  struct stat second {};
+  return !a.empty() && !b.empty() && stat(a.c_str(), &first) == 0 &&
+         stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 std::filesystem::path UserStateFolder() {
   const char* state = std::getenv("XDG_STATE_HOME");
   // The base directory rules ignore a relative value.
   if (state != nullptr && state[0] == '/')
     return state;
-  const char* home = std::getenv("HOME");
-  std::string home_text = home != nullptr ? home : "";
-  if (home_text.empty()) {
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_dir != nullptr)
-      home_text = found->pw_dir;
-  }
-  if (home_text.empty())
+  const std::filesystem::path home = HomeFolder();
+  if (home.empty())
     return {};
-  return std::filesystem::path(home_text) / ".local" / "state";
+  return home / ".local" / "state";
 }
 
 bool MakePrivateFolder(const std::filesystem::path& folder) {

@@ -5,6 +5,7 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#include <userenv.h>
 #include <windows.h>
 
 #include <cstdlib>
@@ -44,6 +45,51 @@ std::filesystem::path UserStateFolder() {
   if (local == nullptr || *local == L'\0')
     return {};
   return std::filesystem::path(local);
+}
+
+std::filesystem::path HomeFolder() {
+  const wchar_t* profile = _wgetenv(L"USERPROFILE");
+  if (profile != nullptr && *profile != L'\0')
+    return std::filesystem::path(profile);
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    return {};
+  std::wstring folder(MAX_PATH, L'\0');
+  DWORD size = static_cast<DWORD>(folder.size());
+  BOOL found = GetUserProfileDirectoryW(token, folder.data(), &size);
+  if (!found && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    folder.resize(size);
+    found = GetUserProfileDirectoryW(token, folder.data(), &size);
+  }
+  CloseHandle(token);
+  if (!found)
+    return {};
+  folder.resize(wcsnlen(folder.c_str(), folder.size()));
+  return std::filesystem::path(folder);
+}
+
+namespace {
+
+// The identity of what `path` names, a folder included; invalid when it
+// cannot be opened. Only attributes are asked for, so files that others
+// hold open without sharing are still recognised.
+win32::FileIdentity IdentityOfPath(const std::filesystem::path& path) {
+  const std::wstring name = win32::LongPath(path);
+  if (name.empty())
+    return {};
+  win32::Handle file(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.valid())
+    return {};
+  return win32::IdentityOf(file.get());
+}
+
+}  // namespace
+
+bool SameNode(const std::filesystem::path& a, const std::filesystem::path& b) {
+  const win32::FileIdentity first = IdentityOfPath(a);
+  return first.valid && first == IdentityOfPath(b);
 }
 
 // Folders under the user's profile inherit its owner-only access.

@@ -48,7 +48,6 @@
 
 namespace kv::platform {
 
-using win32::FileIdentity;
 using win32::Handle;
 using win32::IdentityOf;
 using win32::LastError;
@@ -105,12 +104,12 @@ bool IsMissingError(const std::error_code& ec) {
 }
 
 bool SameFile(const BY_HANDLE_FILE_INFORMATION& info, const NodeInfo& node) {
-  const FileIdentity id = IdentityOf(info);
+  const win32::FileIdentity id = IdentityOf(info);
   return id.volume == node.device && id.index == node.inode;
 }
 
 void Describe(const BY_HANDLE_FILE_INFORMATION& info, NodeInfo& node) {
-  const FileIdentity id = IdentityOf(info);
+  const win32::FileIdentity id = IdentityOf(info);
   node.kind = KindOf(info.dwFileAttributes);
   node.links = info.nNumberOfLinks;
   node.device = id.volume;
