@@ -16,6 +16,9 @@ extern "C" {
 //   - it lies on a copy-on-write, log-structured or network file system;
 //   - it is a symbolic link (reparse point), or a regular file with more than
 //     one hard link;
+//   - it is a block or character device (POSIX): the shredder wipes files;
+//   - it lies on a kernel pseudo file system, or its file system cannot be
+//     asked (POSIX);
 //   - it lies under the operating system's own folders, or is one of this
 //     program's own files.
 // `path` is a full path as zero-terminated characters of the platform's narrow

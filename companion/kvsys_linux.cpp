@@ -129,12 +129,16 @@ const std::vector<FileId>& ProgramFiles() {
 }
 
 // Whether the file-system type of `path` on `device` is one on which the
-// overwrite cannot be trusted or a kernel pseudo file system.
+// overwrite cannot be trusted or a kernel pseudo file system. A file system
+// that cannot be asked (a filter that forbids statfs) counts as risky: the
+// mark must never vouch for what could not be checked.
 bool IsRiskyFileSystem(Cache& cache, const char* path, dev_t device, uint64_t mount, bool& ext4) {
   if (!cache.fs_known || cache.fs_device != device || cache.fs_mount != mount) {
     struct statfs fs;
-    if (statfs(path, &fs) != 0)
-      return false;
+    if (statfs(path, &fs) != 0) {
+      ext4 = false;
+      return errno != ENOENT && errno != ENOTDIR;  // gone meanwhile: nothing to harm
+    }
     cache.fs_type = static_cast<uint64_t>(fs.f_type);
     cache.fs_device = device;
     cache.fs_mount = mount;
@@ -269,7 +273,9 @@ KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
   uint64_t mount = 0;
   if (!StatPath(path, st, mount))
     return 0;  // names nothing: nothing to harm
-  if (S_ISLNK(st.st_mode))
+  // A link, and a device: wiping a device is not wiping a file, and the
+  // shredder leaves devices alone.
+  if (S_ISLNK(st.st_mode) || S_ISBLK(st.st_mode) || S_ISCHR(st.st_mode))
     return 1;
   if (S_ISREG(st.st_mode) && st.st_nlink > 1)
     return 1;

@@ -1,6 +1,8 @@
 // The companion library's exports, called as the programs call them.
 #include <regex>
 #ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -71,6 +73,15 @@ TEST(Kvsys, FileIsRisky) {
 #endif
   if (test::TryCreateSymlink(plain, dir / "link"))
     cases.emplace_back(text(dir / "link"), 1);
+#ifndef _WIN32
+  // Devices, wherever their nodes are: the shredder leaves them alone.
+  cases.emplace_back("/dev/null", 1);
+  if (geteuid() == 0 && mknod((dir / "block").c_str(), S_IFBLK | 0600, makedev(7, 200)) == 0 &&
+      mknod((dir / "char").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+    cases.emplace_back(text(dir / "block"), 1);
+    cases.emplace_back(text(dir / "char"), 1);
+  }
+#endif
   for (const auto& [path, risky] : cases) {
     EXPECT_EQ(FileIsRisky(path.c_str()) != 0, risky == 1) << path;
   }
