@@ -5,6 +5,7 @@
 
 #include "output_file.h"
 #include "system_info.h"
+#include "wipe_fs.h"
 
 namespace kv {
 
@@ -43,11 +44,25 @@ void LastActionLog::WriteLine(std::string_view text) {
 }
 
 void LastActionLog::OpenLastLog() {
-  // The log lists the paths of deleted files: a folder made for it is the
-  // user's alone. The program's own folder is never created.
-  if (!file_.empty() &&
-      (folder_ == Folder::kExisting || platform::MakePrivateFolder(file_.parent_path())))
-    out_ = platform::OutputFile::Create(file_);
+  error_.clear();
+  in_use_.clear();
+  out_.reset();
+  if (file_.empty()) {
+    error_ = std::make_error_code(std::errc::no_such_file_or_directory);
+  } else {
+    // The log lists the paths of deleted files: a folder made for it is the
+    // user's alone. The program's own folder is never created. A folder
+    // that cannot be made makes the log's creation fail with the reason.
+    if (folder_ == Folder::kCreatePrivate)
+      platform::MakePrivateFolder(file_.parent_path());
+    out_ = platform::OutputFile::Create(file_, error_);
+  }
+  if (out_) {
+    in_use_.push_back(out_->identity());
+    const platform::FileIdentity old = platform::IdentityOf(platform::InspectNode(file_));
+    if (old.known)
+      in_use_.push_back(old);
+  }
   const std::string stars(63, '*');
   WriteLine(stars);
   WriteLine("******************* Varnholt Korvandel 2003 *******************");
@@ -73,9 +88,15 @@ void LastActionLog::CloseLastLog(size_t total, size_t not_deleted, bool overwrit
   WriteLine("Not Deleted Files    = " + std::to_string(not_deleted));
   if (overwrite)
     WriteLine("Overwrite Times      = " + std::to_string(passes));
-  if (out_)
-    out_->Close();
+  if (out_) {
+    if (std::error_code ec = out_->Commit(); ec && !error_)
+      error_ = ec;
+  }
   out_.reset();
+}
+
+std::vector<platform::FileIdentity> LastActionLog::FilesInUse() const {
+  return in_use_;
 }
 
 }  // namespace kv

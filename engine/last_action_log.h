@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include "wipe_fs.h"
 
 namespace kv {
 
@@ -23,6 +27,9 @@ class RunLog {
   virtual void WriteLogPath(const std::filesystem::path& path) = 0;
   virtual void WriteUserCancelHeading() = 0;
   virtual void CloseLastLog(size_t total, size_t not_deleted, bool overwrite, int32_t passes) = 0;
+  // The files the log holds open or will replace, after OpenLastLog: the
+  // run leaves them alone even when they are listed.
+  virtual std::vector<platform::FileIdentity> FilesInUse() const { return {}; }
 };
 
 // Where the log of a program in `program_folder` goes. A program run from a
@@ -37,8 +44,11 @@ std::filesystem::path LastLogLocation(const std::filesystem::path& program_folde
 std::filesystem::path LastLogLocation();
 
 // Writes "KV_LastLog.Txt" (see LastLogLocation): CR LF line ends, the paths as
-// the list holds them, replaced by every run. Its failures are swallowed:
-// a log that cannot be created or written never changes a run.
+// the list holds them, replaced by every run. The run's log is written to a
+// temporary beside it and takes the log's place when CloseLastLog ends it
+// (platform::OutputFile), so a run that is killed or fails to write leaves
+// the previous log whole. Its failures never change a run; the first one is
+// kept, with the system's reason, for a caller that reports it (error()).
 class LastActionLog : public RunLog {
  public:
   static constexpr const char* kFileName = "KV_LastLog.Txt";
@@ -61,8 +71,15 @@ class LastActionLog : public RunLog {
   void WriteLogPath(const std::filesystem::path& path) override;
   void WriteUserCancelHeading() override;
   void CloseLastLog(size_t total, size_t not_deleted, bool overwrite, int32_t passes) override;
+  // The log being written and the log it replaces.
+  std::vector<platform::FileIdentity> FilesInUse() const override;
 
   const std::filesystem::path& file() const { return file_; }
+
+  // Why the last run's log could not be written: empty when it was, or
+  // when no run has written one yet. A log without a place (no program or
+  // state folder) gives std::errc::no_such_file_or_directory.
+  std::error_code error() const { return error_; }
 
  private:
   void WriteLine(std::string_view text);
@@ -71,6 +88,8 @@ class LastActionLog : public RunLog {
   std::function<std::string()> time_text_;
   Folder folder_;
   std::unique_ptr<platform::OutputFile> out_;
+  std::vector<platform::FileIdentity> in_use_;
+  std::error_code error_;
 };
 
 }  // namespace kv

@@ -1,4 +1,5 @@
-// A buffered text file written from the start, for the last-action log.
+// A buffered text file that replaces its name only when it is complete, for
+// the last-action log.
 #ifndef KORVANDEL_PLATFORM_OUTPUT_FILE_H_
 #define KORVANDEL_PLATFORM_OUTPUT_FILE_H_
 
@@ -6,30 +7,48 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "wipe_fs.h"
 
 namespace kv::platform {
 
 class OutputFile {
  public:
-  // Opens `path` for writing from the start, creating it when missing.
-  // Returns null, having written nothing, when the name is anything but a
-  // regular file (a link, a folder, a FIFO, a device); the open never blocks
-  // and never follows a link. When the file has other hard links, the name
-  // is given a new file, so the other names keep their content. The file is
-  // readable and writable by its owner only (0600 on POSIX), even when an
-  // existing file had wider permissions. On Windows, other programs may read
-  // it while it is open but not write it.
-  static std::unique_ptr<OutputFile> Create(const std::filesystem::path& path);
+  // Starts a new version of `path`. The text goes to a temporary file of
+  // its own in the same folder, named "." + the file name + "." + six random
+  // letters or digits + ".tmp", created anew (never an existing file, never
+  // through a link), readable and writable by its owner only (0600 on
+  // POSIX). `path` keeps what it holds until Commit puts the new version in
+  // its place, so a killed program or a failed write never leaves it empty
+  // or half written.
+  // Temporaries of this name left by a program that was killed are removed
+  // first: only names of exactly that pattern, only regular files of this
+  // user (POSIX), only those that no running program still writes (each
+  // writer holds a lock on its own, POSIX; holds it open without sharing
+  // deletion, Windows), and never through a link.
+  // Returns null with the system's reason when the temporary cannot be made.
+  static std::unique_ptr<OutputFile> Create(const std::filesystem::path& path, std::error_code& ec);
 
-  ~OutputFile();  // closes, writing what is buffered
+  // Without Commit, removes the temporary: `path` keeps what it held.
+  ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Buffers `text`; the buffer goes to the file when it fills and on Close.
+  // Buffers `text`; the buffer goes to the temporary when it fills.
   void Write(std::string_view text);
-  // Writes the buffer and closes the file. Returns false when any write of
-  // this file failed.
-  bool Close();
+
+  // Writes the buffer, brings the temporary to the device and renames it to
+  // `path`, replacing what was there. Only a regular file, or no file, of
+  // that name is replaced: a link, folder, FIFO or device is left as it is
+  // (the link is not followed), and the temporary goes. Other hard links of
+  // the old file keep their content. Returns the first failure of a write,
+  // the flush or the rename; on any failure `path` keeps what it held. A
+  // second call returns the first one's result.
+  std::error_code Commit();
+
+  // The identity of the temporary, while it exists.
+  FileIdentity identity() const;
 
  private:
   struct State;

@@ -3,10 +3,12 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -14,6 +16,7 @@
 #include "run_state.h"
 #include "system_info.h"
 #include "test_util.h"
+#include "wipe_fs.h"
 #include "wipe_run.h"
 
 namespace kv {
@@ -176,6 +179,90 @@ TEST(LastActionLog, OpensOnlyARegularFileNeverBlocksAndKeepsOtherNames) {
   write_log();
   EXPECT_EQ(ReadBytes(file), written);
   EXPECT_EQ(mode(file) & 07777, 0600u);
+}
+#endif
+
+#ifndef _WIN32
+// The names in `folder` that start with the log's temporaries' prefix.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".KV_LastLog.Txt.", 0) == 0)
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The run's log goes to a temporary and takes the log's place only when it
+// is complete; until then, and whenever it cannot, the previous log stays.
+// Temporaries that killed runs left are removed: only names of exactly the
+// log's pattern, only regular files of this user that no live writer holds,
+// never through a link.
+TEST(LastActionLog, ReplacesTheLogOnlyWhenCompleteAndRemovesOnlyStaleTemporaries) {
+  TempDir dir;
+  const fs::path file = dir / LastActionLog::kFileName;
+  WriteBytes(file, "previous");
+  WriteBytes(dir / "outside", "outside");
+  const std::string stale = ".KV_LastLog.Txt.AbC123.tmp";
+  const std::string live = ".KV_LastLog.Txt.XyZ789.tmp";
+  const std::string link = ".KV_LastLog.Txt.link01.tmp";
+  const std::string longer = ".KV_LastLog.Txt.AbC1234.tmp";
+  const std::string others = ".KV_LastLog.Txt.Nobody.tmp";
+  for (const std::string& name : {stale, live, longer, others})
+    WriteBytes(dir / name, "old");
+  fs::create_symlink(dir / "outside", dir / link);
+  const bool other_user = geteuid() == 0 && chown((dir / others).c_str(), 65534, 65534) == 0;
+  // A live writer holds its temporary locked.
+  const int writer = open((dir / live).c_str(), O_RDONLY);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(flock(writer, LOCK_EX), 0);
+
+  LastActionLog log(file, [] { return "t"; });
+  log.OpenLastLog();
+  EXPECT_EQ(ReadBytes(file), "previous") << "replaced before the run ended";
+  std::vector<std::string> expected = {longer, live, link, others};
+  if (!other_user)
+    expected.erase(std::find(expected.begin(), expected.end(), others));
+  std::vector<std::string> now = Temporaries(dir.path());
+  ASSERT_EQ(now.size(), expected.size() + 1) << "the run's own temporary, and the survivors";
+  // The run's own files: its temporary and the log it replaces.
+  const auto identity = [](const fs::path& path) {
+    return platform::IdentityOf(platform::InspectNode(path));
+  };
+  std::vector<platform::FileIdentity> in_use = log.FilesInUse();
+  EXPECT_NE(std::find(in_use.begin(), in_use.end(), identity(file)), in_use.end());
+  bool own_found = false;
+  for (const std::string& name : now) {
+    if (std::find(expected.begin(), expected.end(), name) == expected.end()) {
+      own_found = true;
+      EXPECT_NE(std::find(in_use.begin(), in_use.end(), identity(dir / name)), in_use.end());
+      struct stat st;
+      ASSERT_EQ(stat((dir / name).c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+  }
+  EXPECT_TRUE(own_found);
+  log.WriteLogPath("/x");
+  log.WriteUserCancelHeading();
+  log.CloseLastLog(1, 1, false, 0);
+  EXPECT_FALSE(log.error()) << log.error().message();
+  EXPECT_EQ(ReadBytes(file).rfind(kHeader, 0), 0u);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Temporaries(dir.path()), expected);
+  EXPECT_EQ(ReadBytes(dir / "outside"), "outside");
+  close(writer);
+
+  // The log's name became a folder during the run: the folder is left as it
+  // is, the reason is kept, and the temporary goes.
+  log.OpenLastLog();
+  fs::remove(file);
+  fs::create_directory(file);
+  log.CloseLastLog(0, 0, false, 0);
+  EXPECT_EQ(log.error(), std::errc::is_a_directory);
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_EQ(Temporaries(dir.path()).size(), expected.size() - 1) << "the live one is stale now";
 }
 #endif
 
