@@ -27,10 +27,8 @@ double Millis(Clock::duration d) {
 int Tree(const std::filesystem::path& folder) {
   const auto start = Clock::now();
   kv::FileList list;
-  kv::WalkItems(std::span(&folder, 1), [&list](std::filesystem::path&& path) {
-    const kv::EntryMark mark = kv::MarkForPath(path);
-    kv::AddEntry(list, std::move(path), mark);
-  });
+  kv::WalkItems(std::span(&folder, 1),
+                [&list](kv::FileEntry&& entry) { kv::AddEntry(list, std::move(entry)); });
   const auto elapsed = Clock::now() - start;
   std::printf("tree: %zu entries in %.1f ms\n", kv::EntryCount(list), Millis(elapsed));
   return 0;

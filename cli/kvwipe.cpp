@@ -4,7 +4,8 @@
 //          [--no-preserve-root] [--] PATH...
 //
 // Folders are expanded as a drop expands them; every path is marked and run
-// through the same RunWipe as the windows use.
+// through the same RunWipe as the windows use, which wipes an entry only
+// while its path still leads to the file that was listed.
 //
 // Standard output carries only what the user asked to see: with --verbose,
 // each file wiped, one per line. Every problem is one line on standard error:
@@ -461,17 +462,15 @@ int Run(int argc, char** argv) {
 
   kv::FileList files;
   std::vector<bool> risky;
-  // Any path that is not a folder is listed as given, as the open dialog lists
-  // a typed name: one that names nothing is reported instead of being passed
-  // over in silence.
-  const auto add = [&](const fs::path& path) {
-    const kv::EntryMark mark = kv::MarkForPath(path);
-    kv::AddEntry(files, path, mark);
+  // Every entry is listed as the walk met it, with the identity of the file
+  // its path led to; the run wipes it only while the path still leads there.
+  const auto add = [&](kv::FileEntry&& entry) {
     bool warn = false;
-    if (mark == kv::EntryMark::emRisky && overwrite) {
-      const kv::platform::NodeInfo node = kv::platform::InspectNode(path);
+    if (entry.mark == kv::EntryMark::emRisky && entry.reason.empty() && overwrite) {
+      const kv::platform::NodeInfo node = kv::platform::InspectNode(entry.path);
       warn = node.kind == kv::platform::NodeKind::kRegular && node.links <= 1;
     }
+    kv::AddEntry(files, std::move(entry));
     risky.push_back(warn);
   };
   const kv::WalkProblemFn problem = [&host](const fs::path& path, std::error_code ec) {
@@ -479,10 +478,13 @@ int Run(int argc, char** argv) {
     host.Report(path, refusal ? "left alone" : "cannot read the folder", ec.message());
   };
   for (size_t i = 0; i < items.size(); ++i) {
+    // Any path that is not a folder is listed as given, as the open dialog
+    // lists a typed name: one that names nothing is reported instead of
+    // being passed over in silence.
     if (walk[i])
       kv::WalkItems(std::span(&items[i], 1), add, problem);
     else
-      add(items[i]);
+      add(kv::EntryForPath(items[i]));
   }
   host.SetRisky(std::move(risky));
 

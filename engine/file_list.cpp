@@ -1,5 +1,6 @@
 #include "file_list.h"
 
+#include <memory>
 #include <utility>
 
 #include "kvsys.h"
@@ -24,11 +25,65 @@ void AddEntry(FileList& list, FileEntry entry) {
   list.entries.push_back(std::move(entry));
 }
 
+namespace {
+
+// The mark and reason of a path, given what an inspection of it found.
+void Classify(FileEntry& entry, std::error_code open_error, const platform::NodeInfo& node) {
+  entry.reason.clear();
+  if (open_error == platform::WipeErrc::kLinkInPath) {
+    entry.mark = EntryMark::emRisky;
+    entry.reason = kReasonThroughLink;
+  } else if (!open_error && node.kind == platform::NodeKind::kDevice) {
+    entry.mark = EntryMark::emRisky;
+    entry.reason = kReasonDevice;
+  } else if (!open_error && node.pseudo_fs && node.kind != platform::NodeKind::kMissing) {
+    entry.mark = EntryMark::emRisky;
+    entry.reason = kReasonPseudoFile;
+  } else {
+    entry.mark = MarkForPath(entry.path);
+  }
+}
+
+// What `path` names now, without following a link; `open_error` tells why
+// its folder could not be reached.
+platform::NodeInfo Look(const std::filesystem::path& path, std::error_code& open_error) {
+  platform::NodeInfo node;
+  node.kind = platform::NodeKind::kUnknown;
+  std::unique_ptr<platform::EntryRef> ref;
+  open_error = platform::EntryRef::Open(path, ref);
+  if (!open_error && ref->Inspect(node))
+    node.kind = platform::NodeKind::kUnknown;
+  return node;
+}
+
+}  // namespace
+
 FileEntry EntryForPath(std::filesystem::path path) {
   FileEntry entry;
-  entry.mark = MarkForPath(path);
-  entry.identity = platform::IdentityOf(platform::InspectNode(path));
   entry.path = std::move(path);
+  std::error_code open_error;
+  const platform::NodeInfo node = Look(entry.path, open_error);
+  if (!open_error)
+    entry.identity = platform::IdentityOf(node);
+  Classify(entry, open_error, node);
+  return entry;
+}
+
+void RefreshMark(FileEntry& entry) {
+  std::error_code open_error;
+  const platform::NodeInfo node = Look(entry.path, open_error);
+  Classify(entry, open_error, node);
+}
+
+FileEntry EntryForWalked(std::filesystem::path path, const platform::FileIdentity& identity,
+                         platform::NodeKind kind, bool pseudo_fs) {
+  FileEntry entry;
+  entry.path = std::move(path);
+  entry.identity = identity;
+  platform::NodeInfo node;
+  node.kind = kind;
+  node.pseudo_fs = pseudo_fs;
+  Classify(entry, {}, node);
   return entry;
 }
 

@@ -38,14 +38,36 @@ struct FileList {
 // One call of the companion library's FileIsRisky: nonzero gives emRisky.
 EntryMark MarkForPath(const std::filesystem::path& path);
 
-// Appends one entry at the end, in amortised constant time.
+// The reasons that the list gives risky entries itself. Such an entry is
+// listed as given, and the run then refuses it with its reason.
+inline constexpr const char* kReasonThroughLink = "reached through a symbolic link";
+inline constexpr const char* kReasonDevice = "it is a device; this program wipes files";
+inline constexpr const char* kReasonPseudoFile = "it is a kernel pseudo file, not data on a disk";
+
+// Appends one entry at the end, in amortised constant time. An entry added
+// by path and mark alone has no identity: the run refuses it whenever its
+// path names anything (see EntryForPath).
 void AddEntry(FileList& list, std::filesystem::path path, EntryMark mark);
 void AddEntry(FileList& list, FileEntry entry);
 
 // The entry for `path` as the list takes it from the open dialog or the
-// command line: its mark from MarkForPath, and the identity of the file that
-// the path names now (unknown when nothing is there).
+// command line: the identity of what the path names now, and its mark and
+// reason (see RefreshMark). A path that names nothing (a name typed into the
+// open dialog) gets no identity: should a file appear under it before the
+// run, the run refuses that file as one that was never listed.
 FileEntry EntryForPath(std::filesystem::path path);
+
+// Takes the entry's mark and reason afresh from what its path names now,
+// keeping its identity: a path whose folders hold a symbolic link is risky
+// ("reached through a symbolic link"), so is a device and a kernel pseudo
+// file, each with its reason; anything else is marked by MarkForPath, with
+// no reason.
+void RefreshMark(FileEntry& entry);
+
+// The entry for a walked file, from what the walk saw of it, without
+// another look at the file.
+FileEntry EntryForWalked(std::filesystem::path path, const platform::FileIdentity& identity,
+                         platform::NodeKind kind, bool pseudo_fs);
 
 size_t EntryCount(const FileList& list);
 
@@ -54,8 +76,8 @@ const std::filesystem::path& EntryPath(const FileList& list, size_t index);
 
 void ClearEntries(FileList& list);
 
-// Makes `list` an entry-by-entry copy of `source` (same paths, marks and
-// order); `source` is left as it was.
+// Makes `list` an entry-by-entry copy of `source` (same paths, marks,
+// identities, reasons and order); `source` is left as it was.
 void ReplaceEntries(FileList& list, const FileList& source);
 
 // Removes the entries at `indexes`, which must be ascending and below the

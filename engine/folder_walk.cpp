@@ -1,48 +1,58 @@
 #include "folder_walk.h"
 
+#include <memory>
+
 #include "tree_walk.h"
 #include "wipe_fs.h"
 
 namespace kv {
 namespace fs = std::filesystem;
 
-void WalkItems(std::span<const fs::path> items, const std::function<void(fs::path&&)>& deliver,
-               const WalkProblemFn& problem) {
+void WalkItems(std::span<const fs::path> items, const std::function<void(FileEntry&&)>& deliver,
+               const WalkProblemFn& problem, const WalkFolderFn& folder) {
+  const auto walked = [&deliver](platform::WalkedEntry&& found) {
+    deliver(EntryForWalked(std::move(found.path), found.identity, found.kind, found.pseudo_fs));
+  };
   for (const fs::path& item : items) {
     const platform::NodeInfo node = platform::InspectNode(item);
     switch (node.kind) {
       case platform::NodeKind::kMissing:
         continue;
       case platform::NodeKind::kFolder:
-        platform::WalkFolder(item, deliver, problem);
+        platform::WalkFolder(item, walked, problem, folder);
         continue;
       case platform::NodeKind::kUnknown: {
         // Its folder path could not be followed safely (a link in it, no
-        // access): nothing is listed, and the caller is told why.
+        // access). A path through a link is listed, marked, for the run to
+        // refuse where the user sees it; anything else is reported.
         std::unique_ptr<platform::EntryRef> entry;
         std::error_code ec = platform::EntryRef::Open(item, entry);
         if (!ec) {
           platform::NodeInfo again;
           ec = entry->Inspect(again);
         }
+        if (ec == platform::WipeErrc::kLinkInPath) {
+          deliver(EntryForPath(item));
+          continue;
+        }
         if (ec) {
           if (problem)
             problem(item, ec);
           continue;
         }
-        deliver(fs::path(item));
+        deliver(EntryForPath(item));
         continue;
       }
       default:
-        deliver(fs::path(item));
+        deliver(EntryForWalked(item, platform::IdentityOf(node), node.kind, node.pseudo_fs));
     }
   }
 }
 
-std::vector<fs::path> ExpandItems(std::span<const fs::path> items) {
-  std::vector<fs::path> paths;
-  WalkItems(items, [&paths](fs::path&& path) { paths.push_back(std::move(path)); });
-  return paths;
+std::vector<FileEntry> ExpandItems(std::span<const fs::path> items) {
+  std::vector<FileEntry> entries;
+  WalkItems(items, [&entries](FileEntry&& entry) { entries.push_back(std::move(entry)); });
+  return entries;
 }
 
 }  // namespace kv

@@ -171,7 +171,10 @@ int FileBarPosition(uint64_t offset, int64_t length) {
   return static_cast<int>(std::min(percent, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredHost* host) {
+namespace {
+
+WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity* listed,
+                 int16_t passes, ShredHost* host, std::span<const platform::FileIdentity> in_use) {
   WipeOutcome out;
   const auto fail = [&out](WipeResult code, WipeStep step, std::error_code reason) {
     out.code = code;
@@ -196,31 +199,56 @@ WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredH
     return out;
   }
 
-  switch (node.kind) {
-    case platform::NodeKind::kMissing:
-      // Nothing to destroy, and nothing is created.
+  if (node.kind == platform::NodeKind::kMissing) {
+    // Nothing to destroy, and nothing is created.
+    SetBar(host, 100);
+    fail(overwrite ? kPassFailed : kLengthFailed,
+         overwrite ? WipeStep::kOverwrite : WipeStep::kLength,
+         std::make_error_code(std::errc::no_such_file_or_directory));
+    return out;
+  }
+
+  // Whatever the name leads to now must be what was listed. A mount point,
+  // or a name that may be one, is named as such first: what sits there is
+  // not the name's own file, and its identity is not the listed one.
+  {
+    std::error_code refusal;
+    if (node.mount_root)
+      refusal = platform::WipeErrc::kMountPoint;
+    else if (node.mount_unknown)
+      refusal = platform::WipeErrc::kMountUnknown;
+    else if (listed != nullptr && !platform::IsIdentified(node, *listed))
+      refusal = platform::WipeErrc::kReplaced;
+    if (refusal) {
       SetBar(host, 100);
-      fail(overwrite ? kPassFailed : kLengthFailed,
-           overwrite ? WipeStep::kOverwrite : WipeStep::kLength,
-           std::make_error_code(std::errc::no_such_file_or_directory));
+      fail(node.kind == platform::NodeKind::kRegular ? refused : kDeleteFailed, WipeStep::kInspect,
+           refusal);
       return out;
+    }
+  }
+
+  switch (node.kind) {
     case platform::NodeKind::kFolder:
       SetBar(host, 100);
       fail(kDeleteFailed, WipeStep::kInspect, platform::WipeErrc::kNotAFile);
       return out;
+    case platform::NodeKind::kDevice:
+      // Not a file: neither opened nor removed.
+      SetBar(host, 100);
+      fail(refused, WipeStep::kInspect, platform::WipeErrc::kDevice);
+      return out;
     case platform::NodeKind::kLink:
     case platform::NodeKind::kOther:
-      // A link, device, FIFO or socket: its content is not the listed
-      // file's, or not a file at all. Only the name goes.
+      // A link, FIFO or socket: its content is not the listed file's, or not
+      // a file at all. Only the name goes.
       SetBar(host, 100);
-      if (node.mount_root) {
-        fail(kDeleteFailed, WipeStep::kInspect, platform::WipeErrc::kMountPoint);
-      } else if (std::error_code ec = entry->Remove(node)) {
+      if (std::error_code ec = entry->Remove(node)) {
         fail(kDeleteFailed, WipeStep::kDelete, ec);
       } else {
         out.deleted = true;
       }
       return out;
+    case platform::NodeKind::kMissing:  // answered above
     case platform::NodeKind::kUnknown:
     case platform::NodeKind::kRegular:
       break;
@@ -228,13 +256,14 @@ WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredH
 
   // Content that is not the listed file's alone, or not data on a disk.
   std::error_code refusal;
-  if (node.mount_root)
-    refusal = platform::WipeErrc::kMountPoint;
-  else if (node.pseudo_fs)
+  if (node.pseudo_fs)
     refusal = platform::WipeErrc::kPseudoFile;
+  else if (node.fs_unknown)
+    refusal = platform::WipeErrc::kFileSystemUnknown;
   else if (node.links > 1)
     refusal = platform::WipeErrc::kHardLinked;
-  else if (entry->MappedByThisProgram(node))
+  else if (std::find(in_use.begin(), in_use.end(), platform::IdentityOf(node)) != in_use.end() ||
+           entry->MappedByThisProgram(node))
     refusal = platform::WipeErrc::kInUseByProgram;
   if (refusal) {
     SetBar(host, 100);
@@ -300,8 +329,20 @@ WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredH
   return out;
 }
 
+}  // namespace
+
+WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
+                       int16_t passes, ShredHost* host,
+                       std::span<const platform::FileIdentity> in_use) {
+  return Wipe(path, &listed, passes, host, in_use);
+}
+
+WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredHost* host) {
+  return Wipe(path, nullptr, passes, host, {});
+}
+
 WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, ShredHost* host) {
-  return WipeFileEx(path, passes, host).code;
+  return Wipe(path, nullptr, passes, host, {}).code;
 }
 
 }  // namespace kv

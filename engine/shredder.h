@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <system_error>
+
+#include "wipe_fs.h"
 
 namespace kv {
 
@@ -80,18 +83,32 @@ struct WipeOutcome {
 // StopRequested is tested: a stop ends the overwrite at once and leaves the
 // file in place (outcome `stopped`, code 15).
 //
-// Only what the user listed is touched. A symbolic link, device, FIFO or
-// socket is not opened: only its name is removed. These fail without being
-// opened for writing or removed: a regular file with more than one hard
-// link, a mount point, a file on a kernel pseudo file system, a file the
-// program itself has mapped, a folder, and a name whose folder path contains
-// a link. A missing file gives 15 (5 without passes) and is not created.
+// Only what the user listed is touched. A symbolic link, FIFO or socket is
+// not opened: only its name is removed. These fail without being opened for
+// writing or removed: a block or character device, a regular file with more
+// than one hard link, a mount point, a file on a kernel pseudo file system,
+// a file the program itself has mapped or has in use (`in_use`, its log), a
+// folder, and a name whose folder path contains a link. Where the system
+// cannot tell whether the name is a mount point, or whether it lies on a
+// pseudo file system, it fails as well. A missing file gives 15 (5 without
+// passes) and is not created.
+//
+// `listed` is the identity the entry recorded when it was listed: the name
+// must still lead to that very file, link or FIFO, or the entry fails as
+// WipeErrc::kReplaced, untouched. A name that named nothing when it was
+// listed (an unknown identity) fails the same way if it names anything now.
 //
 // Nothing is left open on return; nothing is thrown. `host` may be null.
+WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
+                       int16_t passes, ShredHost* host = nullptr,
+                       std::span<const platform::FileIdentity> in_use = {});
+
+// The same for a caller that recorded no identity: whatever the path names
+// when the call comes is taken as the listed file.
 WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
                        ShredHost* host = nullptr);
 
-// WipeFileEx's code alone.
+// WipeFileEx's code alone, without an identity.
 WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, ShredHost* host = nullptr);
 
 }  // namespace kv

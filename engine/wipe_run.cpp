@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "run_state.h"
 #include "system_info.h"
@@ -35,8 +36,12 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
   host.SetOverallBarRange(0, clamp(n));
   host.SetOverallBarPosition(0);
   host.SetLabelText({});
-  if (save_log)
+  // The log's own files are the program's, whatever the list says.
+  std::vector<platform::FileIdentity> in_use;
+  if (save_log) {
     log.OpenLastLog();
+    in_use = log.FilesInUse();
+  }
 
   const auto wiping = std::filesystem::path("Wiping ").native();
   size_t stop_index = n;
@@ -52,11 +57,12 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
       break;
     }
     host.SetOverallBarPosition(clamp(i));
-    const std::filesystem::path& path = EntryPath(files, i);
+    const FileEntry& entry = files.entries[i];
+    const std::filesystem::path& path = entry.path;
     host.SetLabelText(wiping + FileNamePart(path));
     WipeOutcome outcome;
     try {
-      outcome = WipeFileEx(path, passes, &host);
+      outcome = WipeFileEx(path, entry.identity, passes, &host, in_use);
     } catch (...) {
       outcome.code = kPassFailed;
       outcome.step = WipeStep::kNone;
@@ -72,7 +78,12 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
     // A file that was overwritten and whose name is gone is deleted, even
     // when its cut failed on the way: listing it would claim it survived.
     if (outcome.code > 0 && !outcome.deleted) {
-      AddEntry(results, path, EntryMark::emFailed);
+      // The entry keeps the identity it was listed with: a later run must
+      // still find that file.
+      FileEntry failed = entry;
+      failed.mark = EntryMark::emFailed;
+      failed.reason = outcome.reason.message();
+      AddEntry(results, std::move(failed));
       if (save_log)
         log.WriteLogPath(path);
     }
@@ -86,10 +97,11 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
   if (save_log)
     log.WriteUserCancelHeading();
   for (size_t j = stop_index; j < n; ++j) {
-    const std::filesystem::path& path = EntryPath(files, j);
+    FileEntry unreached = files.entries[j];
     if (save_log)
-      log.WriteLogPath(path);
-    AddEntry(results, path, MarkForPath(path));
+      log.WriteLogPath(unreached.path);
+    RefreshMark(unreached);
+    AddEntry(results, std::move(unreached));
   }
   if (save_log) {
     log.CloseLastLog(EntryCount(files), EntryCount(results), RunOptions.Overwrite,

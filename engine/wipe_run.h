@@ -41,16 +41,20 @@ class RunHost : public ShredHost {
 std::filesystem::path::string_type FileNamePart(const std::filesystem::path& path);
 
 // Runs the whole list. Reads RunOptions (SaveLog, Overwrite, Passes), clears
-// StopRequested at the start and tests it before every file. An entry
+// StopRequested at the start and tests it before every file. Each entry is
+// wiped only while its path leads to the file it was listed with (its
+// identity), and never when that file is one of the log's (FilesInUse). An
+// entry
 // counts as not deleted when the shredder reports a failure and the name is
 // still on disk (a completed overwrite whose cut failed but whose name went
 // counts as deleted). A file during
 // which a stop arrived is left in place and counts as not reached. Nothing
 // thrown while an entry is wiped escapes: that entry fails and the run goes
 // on. At the end
-// `files` holds the entries that were not deleted, marked emFailed, followed
-// after a stop by the entries never reached, with fresh marks; `results` is
-// empty again. `log` is used only while SaveLog is on.
+// `files` holds the entries that were not deleted, marked emFailed with the
+// reason, followed after a stop by the entries never reached, with fresh
+// marks (RefreshMark); every entry keeps the identity it was listed with.
+// `results` is empty again. `log` is used only while SaveLog is on.
 void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log);
 
 }  // namespace kv

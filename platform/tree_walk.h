@@ -6,7 +6,19 @@
 #include <functional>
 #include <system_error>
 
+#include "wipe_fs.h"
+
 namespace kv::platform {
+
+// One entry that the walk delivers, as the walk saw it.
+struct WalkedEntry {
+  std::filesystem::path path;
+  // The file the name led to when the walk met it: the run later wipes the
+  // entry only while the name still leads there.
+  FileIdentity identity;
+  NodeKind kind = NodeKind::kRegular;  // kRegular, kLink, kDevice or kOther
+  bool pseudo_fs = false;              // it lies on a kernel pseudo file system
+};
 
 // Calls `deliver` for every entry below the folder `root` that is not a
 // folder, depth first: each folder in the file system's enumeration order, a
@@ -17,17 +29,26 @@ namespace kv::platform {
 //     following a link: a link is delivered as itself, never walked into.
 //   - Another mounted file system or a bind mount below `root` (a folder or
 //     a file) is neither entered nor delivered: `problem` is told with
-//     WipeErrc::kMountPoint.
+//     WipeErrc::kMountPoint. A folder for which that cannot be told
+//     (WipeErrc::kMountUnknown) is not entered either.
 //   - A folder that cannot be opened or read is reported to `problem` with
 //     the reason; what was read of it before stands.
+//   - Each entry comes with its identity, taken from what the walk read
+//     anyway: the folder's enumeration where it is reliable (checked once
+//     per folder against a full look at one of its names), otherwise a look
+//     at each name. No entry costs a call of its own where the enumeration
+//     can be trusted.
+//   - `folder`, when given, is told of every folder the walk enters, `root`
+//     first and every folder before anything inside it, with its identity.
 // Paths keep their exact bytes; a root that ends in a separator gets no
 // second one. Trees of any depth and paths of any length work, and the walk
 // holds only a few handles open at a time.
-// Each path is handed over as an rvalue, so a caller that keeps it can take
-// it without a copy.
-void WalkFolder(const std::filesystem::path& root,
-                const std::function<void(std::filesystem::path&&)>& deliver,
-                const std::function<void(const std::filesystem::path&, std::error_code)>& problem);
+// Each entry is handed over as an rvalue, so a caller that keeps its path
+// can take it without a copy.
+void WalkFolder(
+    const std::filesystem::path& root, const std::function<void(WalkedEntry&&)>& deliver,
+    const std::function<void(const std::filesystem::path&, std::error_code)>& problem,
+    const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder = {});
 
 }  // namespace kv::platform
 

@@ -31,6 +31,14 @@ class WipeCategoryImpl : public std::error_category {
         return "stopped by the user";
       case WipeErrc::kInternal:
         return "internal error";
+      case WipeErrc::kReplaced:
+        return "it was replaced or moved after it was listed";
+      case WipeErrc::kDevice:
+        return "it is a device; this program wipes files";
+      case WipeErrc::kMountUnknown:
+        return "cannot tell whether it is a mount point";
+      case WipeErrc::kFileSystemUnknown:
+        return "cannot tell whether it is a kernel pseudo file";
     }
     return "unknown error";
   }

@@ -25,16 +25,20 @@ namespace kv::platform {
 // Why the platform layer refused an entry although the system call itself
 // would have gone through. Each has its own message for diagnostics.
 enum class WipeErrc {
-  kLinkInPath = 1,  // a folder of the path is a symbolic link or reparse point
-  kHardLinked,      // the file has other names, which would keep its content
-  kMountPoint,      // the name is the root of another mount (or a bind mount)
-  kPseudoFile,      // a kernel pseudo file (proc, sysfs, ...): not data on a disk
-  kInUseByProgram,  // the running program has the file mapped (its own code)
-  kKeptGrowing,     // the file kept growing while its new tail was overwritten
-  kNotAFile,        // the name is a folder
-  kChanged,         // the name now names another file than the one inspected
-  kStopped,         // the user stopped the run during the overwrite
-  kInternal,        // an unexpected failure inside the program
+  kLinkInPath = 1,     // a folder of the path is a symbolic link or reparse point
+  kHardLinked,         // the file has other names, which would keep its content
+  kMountPoint,         // the name is the root of another mount (or a bind mount)
+  kPseudoFile,         // a kernel pseudo file (proc, sysfs, ...): not data on a disk
+  kInUseByProgram,     // the running program has the file mapped (its own code)
+  kKeptGrowing,        // the file kept growing while its new tail was overwritten
+  kNotAFile,           // the name is a folder
+  kChanged,            // the name now names another file than the one inspected
+  kStopped,            // the user stopped the run during the overwrite
+  kInternal,           // an unexpected failure inside the program
+  kReplaced,           // the name leads to another file than the one listed
+  kDevice,             // a block or character device: only files are wiped
+  kMountUnknown,       // whether the name is a mount point cannot be told
+  kFileSystemUnknown,  // whether it lies on a pseudo file system cannot be told
 };
 
 const std::error_category& WipeCategory();
@@ -47,7 +51,8 @@ enum class NodeKind {
   kRegular,  // a regular file
   kFolder,   // a folder
   kLink,     // a symbolic link or another reparse point
-  kOther,    // a device, FIFO or socket
+  kDevice,   // a block or character device
+  kOther,    // a FIFO or socket
 };
 
 struct NodeInfo {
@@ -59,13 +64,19 @@ struct NodeInfo {
   int64_t size = 0;         // length in bytes of a regular file
   bool mount_root = false;  // the name is where another mount (or a bind mount) sits
   bool pseudo_fs = false;   // it lies on a kernel pseudo file system
+  // Where the system could not answer, the name is treated as what it might
+  // be: whether it is a mount point, or whether its file system is a kernel
+  // pseudo file system, could not be told.
+  bool mount_unknown = false;
+  bool fs_unknown = false;
 };
 
 // What identifies a file for as long as it exists: the device and inode
 // number on POSIX, the volume serial number and file ID on Windows. A list
 // entry records it when the file is listed, and the wipe goes ahead only
-// when the name still leads to that file. `known` is false when nothing
-// could be inspected at listing time.
+// when the name still leads to that file (a link, device or FIFO included:
+// its name is removed only while it is the one listed). `known` is false
+// when the name named nothing, or could not be inspected, at listing time.
 struct FileIdentity {
   uint64_t device = 0;
   uint64_t inode = 0;
@@ -74,11 +85,18 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// The identity of an inspected regular file; unknown for anything else.
+// The identity of whatever an inspection found; unknown when it found
+// nothing or could not look.
 inline FileIdentity IdentityOf(const NodeInfo& node) {
-  if (node.kind != NodeKind::kRegular)
+  if (node.kind == NodeKind::kMissing || node.kind == NodeKind::kUnknown)
     return {};
   return {node.device, node.inode, true};
+}
+
+// True when `node` is what `identity` identifies.
+inline bool IsIdentified(const NodeInfo& node, const FileIdentity& identity) {
+  return identity.known && node.kind != NodeKind::kMissing && node.kind != NodeKind::kUnknown &&
+         node.device == identity.device && node.inode == identity.inode;
 }
 
 // The largest single write request, a multiple of the 20-byte chunk.
@@ -169,10 +187,17 @@ class EntryRef {
   // deletion; POSIX has no sharing modes and other openers are not excluded.
   std::error_code OpenFile(const NodeInfo& expected, std::unique_ptr<WipeHandle>& out) const;
 
-  // Removes the name. When `expected` identifies a regular file, the name
-  // must still be that file (WipeErrc::kChanged otherwise); a link is removed
-  // itself, never its target.
+  // Removes the name. It must still be the file, link, device or FIFO that
+  // `expected` describes (WipeErrc::kChanged otherwise); a link is removed
+  // itself, never its target. Never removes a folder.
   std::error_code Remove(const NodeInfo& expected) const;
+
+  // Removes the name when it is still the folder `expected` identifies, is
+  // empty and is no mount point: the folder is checked right before it goes,
+  // and a link is never followed. A folder that holds anything stays, with
+  // the system's reason (a folder that is not empty); another file or folder
+  // under the name gives WipeErrc::kReplaced.
+  std::error_code RemoveFolder(const FileIdentity& expected) const;
 
   // The folder of the entry as the platform identifies it.
   const std::filesystem::path& path() const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "last_action_log.h"
+#include "wipe_fs.h"
 #include "test_util.h"
 
 namespace {
@@ -47,6 +48,26 @@ std::string WhyNoInjection(const TempDir& dir) {
   if (!fs::exists(probe))
     return "strace cannot trace here (ptrace restricted?)";
   return {};
+}
+
+// The start of a command that runs a program under strace with these
+// failures injected.
+std::string Traced(const std::vector<std::string>& injections) {
+  // LeakSanitizer cannot work under ptrace: a sanitizer build checks for
+  // leaks everywhere but here.
+  std::string command = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
+  command += "strace -f -qq -o /dev/null";
+  for (const std::string& injection : injections)
+    command += " -e inject=" + injection;
+  return command;
+}
+
+// Why the test's expected messages cannot be used here: they assume paths
+// that need no quoting.
+bool NeedsQuoting(const fs::path& path) {
+  return path.string().find_first_not_of(
+             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/-_.") !=
+         std::string::npos;
 }
 
 // What a run leaves of a file.
@@ -96,9 +117,7 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
   TempDir dir;
   if (const std::string why = WhyNoInjection(dir); !why.empty())
     GTEST_SKIP() << why;
-  if (dir.path().string().find_first_not_of(
-          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/-_.") !=
-      std::string::npos)
+  if (NeedsQuoting(dir.path()))
     GTEST_SKIP() << "the expected messages assume a temporary folder that needs no quoting";
 
   // A copy of the program in a folder of its own keeps its log beside itself,
@@ -128,6 +147,8 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
   const std::string perm = std::make_error_code(std::errc::operation_not_permitted).message();
   const std::string in_place = " (the file is left in place, not deleted)";
   const std::string deleted_anyway = " (the file was deleted all the same)";
+  const std::string fs_unknown =
+      kv::platform::make_error_code(kv::platform::WipeErrc::kFileSystemUnknown).message();
 
   // "@1" and "@2" stand for the two files' paths.
   const struct Row {
@@ -206,6 +227,25 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        Left::kSameLength,
        Left::kIntact,
        "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n@1\r\n@2\r\n\r\n"},
+      // Whether a file lies on a kernel pseudo file system cannot be told:
+      // it is not written.
+      {"ENOSYS on fstatfs",
+       {"fstatfs:error=ENOSYS"},
+       "@1 @2",
+       1,
+       "kvwipe: @1: left alone: " + fs_unknown + "\nkvwipe: @2: left alone: " + fs_unknown + "\n",
+       Left::kIntact,
+       Left::kIntact,
+       ""},
+      {"Ctrl+C during the first file",
+       {"pwrite64:signal=SIGINT:when=2"},
+       "--log @1 @2",
+       130,
+       "kvwipe: @1: interrupted: left in place, partly overwritten, neither cut nor deleted\n"
+       "kvwipe: @2: interrupted: not reached\n",
+       Left::kSameLength,
+       Left::kIntact,
+       "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n@1\r\n@2\r\n\r\n"},
       // Even with every write failing, the root is not walked at all.
       {"the root folder listed",
        {"pwrite64:error=EPERM", "ftruncate:error=EPERM", "unlinkat:error=EPERM",
@@ -237,12 +277,7 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
       if (geteuid() == 0 && std::system("command -v setpriv >/dev/null 2>&1") == 0)
         command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
-    // LeakSanitizer cannot work under ptrace: a sanitizer build checks for
-    // leaks everywhere but here.
-    command += "env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
-    command += "strace -f -qq -o /dev/null";
-    for (const std::string& injection : row.injections)
-      command += " -e inject=" + injection;
+    command += Traced(row.injections);
     const fs::path err_file = dir / "stderr";
     command +=
         " " + Quote(program.string()) + " " +
@@ -264,6 +299,106 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
           << log;
     }
   }
+}
+
+// Bind mounts of the same file system show no other device number. Where
+// statx is missing (kernels before 4.11) or forbidden (seccomp filters that
+// answer ENOSYS or EPERM), they are still found, by mount id or by the mount
+// table; where neither can be had, every file is refused.
+TEST(FaultInjection, BindMountsAreFoundWithoutStatx) {
+  TempDir dir;
+  if (const std::string why = WhyNoInjection(dir); !why.empty())
+    GTEST_SKIP() << why;
+  if (geteuid() != 0)
+    GTEST_SKIP() << "bind mounts need root";
+  if (NeedsQuoting(dir.path()))
+    GTEST_SKIP() << "the expected messages assume a temporary folder that needs no quoting";
+  const fs::path outside = dir / "outside";
+  const fs::path tree = dir / "tree";
+  fs::create_directories(outside / "folder");
+  fs::create_directories(tree / "folder-mount");
+  const std::string secret = kv::test::Pattern(2000, 'S');
+  WriteBytes(outside / "file", secret);
+  WriteBytes(outside / "folder" / "inside", secret);
+  WriteBytes(tree / "file-mount", "placeholder");
+  const auto bind = [](const fs::path& from, const fs::path& to) {
+    return std::system(
+               ("mount --bind " + Quote(from.string()) + " " + Quote(to.string()) + " 2>/dev/null")
+                   .c_str()) == 0;
+  };
+  if (!bind(outside / "file", tree / "file-mount"))
+    GTEST_SKIP() << "cannot bind-mount here";
+  ASSERT_TRUE(bind(outside / "folder", tree / "folder-mount"));
+  const bool private_proc =
+      std::system("unshare -m true 2>/dev/null && command -v unshare >/dev/null") == 0;
+
+  const std::string mount_point =
+      kv::platform::make_error_code(kv::platform::WipeErrc::kMountPoint).message();
+  const std::string unknown =
+      kv::platform::make_error_code(kv::platform::WipeErrc::kMountUnknown).message();
+  // "@t" stands for the tree.
+  const struct Row {
+    const char* name;
+    std::string prefix;  // runs the traced program
+    std::vector<std::string> injections;
+    std::string args;
+    std::string err;
+    bool own_wiped;
+  } rows[] = {
+      {"statx answers ENOSYS",
+       "",
+       {"statx:error=ENOSYS"},
+       "@t/file-mount @t/own",
+       "kvwipe: @t/file-mount: left alone: " + mount_point + "\n",
+       true},
+      // Without file handles the mount table answers.
+      {"statx answers EPERM, no file handles",
+       "",
+       {"statx:error=EPERM", "name_to_handle_at:error=EOPNOTSUPP"},
+       "@t/file-mount @t/own",
+       "kvwipe: @t/file-mount: left alone: " + mount_point + "\n",
+       true},
+      // Without the mount table as well (no /proc): nothing can tell a bind
+      // mount, so nothing is written, whether listed or met in the walk.
+      // (The loader finds the companion library beside the program through
+      // /proc, so its folder is named.)
+      {"no statx, no file handles, no /proc",
+       "unshare -m sh -c 'mount -t tmpfs none /proc && exec \"$@\"' sh env LD_LIBRARY_PATH=" +
+           Quote(fs::path(KVWIPE_PATH).parent_path().string()) + " ",
+       {"statx:error=ENOSYS", "name_to_handle_at:error=EOPNOTSUPP"},
+       "@t/file-mount @t/own @t",
+       "kvwipe: @t/file-mount: left alone: " + unknown + "\nkvwipe: @t/folder-mount: left alone: " +
+           unknown + "\nkvwipe: @t/own: left alone: " + unknown + "\n",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!row.prefix.empty() && !private_proc)
+      continue;  // no private mount namespace to hide /proc in
+    WriteBytes(tree / "own", "mine");
+    const fs::path err_file = dir / "stderr";
+    const std::string command = row.prefix + Traced(row.injections) + " " + Quote(KVWIPE_PATH) +
+                                " " + Replace(row.args, "@t", tree.string()) + " 2>" +
+                                Quote(err_file.string());
+    const int status = ExitStatus(std::system(command.c_str()));
+    EXPECT_EQ(status, 1);
+    const std::string err = ReadBytes(err_file);
+    if (row.own_wiped) {
+      EXPECT_EQ(err, Replace(row.err, "@t", tree.string()));
+    } else {
+      // The walk's own lines come in the folder's enumeration order.
+      for (size_t at = 0, end; (end = row.err.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_NE(err.find(Replace(row.err.substr(at, end - at + 1), "@t", tree.string())),
+                  std::string::npos)
+            << err;
+    }
+    EXPECT_EQ(fs::exists(tree / "own"), !row.own_wiped);
+    EXPECT_TRUE(ReadBytes(outside / "file") == secret) << "the mounted file was written";
+    EXPECT_TRUE(ReadBytes(outside / "folder" / "inside") == secret)
+        << "a file in the mounted folder was written";
+  }
+  std::system(("umount " + Quote((tree / "file-mount").string())).c_str());
+  std::system(("umount " + Quote((tree / "folder-mount").string())).c_str());
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// The walk that turns dropped items into listed paths.
+// The walk that turns dropped items into listed entries.
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <dirent.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
 
 #include "folder_walk.h"
 #include "test_util.h"
+#include "wipe_fs.h"
 
 namespace kv {
 namespace {
@@ -39,6 +43,13 @@ std::vector<fs::path::string_type> Enumerated(const fs::path& folder) {
   closedir(dir);
 #endif
   return names;
+}
+
+std::vector<fs::path> Paths(const std::vector<FileEntry>& entries) {
+  std::vector<fs::path> paths;
+  for (const FileEntry& entry : entries)
+    paths.push_back(entry.path);
+  return paths;
 }
 
 // The expected delivery of `folder`, built by a plain recursive walk.
@@ -73,8 +84,16 @@ TEST(FolderWalk, DeliversFilesDepthFirstInEnumerationOrder) {
   Expected(root, expected);
   expected.push_back(alone);
 
-  const std::vector<fs::path> got = ExpandItems(items);
+  const std::vector<FileEntry> entries = ExpandItems(items);
+  const std::vector<fs::path> got = Paths(entries);
   EXPECT_EQ(got, expected);
+  // Each entry carries the identity of the file that was met, however the
+  // walk learnt it (the enumeration, or a look at the name).
+  for (const FileEntry& entry : entries) {
+    EXPECT_EQ(entry.identity, platform::IdentityOf(platform::InspectNode(entry.path)))
+        << entry.path;
+    EXPECT_TRUE(entry.identity.known) << entry.path;
+  }
   EXPECT_NE(std::find(got.begin(), got.end(), root / ".hidden"), got.end());
   if (with_link) {
     EXPECT_NE(std::find(got.begin(), got.end(), root / "loop"), got.end())
@@ -99,7 +118,7 @@ TEST(FolderWalk, TrailingSeparatorAndExactBytes) {
   fs::create_directory(odd);
   WriteBytes(odd / file_name, "x");
   const std::vector<fs::path> items = {fs::path(odd.native() + separator)};
-  const auto got = ExpandItems(items);
+  const auto got = Paths(ExpandItems(items));
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].native(), odd.native() + separator + file_name);
   EXPECT_EQ(got[0].native().find(fs::path::string_type(2, separator)), fs::path::string_type::npos);
@@ -120,12 +139,68 @@ TEST(FolderWalk, DepthIsUnlimitedAndMissingItemsDeliverNothing) {
   fs::create_directories(deep);
   WriteBytes(deep / "bottom", "b");
   const std::vector<fs::path> items = {dir / "d"};
-  const auto got = ExpandItems(items);
+  const auto got = Paths(ExpandItems(items));
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0], deep / "bottom");
 
   const std::vector<fs::path> missing = {dir / "no-such-folder" / "x"};
   EXPECT_TRUE(ExpandItems(missing).empty());
+}
+
+// Items that the run will refuse are listed all the same, marked risky with
+// the reason, so that the list shows them rather than dropping them.
+TEST(FolderWalk, ItemsTheRunRefusesAreListedRiskyWithTheirReason) {
+  TempDir dir;
+  fs::create_directories(dir / "real" / "sub");
+  WriteBytes(dir / "real" / "file", "f");
+  WriteBytes(dir / "real" / "sub" / "inner", "i");
+  WriteBytes(dir / "plain", "p");
+  struct Case {
+    fs::path item;
+    std::string reason;  // expected; empty: an ordinary entry
+  };
+  std::vector<Case> cases = {{dir / "plain", ""}};
+  if (test::TryCreateSymlink(dir / "real", dir / "link")) {
+    // A file and a folder reached through a link: listed as given, not walked.
+    cases.push_back({dir / "link" / "file", kReasonThroughLink});
+    cases.push_back({dir / "link" / "sub", kReasonThroughLink});
+  }
+#ifndef _WIN32
+  cases.push_back({"/proc/version", kReasonPseudoFile});
+  cases.push_back({"/dev/null", kReasonDevice});
+  if (geteuid() == 0 && mknod((dir / "block").c_str(), S_IFBLK | 0600, makedev(7, 200)) == 0)
+    cases.push_back({dir / "block", kReasonDevice});
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item.string());
+    if (!fs::exists(fs::symlink_status(c.item)))
+      continue;
+    const std::vector<FileEntry> got = ExpandItems(std::span(&c.item, 1));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].path, c.item);
+    EXPECT_EQ(got[0].reason, c.reason);
+    if (!c.reason.empty()) {
+      EXPECT_EQ(got[0].mark, EntryMark::emRisky);
+    }
+    // A path through a link is listed without an identity: nothing behind
+    // the link was looked at.
+    EXPECT_EQ(got[0].identity.known, c.reason != kReasonThroughLink);
+  }
+#ifndef _WIN32
+  // Devices met inside a walked folder carry the mark and reason too.
+  if (geteuid() == 0 && fs::exists(dir / "block")) {
+    const fs::path folder = dir.path();
+    bool found = false;
+    WalkItems(std::span(&folder, 1), [&](FileEntry&& entry) {
+      if (entry.path == dir / "block") {
+        found = true;
+        EXPECT_EQ(entry.mark, EntryMark::emRisky);
+        EXPECT_EQ(entry.reason, kReasonDevice);
+      }
+    });
+    EXPECT_TRUE(found);
+  }
+#endif
 }
 
 }  // namespace

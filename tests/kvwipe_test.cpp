@@ -1,6 +1,7 @@
 // The command-line front, run as a user runs it.
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "system_info.h"
 #include "test_util.h"
@@ -258,26 +260,91 @@ TEST(Kvwipe, AFolderThatCannotBeReadFailsTheRunAndTheRestIsWiped) {
   EXPECT_FALSE(fs::exists(dir / "tree" / "open" / "gone"));
 }
 
+// Copies kvwipe and the companion library into `folder`; returns the copy.
+// A copy in a folder of its own keeps its log beside itself.
+fs::path CopyProgram(const fs::path& folder) {
+  const fs::path built = fs::path(KVWIPE_PATH);
+  fs::create_directories(folder);
+  for (const fs::directory_entry& entry : fs::directory_iterator(built.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path() == built || name.rfind("libkvsys", 0) == 0)
+      fs::copy(entry.path(), folder / name, fs::copy_options::copy_symlinks);
+  }
+  return folder / built.filename();
+}
+
+// The temporaries of the log left in `folder`.
+size_t LogTemporaries(const fs::path& folder) {
+  size_t count = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".KV_LastLog.Txt.", 0) == 0)
+      ++count;
+  }
+  return count;
+}
+
 // A risky file (here one of the program's own help files, beside a copy of
 // the program) is wiped with a warning that the overwrite may miss its old
 // blocks; the warning alone does not fail the run.
 TEST(Kvwipe, ARiskyFileIsWipedWithAWarning) {
   TempDir dir;
-  const fs::path built = fs::path(KVWIPE_PATH);
-  for (const fs::directory_entry& entry : fs::directory_iterator(built.parent_path())) {
-    const std::string name = entry.path().filename().string();
-    if (entry.path() == built || name.rfind("libkvsys", 0) == 0)
-      fs::copy(entry.path(), dir / name, fs::copy_options::copy_symlinks);
-  }
+  const fs::path program = CopyProgram(dir.path());
   WriteBytes(dir / "kvhelp.qch", "help");
   WriteBytes(dir / "plain", "plain");
-  const Outcome run = RunKvwipe(Quote(dir / "kvhelp.qch") + " " + Quote(dir / "plain"), "",
-                                Quote(dir / built.filename()));
+  const Outcome run =
+      RunKvwipe(Quote(dir / "kvhelp.qch") + " " + Quote(dir / "plain"), "", Quote(program));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "kvwipe: " + (dir / "kvhelp.qch").string() +
                          ": warning: risky file: the overwrite may not reach the old blocks\n");
   EXPECT_FALSE(fs::exists(dir / "kvhelp.qch"));
   EXPECT_FALSE(fs::exists(dir / "plain"));
+}
+
+// The log that this run writes is its own file, listed or not: it is left
+// alone, and the run's log then replaces it as always.
+TEST(Kvwipe, TheLogListedForWipingIsLeftAlone) {
+  TempDir dir;
+  const fs::path program = CopyProgram(dir / "program");
+  const fs::path log = dir / "program" / "KV_LastLog.Txt";
+  WriteBytes(log, "the previous log");
+  WriteBytes(dir / "plain", "plain");
+  const Outcome run =
+      RunKvwipe("--log " + Quote(log) + " " + Quote(dir / "plain"), "", Quote(program));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "kvwipe: " + log.string() + ": left alone: " +
+                kv::platform::make_error_code(kv::platform::WipeErrc::kInUseByProgram).message() +
+                "\n");
+  EXPECT_FALSE(fs::exists(dir / "plain"));
+  EXPECT_NE(ReadBytes(log).find("[Canceled By Error]\r\n" + log.string() + "\r\n"),
+            std::string::npos)
+      << ReadBytes(log);
+  EXPECT_EQ(LogTemporaries(dir / "program"), 0u);
+}
+
+// A device node is not a file: it is neither opened nor removed, whether it
+// is listed or met in a folder, and the run fails. (A FIFO or socket still
+// loses its name.)
+TEST(Kvwipe, ADeviceIsLeftAlone) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "making a device node needs root";
+  TempDir dir;
+  fs::create_directory(dir / "tree");
+  // The null device's numbers: harmless even to a program that opened it.
+  for (const fs::path& node : {dir / "null", dir / "tree" / "null"})
+    ASSERT_EQ(mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0) << node;
+  WriteBytes(dir / "tree" / "file", "f");
+  const std::string device =
+      kv::platform::make_error_code(kv::platform::WipeErrc::kDevice).message();
+  const Outcome run = RunKvwipe(Quote(dir / "null") + " " + Quote(dir / "tree"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "kvwipe: " + (dir / "null").string() + ": left alone: " + device +
+                         "\nkvwipe: " + (dir / "tree" / "null").string() +
+                         ": left alone: " + device + "\n");
+  EXPECT_TRUE(fs::is_character_file(dir / "null"));
+  EXPECT_TRUE(fs::is_character_file(dir / "tree" / "null"));
+  EXPECT_FALSE(fs::exists(dir / "tree" / "file"));
 }
 
 TEST(Kvwipe, AKernelPseudoFileIsLeftAlone) {

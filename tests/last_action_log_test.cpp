@@ -49,9 +49,9 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
   RunOptions.SaveLog = true;
   RunOptions.Passes = 2;
   FileList files, results;
-  AddEntry(files, report, EntryMark::emNormal);
-  AddEntry(files, big, EntryMark::emNormal);
-  AddEntry(files, notes, EntryMark::emNormal);
+  AddEntry(files, test::Listed(report, EntryMark::emNormal));
+  AddEntry(files, test::Listed(big, EntryMark::emNormal));
+  AddEntry(files, test::Listed(notes, EntryMark::emNormal));
   test::RecordingHost host;
   host.on_messages = [&](int) {
     if (fs::exists(big) && host.file_bar.size() > 3)

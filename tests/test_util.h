@@ -77,6 +77,16 @@ inline bool TryCreateSymlink(const std::filesystem::path& target,
   return !ec;
 }
 
+// The entry that the list takes for `path` from the open dialog
+// (EntryForPath: the identity of what the path names now), drawn with
+// `mark`.
+inline FileEntry Listed(const std::filesystem::path& path, EntryMark mark = EntryMark::emNormal) {
+  FileEntry entry = EntryForPath(path);
+  entry.mark = mark;
+  entry.reason.clear();
+  return entry;
+}
+
 inline std::string Pattern(size_t size, char seed = 'a') {
   std::string bytes(size, '\0');
   for (size_t i = 0; i < size; ++i)

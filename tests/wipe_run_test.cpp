@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "folder_walk.h"
 #include "last_action_log.h"
 #include "run_state.h"
 #include "test_util.h"
@@ -66,8 +67,8 @@ TEST_F(WipeRunTest, WindowOperationsComeInTheirOrder) {
   FileList files, results;
   const fs::path a = File("a.txt", 40);
   const fs::path b = Failing("b.txt");
-  AddEntry(files, a, EntryMark::emNormal);
-  AddEntry(files, b, EntryMark::emNormal);
+  AddEntry(files, test::Listed(a, EntryMark::emNormal));
+  AddEntry(files, test::Listed(b, EntryMark::emNormal));
   RecordingHost host;
   RecordingLog log;
   host.on_messages = [&](int) { host.events.push_back("messages"); };
@@ -114,10 +115,10 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
   const fs::path link = dir_ / "link";
   fs::create_hard_link(File("shared.txt"), link);
   FileList files, results;
-  AddEntry(files, failed, EntryMark::emRisky);
-  AddEntry(files, busy, EntryMark::emNormal);
-  AddEntry(files, later, EntryMark::emRisky);
-  AddEntry(files, link, EntryMark::emNormal);
+  AddEntry(files, test::Listed(failed, EntryMark::emRisky));
+  AddEntry(files, test::Listed(busy, EntryMark::emNormal));
+  AddEntry(files, test::Listed(later, EntryMark::emRisky));
+  AddEntry(files, test::Listed(link, EntryMark::emNormal));
 
   RecordingHost host;
   RecordingLog log;
@@ -155,8 +156,8 @@ TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
   WriteBytes(first, content);
   const fs::path second = File("second.bin");
   FileList files, results;
-  AddEntry(files, first, EntryMark::emNormal);
-  AddEntry(files, second, EntryMark::emNormal);
+  AddEntry(files, test::Listed(first, EntryMark::emNormal));
+  AddEntry(files, test::Listed(second, EntryMark::emNormal));
   RecordingHost host;
   RecordingLog log;
   RunOptions.Passes = 3;
@@ -177,8 +178,8 @@ TEST_F(WipeRunTest, AnErrorThrownDuringAnEntryFailsOnlyThatEntry) {
   const fs::path first = File("first.bin", 1u << 20);
   const fs::path second = File("second.bin");
   FileList files, results;
-  AddEntry(files, first, EntryMark::emNormal);
-  AddEntry(files, second, EntryMark::emNormal);
+  AddEntry(files, test::Listed(first, EntryMark::emNormal));
+  AddEntry(files, test::Listed(second, EntryMark::emNormal));
   RecordingHost host;
   RecordingLog log;
   bool thrown = false;
@@ -206,8 +207,8 @@ TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {
     RunOptions.Passes = passes;
     RunOptions.Overwrite = passes > 0;
     FileList files, results;
-    AddEntry(files, path, EntryMark::emNormal);
-    AddEntry(files, path, EntryMark::emNormal);
+    AddEntry(files, test::Listed(path, EntryMark::emNormal));
+    AddEntry(files, test::Listed(path, EntryMark::emNormal));
     RecordingHost host;
     RecordingLog log;
     RunWipe(files, results, host, log);
@@ -221,7 +222,7 @@ TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {
 TEST_F(WipeRunTest, LogOffMeansNoLogCalls) {
   RunOptions.SaveLog = false;
   FileList files, results;
-  AddEntry(files, File("x"), EntryMark::emNormal);
+  AddEntry(files, test::Listed(File("x"), EntryMark::emNormal));
   RecordingHost host;
   RecordingLog log;
   RunWipe(files, results, host, log);
@@ -237,8 +238,8 @@ TEST_F(WipeRunTest, ALogThatCannotBeCreatedChangesNothing) {
     RunOptions.SaveLog = with_log == 1;
     const fs::path ok = File("ok.txt");
     FileList files, results;
-    AddEntry(files, ok, EntryMark::emNormal);
-    AddEntry(files, Failing("bad.txt"), EntryMark::emNormal);
+    AddEntry(files, test::Listed(ok, EntryMark::emNormal));
+    AddEntry(files, test::Listed(Failing("bad.txt"), EntryMark::emNormal));
     RecordingHost host;
     LastActionLog log(dir_ / "no-such-folder" / LastActionLog::kFileName, [] { return "now"; });
     RunWipe(files, results, host, log);
@@ -248,6 +249,118 @@ TEST_F(WipeRunTest, ALogThatCannotBeCreatedChangesNothing) {
   }
   EXPECT_EQ(outcome[0], outcome[1]);
   EXPECT_EQ(outcome[1].size(), 1u);
+}
+
+// Records the outcome of every entry a run handed to the shredder.
+class OutcomeHost : public RecordingHost {
+ public:
+  std::vector<WipeOutcome> outcomes;
+  void EntryDone(const fs::path&, const WipeOutcome& outcome) override {
+    outcomes.push_back(outcome);
+  }
+};
+
+// Whatever the path leads to at wipe time must be the file that was listed:
+// a file put in its place after the listing is never touched, whether the
+// name named another file, nothing, or was added without an identity.
+TEST_F(WipeRunTest, AnEntryIsWipedOnlyWhileItsPathLeadsToTheListedFile) {
+  const std::string theirs = "another file's content";
+  struct Case {
+    const char* what;
+    std::function<FileEntry(const fs::path&)> list;  // lists the path, then
+    bool replace;  // puts another file under the name before the run
+    bool wiped;
+  };
+  const Case cases[] = {
+      {"listed and still there", [](const fs::path& p) { return test::Listed(p); }, false, true},
+      {"replaced after listing", [](const fs::path& p) { return test::Listed(p); }, true, false},
+      {"named nothing when listed",
+       [](const fs::path& p) {
+         fs::remove(p);
+         return test::Listed(p);
+       },
+       true, false},
+      {"added without an identity",
+       [](const fs::path& p) {
+         FileEntry entry;
+         entry.path = p;
+         return entry;
+       },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = File("entry.txt");
+    FileList files, results;
+    AddEntry(files, c.list(path));
+    if (c.replace) {
+      // A new file, made while the old one still holds its inode number.
+      WriteBytes(dir_ / "elsewhere", theirs);
+      fs::rename(dir_ / "elsewhere", path);
+    }
+    const std::string before = ReadBytes(path);
+    OutcomeHost host;
+    RecordingLog log;
+    RunWipe(files, results, host, log);
+    ASSERT_EQ(host.outcomes.size(), 1u);
+    if (c.wiped) {
+      EXPECT_EQ(host.outcomes[0].code, kWipeOk);
+      EXPECT_FALSE(fs::exists(path));
+      continue;
+    }
+    EXPECT_EQ(host.outcomes[0].reason, platform::WipeErrc::kReplaced);
+    EXPECT_EQ(host.outcomes[0].step, WipeStep::kInspect);
+    EXPECT_EQ(ReadBytes(path), before) << "a file that was not listed was touched";
+    ASSERT_EQ(files.entries.size(), 1u);
+    EXPECT_EQ(files.entries[0].mark, EntryMark::emFailed);
+    EXPECT_EQ(files.entries[0].reason, "it was replaced or moved after it was listed");
+    fs::remove(path);
+  }
+}
+
+// The race of a renamed folder, without any link: while the first, large
+// file is written, the walked folder `victim/sub` is moved away and another
+// folder, `precious`, is renamed to `victim/sub`. The path of the walked
+// `victim/sub/secret` then leads to precious's file, which nobody listed.
+TEST_F(WipeRunTest, AFolderRenamedIntoPlaceDuringTheRunIsNeverWiped) {
+  fs::create_directories(dir_ / "victim" / "sub");
+  fs::create_directory(dir_ / "precious");
+  const std::string listed = test::Pattern(300, 'L');
+  const std::string precious = test::Pattern(300, 'P');
+  WriteBytes(dir_ / "victim" / "sub" / "secret", listed);
+  WriteBytes(dir_ / "precious" / "secret", precious);
+  const fs::path first = File("first.bin", 4u << 20);
+
+  FileList files, results;
+  AddEntry(files, test::Listed(first));
+  const fs::path victim = dir_ / "victim";
+  WalkItems(std::span(&victim, 1),
+            [&files](FileEntry&& entry) { AddEntry(files, std::move(entry)); });
+  ASSERT_EQ(files.entries.size(), 2u);
+
+  OutcomeHost host;
+  RecordingLog log;
+  bool renamed = false;
+  host.on_messages = [&](int) {
+    // A few write requests into the first file: the swap, done by someone
+    // with write access to both parent folders.
+    if (!renamed && host.file_bar.size() == 4) {
+      fs::rename(dir_ / "victim" / "sub", dir_ / "moved-away");
+      fs::rename(dir_ / "precious", dir_ / "victim" / "sub");
+      renamed = true;
+    }
+  };
+  RunWipe(files, results, host, log);
+  ASSERT_TRUE(renamed);
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_EQ(ReadBytes(dir_ / "victim" / "sub" / "secret"), precious)
+      << "a file nobody listed was touched";
+  EXPECT_EQ(ReadBytes(dir_ / "moved-away" / "secret"), listed);
+  ASSERT_EQ(host.outcomes.size(), 2u);
+  EXPECT_EQ(host.outcomes[1].reason, platform::WipeErrc::kReplaced);
+  ASSERT_EQ(files.entries.size(), 1u);
+  EXPECT_EQ(files.entries[0].path, dir_ / "victim" / "sub" / "secret");
+  EXPECT_EQ(files.entries[0].mark, EntryMark::emFailed);
 }
 
 TEST(FileNamePart, TakesThePartAfterTheLastSeparator) {

@@ -123,7 +123,8 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   void BindOptionsPage();
   void BindAboutPage();
   void MoveWindow();
-  void AddPaths(const std::vector<std::filesystem::path>& paths);
+  // Appends the entries, as they were listed, to the file list.
+  void AddEntries(std::vector<kv::FileEntry> entries);
   void ReleaseMarkIcons();
 
   std::unique_ptr<XPMenuStyle> XPMenu1;

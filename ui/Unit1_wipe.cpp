@@ -111,21 +111,22 @@ void TForm1::TabSheet1Show(QObject*) {
   Timer1->stop();
 }
 
-void TForm1::AddPaths(const std::vector<std::filesystem::path>& paths) {
-  ListBox1Model->beginAppend(static_cast<int>(paths.size()));
-  for (const std::filesystem::path& path : paths) {
-    kv::AddEntry(ListBox1Items, path, kv::MarkForPath(path));
-  }
+void TForm1::AddEntries(std::vector<kv::FileEntry> entries) {
+  ListBox1Model->beginAppend(static_cast<int>(entries.size()));
+  for (kv::FileEntry& entry : entries)
+    kv::AddEntry(ListBox1Items, std::move(entry));
   ListBox1Model->endAppend();
 }
 
 void TForm1::SpeedButton1Click() {
   if (const auto files = Dialogs::OpenFiles(this, "Select File(s)")) {
-    std::vector<std::filesystem::path> paths;
-    paths.reserve(static_cast<size_t>(files->size()));
+    // Each entry records the file its name leads to now, and the run wipes
+    // only that file.
+    std::vector<kv::FileEntry> entries;
+    entries.reserve(static_cast<size_t>(files->size()));
     for (const QString& file : *files)
-      paths.push_back(PathFromText(file));
-    AddPaths(paths);
+      entries.push_back(kv::EntryForPath(PathFromText(file)));
+    AddEntries(std::move(entries));
   }
   UpdateSelectionLabel();
 }
@@ -133,7 +134,7 @@ void TForm1::SpeedButton1Click() {
 void TForm1::dragDropFiles(const std::vector<std::filesystem::path>& items) {
   if (PageControl1->currentIndex() != 0)
     return;
-  AddPaths(kv::ExpandItems(items));
+  AddEntries(kv::ExpandItems(items));
   UpdateSelectionLabel();
 }
 

@@ -116,61 +116,22 @@ std::error_code OpenFolderNoFollow(const std::string& folder, int& fd) {
   return OpenComponentwise(folder, fd);
 }
 
-std::error_code StatNoFollow(int folder, const char* name, StatResult& out,
-                             const uint64_t* folder_device) {
-  out = StatResult{};
-  uint64_t parent_device = 0;
-  if (folder_device != nullptr) {
-    parent_device = *folder_device;
-  } else {
-    struct stat folder_st;
-    if (fstat(folder, &folder_st) != 0)
-      return LastError();
-    parent_device = static_cast<uint64_t>(folder_st.st_dev);
-  }
-#if defined(__linux__) && defined(STATX_BASIC_STATS)
-  struct statx stx;
-  if (statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &stx) == 0) {
-    out.mode = stx.stx_mode;
-    out.links = stx.stx_nlink;
-    out.device = static_cast<uint64_t>(makedev(stx.stx_dev_major, stx.stx_dev_minor));
-    out.inode = stx.stx_ino;
-    out.size = static_cast<int64_t>(stx.stx_size);
-    out.mount_root = ((stx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-                      (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0);
-    if (std::string_view(name) != "." && std::string_view(name) != "..")
-      out.mount_root = out.mount_root || out.device != parent_device;
-    else
-      out.mount_root = false;
-    return {};
-  }
-  if (errno != ENOSYS && errno != EPERM)
-    return LastError();
-#endif
-  struct stat st;
-  if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return LastError();
-  out.mode = st.st_mode;
-  out.links = st.st_nlink;
-  out.device = static_cast<uint64_t>(st.st_dev);
-  out.inode = st.st_ino;
-  out.size = static_cast<int64_t>(st.st_size);
-  out.mount_root = std::string_view(name) != "." && std::string_view(name) != ".." &&
-                   static_cast<uint64_t>(st.st_dev) != parent_device;
-  return {};
-}
+namespace {
 
-void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::string>& points) {
-  folder_path.clear();
-  points.clear();
+// The absolute path of the folder open as `fd`, without links, as the
+// kernel has it (the form /proc/self/mountinfo gives). False where it
+// cannot be had: no /proc, a folder outside this process's root, or one
+// that was removed.
+bool FolderRealPath(int fd, std::string& out) {
+  out.clear();
 #ifdef __linux__
   char link[64];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", folder);
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
   std::string target(4096, '\0');
   for (;;) {
     const ssize_t n = readlink(link, target.data(), target.size());
     if (n < 0)
-      return;
+      return false;
     if (static_cast<size_t>(n) < target.size()) {
       target.resize(static_cast<size_t>(n));
       break;
@@ -178,21 +139,38 @@ void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::str
     target.resize(target.size() * 2);
   }
   if (target.empty() || target[0] != '/')
-    return;  // a folder outside this process's root: nothing to compare with
+    return false;
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (target.size() > kDeleted.size() &&
+      target.compare(target.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0) {
+    return false;  // the folder was removed; a name with this ending is ambiguous
+  }
+  out = std::move(target);
+  return true;
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+// Every mount point of this process's mount table, unescaped. False where
+// the table cannot be read.
+bool ReadMountPoints(std::vector<std::string>& points) {
+  points.clear();
+#ifdef __linux__
   UniqueFd fd(RetryAfterSignal(-1, open, "/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
   if (!fd.valid())
-    return;
+    return false;
   std::string text;
   char buffer[16384];
   for (;;) {
     const ssize_t n = RetryAfterSignal(ssize_t{-1}, read, fd.get(), buffer, sizeof buffer);
-    if (n <= 0)
+    if (n < 0)
+      return false;
+    if (n == 0)
       break;
     text.append(buffer, static_cast<size_t>(n));
   }
-  std::string prefix = target;
-  if (prefix.back() != '/')
-    prefix.push_back('/');
   // Lines: "id parent major:minor root mount-point options ...", with blanks,
   // tabs, newlines and backslashes in paths written as octal escapes.
   size_t at = 0;
@@ -227,23 +205,155 @@ void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::str
       }
       point.push_back(escaped[i]);
     }
+    points.push_back(std::move(point));
+  }
+  return !points.empty();
+#else
+  return false;
+#endif
+}
+
+// The id of the mount that `name` in `folder` lies on, the folder itself
+// for an empty name. False where the file system cannot encode a handle
+// (the kernel then gives no mount id) or the call is not available.
+bool MountIdOf(int folder, const char* name, int& id) {
+#if defined(__linux__) && defined(MAX_HANDLE_SZ)
+  alignas(struct file_handle) unsigned char buffer[sizeof(struct file_handle) + MAX_HANDLE_SZ];
+  auto* handle = reinterpret_cast<struct file_handle*>(buffer);
+  handle->handle_bytes = MAX_HANDLE_SZ;
+  const int flags = *name == '\0' ? AT_EMPTY_PATH : AT_SYMLINK_NOFOLLOW;
+  // A handle larger than the buffer still comes with its mount id.
+  if (name_to_handle_at(folder, name, handle, &id, flags) == 0 || errno == EOVERFLOW)
+    return true;
+  return false;
+#else
+  (void)folder;
+  (void)name;
+  (void)id;
+  return false;
+#endif
+}
+
+enum class Mount { kSame, kOther, kUnknown };
+
+// Whether `name` in `folder` lies on the folder's own mount, for a name on
+// the folder's device, where statx cannot say.
+Mount MountOf(int folder, const char* name) {
+  int own = 0, its = 0;
+  if (MountIdOf(folder, "", own) && MountIdOf(folder, name, its))
+    return own == its ? Mount::kSame : Mount::kOther;
+  std::string path;
+  std::vector<std::string> points;
+  if (!FolderRealPath(folder, path) || !ReadMountPoints(points))
+    return Mount::kUnknown;
+  if (path.back() != '/')
+    path.push_back('/');
+  path += name;
+  for (const std::string& point : points) {
+    if (point == path)
+      return Mount::kOther;
+  }
+  return Mount::kSame;
+}
+
+}  // namespace
+
+std::error_code StatNoFollow(int folder, const char* name, StatResult& out,
+                             const uint64_t* folder_device) {
+  out = StatResult{};
+  uint64_t parent_device = 0;
+  if (folder_device != nullptr) {
+    parent_device = *folder_device;
+  } else {
+    struct stat folder_st;
+    if (fstat(folder, &folder_st) != 0)
+      return LastError();
+    parent_device = static_cast<uint64_t>(folder_st.st_dev);
+  }
+  const bool self = std::string_view(name) == "." || std::string_view(name) == "..";
+  bool stated = false;
+#if defined(__linux__) && defined(STATX_BASIC_STATS)
+  struct statx stx;
+  if (statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &stx) == 0) {
+    out.mode = stx.stx_mode;
+    out.links = stx.stx_nlink;
+    out.device = static_cast<uint64_t>(makedev(stx.stx_dev_major, stx.stx_dev_minor));
+    out.inode = stx.stx_ino;
+    out.size = static_cast<int64_t>(stx.stx_size);
+    if (self)
+      return {};
+    if (out.device != parent_device) {
+      out.mount_root = true;
+      return {};
+    }
+    if ((stx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+      out.mount_root = (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+      return {};
+    }
+    stated = true;  // a kernel too old to tell mount roots: ask below
+  } else if (errno != ENOSYS && errno != EPERM) {
+    return LastError();
+  }
+#endif
+  if (!stated) {
+    struct stat st;
+    if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+      return LastError();
+    out.mode = st.st_mode;
+    out.links = st.st_nlink;
+    out.device = static_cast<uint64_t>(st.st_dev);
+    out.inode = st.st_ino;
+    out.size = static_cast<int64_t>(st.st_size);
+    if (self)
+      return {};
+    if (out.device != parent_device) {
+      out.mount_root = true;
+      return {};
+    }
+  }
+  // The same device: a bind mount of the same file system shows no other
+  // device number, so the mount itself must be asked.
+  switch (MountOf(folder, name)) {
+    case Mount::kSame:
+      break;
+    case Mount::kOther:
+      out.mount_root = true;
+      break;
+    case Mount::kUnknown:
+      out.mount_unknown = true;
+      break;
+  }
+  return {};
+}
+
+void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::string>& points) {
+  folder_path.clear();
+  points.clear();
+  std::string target;
+  std::vector<std::string> all;
+  if (!FolderRealPath(folder, target) || !ReadMountPoints(all))
+    return;
+  std::string prefix = target;
+  if (prefix.back() != '/')
+    prefix.push_back('/');
+  for (std::string& point : all) {
     if (point.size() > prefix.size() && point.compare(0, prefix.size(), prefix) == 0)
       points.push_back(std::move(point));
   }
   folder_path = std::move(target);
-#else
-  (void)folder;
-#endif
 }
 
-bool OnPseudoFileSystem(int fd) {
+std::error_code OnPseudoFileSystem(int fd, bool& pseudo) {
+  pseudo = false;
 #ifdef __linux__
   struct statfs fs;
-  return fstatfs(fd, &fs) == 0 && linux_fs::IsPseudo(static_cast<uint64_t>(fs.f_type));
+  if (RetryAfterSignal(-1, fstatfs, fd, &fs) != 0)
+    return LastError();
+  pseudo = linux_fs::IsPseudo(static_cast<uint64_t>(fs.f_type));
 #else
   (void)fd;
-  return false;
 #endif
+  return {};
 }
 
 bool IsMappedByThisProcess(uint64_t device, uint64_t inode) {

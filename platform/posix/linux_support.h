@@ -28,12 +28,19 @@ struct StatResult {
   uint64_t device = 0;
   uint64_t inode = 0;
   int64_t size = 0;
-  bool mount_root = false;  // the name is the root of a mount, bind mounts included
+  bool mount_root = false;     // the name is the root of a mount, bind mounts included
+  bool mount_unknown = false;  // whether it is could not be told
 };
 
 // Inspects `name` in `folder` without following it. A name whose device
-// differs from its folder's, or that statx reports as a mount root, is a
-// mount root.
+// differs from its folder's is a mount root. On the same device (a bind
+// mount of the same file system), statx's mount-root attribute answers
+// where the kernel has it (Linux 5.8); without it (older kernels, or a
+// filter that answers statx with ENOSYS or EPERM) the name's mount id is
+// compared with its folder's (name_to_handle_at), and where the file system
+// cannot give one, the name is looked up in /proc/self/mountinfo. When none
+// of them answers, `mount_unknown` is set: callers refuse such a name.
+// "." and ".." are never mount roots of their folder.
 // `folder_device` saves a call when the caller knows the folder's device.
 std::error_code StatNoFollow(int folder, const char* name, StatResult& out,
                              const uint64_t* folder_device = nullptr);
@@ -45,8 +52,10 @@ std::error_code StatNoFollow(int folder, const char* name, StatResult& out,
 void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::string>& points);
 
 // Whether the file open as `fd` lies on a kernel pseudo file system (proc,
-// sysfs, debugfs and the like). False where the system cannot tell.
-bool OnPseudoFileSystem(int fd);
+// sysfs, debugfs and the like), in `pseudo`. Returns the reason when the
+// system cannot tell (fstatfs failed); `pseudo` is then false, and callers
+// that would write refuse. Non-Linux systems answer false.
+std::error_code OnPseudoFileSystem(int fd, bool& pseudo);
 
 // Whether the running process has a file of this device and inode mapped.
 bool IsMappedByThisProcess(uint64_t device, uint64_t inode);

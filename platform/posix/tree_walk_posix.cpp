@@ -1,6 +1,14 @@
 // The folder walk over descriptors: every folder is opened relative to its
 // parent with O_NOFOLLOW, so a folder swapped for a link during the walk is
 // never followed, and only the folder being read is held open.
+//
+// Each entry's identity comes from the folder's enumeration (d_ino, on the
+// folder's device) where that can be trusted, so that a large tree costs no
+// call per file. Some file systems enumerate other numbers than they report
+// for the file itself (FUSE file systems without their own inode numbers,
+// overlays of several file systems), so the first name of every folder is
+// looked at in full, and a folder whose enumeration disagrees has every
+// name looked at.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +34,7 @@ namespace {
 struct Name {
   std::string text;
   unsigned char type;  // d_type; DT_UNKNOWN when the file system does not say
+  ino_t inode;         // d_ino
 };
 
 // One folder on the way down: its path text (with a trailing separator), its
@@ -37,7 +46,33 @@ struct Level {
   ino_t inode = 0;
   std::vector<Name> names;
   size_t next = 0;
+  bool probed = false;     // a name's enumerated identity was compared with its own
+  bool look_each = false;  // they differed: every name is looked at
 };
+
+NodeKind KindOfType(unsigned char type) {
+  switch (type) {
+    case DT_REG:
+      return NodeKind::kRegular;
+    case DT_LNK:
+      return NodeKind::kLink;
+    case DT_BLK:
+    case DT_CHR:
+      return NodeKind::kDevice;
+    default:
+      return NodeKind::kOther;
+  }
+}
+
+NodeKind KindOfMode(uint32_t mode) {
+  if (S_ISREG(mode))
+    return NodeKind::kRegular;
+  if (S_ISLNK(mode))
+    return NodeKind::kLink;
+  if (S_ISBLK(mode) || S_ISCHR(mode))
+    return NodeKind::kDevice;
+  return NodeKind::kOther;
+}
 
 // Reads every name of the folder `fd` (which stays open and positioned at
 // the start). Returns the reason when the folder could not be read to its
@@ -64,7 +99,7 @@ std::error_code ReadNames(int fd, std::vector<Name>& names) {
     const char* name = entry->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
       continue;
-    names.push_back(Name{name, entry->d_type});
+    names.push_back(Name{name, entry->d_type, entry->d_ino});
   }
   closedir(dir);
   return error;
@@ -79,9 +114,10 @@ std::string FolderText(const std::filesystem::path& root) {
 
 }  // namespace
 
-void WalkFolder(const std::filesystem::path& root,
-                const std::function<void(std::filesystem::path&&)>& deliver,
-                const std::function<void(const std::filesystem::path&, std::error_code)>& problem) {
+void WalkFolder(
+    const std::filesystem::path& root, const std::function<void(WalkedEntry&&)>& deliver,
+    const std::function<void(const std::filesystem::path&, std::error_code)>& problem,
+    const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder) {
   const auto report = [&problem](const std::string& path, std::error_code ec) {
     if (problem)
       problem(std::filesystem::path(path), ec);
@@ -101,6 +137,11 @@ void WalkFolder(const std::filesystem::path& root,
   }
   probe.reset();
   UniqueFd current(readable);
+  // The walk never leaves the root's file system (other mounts are neither
+  // entered nor delivered), so one answer serves every entry. It only
+  // chooses a mark: the shredder asks again, and refuses, for itself.
+  bool pseudo = false;
+  (void)linux_support::OnPseudoFileSystem(current.get(), pseudo);
 
   // Mount points below the root, read once: a bind mount of a file or a
   // folder of the same file system shows no other device number. When there
@@ -122,6 +163,13 @@ void WalkFolder(const std::filesystem::path& root,
     }
     level.device = st.st_dev;
     level.inode = st.st_ino;
+    if (folder) {
+      // The folder's own name: the root as given, a sub-folder without the
+      // separator that the walk adds.
+      folder(
+          stack.empty() ? root : std::filesystem::path(level.path.substr(0, level.path.size() - 1)),
+          FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), true});
+    }
     ec = ReadNames(current.get(), level.names);
     stack.push_back(std::move(level));
   };
@@ -165,12 +213,15 @@ void WalkFolder(const std::filesystem::path& root,
         continue;
       }
     }
-    if (name.type != DT_DIR && name.type != DT_UNKNOWN) {
-      deliver(std::filesystem::path(std::move(path)));
+    const uint64_t folder_device = static_cast<uint64_t>(level.device);
+    const bool typed = name.type != DT_DIR && name.type != DT_UNKNOWN;
+    if (typed && level.probed && !level.look_each) {
+      deliver(WalkedEntry{std::filesystem::path(std::move(path)),
+                          FileIdentity{folder_device, static_cast<uint64_t>(name.inode), true},
+                          KindOfType(name.type), pseudo});
       continue;
     }
     linux_support::StatResult st;
-    const uint64_t folder_device = static_cast<uint64_t>(level.device);
     if (std::error_code stat_error =
             linux_support::StatNoFollow(current.get(), name.text.c_str(), st, &folder_device)) {
       // Gone since it was listed: nothing to deliver.
@@ -182,8 +233,19 @@ void WalkFolder(const std::filesystem::path& root,
       report(path, WipeErrc::kMountPoint);
       continue;
     }
+    if (typed && !level.probed) {
+      level.probed = true;
+      level.look_each = st.device != folder_device || st.inode != static_cast<uint64_t>(name.inode);
+    }
     if (!S_ISDIR(st.mode)) {
-      deliver(std::filesystem::path(std::move(path)));
+      // A file whose mount cannot be told is delivered all the same: the
+      // run refuses it with that reason, where the user sees it.
+      deliver(WalkedEntry{std::filesystem::path(std::move(path)),
+                          FileIdentity{st.device, st.inode, true}, KindOfMode(st.mode), pseudo});
+      continue;
+    }
+    if (st.mount_unknown) {
+      report(path, WipeErrc::kMountUnknown);
       continue;
     }
     int sub = -1;

@@ -55,6 +55,8 @@ NodeKind KindOf(mode_t mode) {
     return NodeKind::kFolder;
   if (S_ISLNK(mode))
     return NodeKind::kLink;
+  if (S_ISBLK(mode) || S_ISCHR(mode))
+    return NodeKind::kDevice;
   return NodeKind::kOther;
 }
 
@@ -263,7 +265,8 @@ struct EntryRef::State {
   UniqueFd folder;   // the entry's folder, opened without following links
   std::string name;  // the last component
   std::filesystem::path folder_path;
-  bool pseudo_fs = false;  // the folder lies on a kernel pseudo file system
+  bool pseudo_fs = false;   // the folder lies on a kernel pseudo file system
+  bool fs_unknown = false;  // whether it does could not be told
 };
 
 EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -284,7 +287,9 @@ std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_pt
     return ec;
   state->folder.reset(fd);
   state->folder_path = folder;
-  state->pseudo_fs = linux_support::OnPseudoFileSystem(fd);
+  // Fails closed: a folder whose file system cannot be told is treated as a
+  // pseudo file system's, whose names are neither written nor removed.
+  state->fs_unknown = static_cast<bool>(linux_support::OnPseudoFileSystem(fd, state->pseudo_fs));
   out.reset(new EntryRef(std::move(state)));
   return {};
 }
@@ -307,7 +312,9 @@ std::error_code EntryRef::Inspect(NodeInfo& node) const {
   node.mode = st.mode;
   node.size = st.size;
   node.mount_root = st.mount_root;
+  node.mount_unknown = st.mount_unknown;
   node.pseudo_fs = state_->pseudo_fs;
+  node.fs_unknown = state_->fs_unknown;
   return {};
 }
 
@@ -354,6 +361,8 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
   out.reset();
   if (state_->pseudo_fs)
     return WipeErrc::kPseudoFile;
+  if (state_->fs_unknown)
+    return WipeErrc::kFileSystemUnknown;
   UniqueFd fd(RetryAfterSignal(-1, openat, state_->folder.get(), state_->name.c_str(), kFileFlags));
   if (!fd.valid()) {
     if (errno == ELOOP)
@@ -384,18 +393,48 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
 std::error_code EntryRef::Remove(const NodeInfo& expected) const {
   const int folder = state_->folder.get();
   const char* name = state_->name.c_str();
-  if (expected.kind == NodeKind::kRegular) {
+  if (expected.kind == NodeKind::kFolder)
+    return WipeErrc::kNotAFile;
+  if (expected.kind != NodeKind::kMissing && expected.kind != NodeKind::kUnknown) {
+    // The name must still be what was inspected: a link, FIFO or file put in
+    // its place meanwhile is not removed. (POSIX has no removal by
+    // descriptor, so this narrows the window to the two calls below.)
     struct stat st;
     if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
       return LastError();
-    if (!S_ISREG(st.st_mode) || !SameFile(st, expected))
+    if (KindOf(st.st_mode) != expected.kind || !SameFile(st, expected))
       return WipeErrc::kChanged;
   }
   if (state_->pseudo_fs)
     return WipeErrc::kPseudoFile;
-  if (expected.kind == NodeKind::kFolder)
-    return WipeErrc::kNotAFile;
+  if (state_->fs_unknown)
+    return WipeErrc::kFileSystemUnknown;
   if (unlinkat(folder, name, 0) != 0)
+    return LastError();
+  return {};
+}
+
+std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
+  const int folder = state_->folder.get();
+  const char* name = state_->name.c_str();
+  linux_support::StatResult st;
+  if (std::error_code ec = linux_support::StatNoFollow(folder, name, st))
+    return ec;
+  if (!S_ISDIR(st.mode) || !expected.known || st.device != expected.device ||
+      st.inode != expected.inode) {
+    return WipeErrc::kReplaced;
+  }
+  if (st.mount_root)
+    return WipeErrc::kMountPoint;
+  if (st.mount_unknown)
+    return WipeErrc::kMountUnknown;
+  if (state_->pseudo_fs)
+    return WipeErrc::kPseudoFile;
+  if (state_->fs_unknown)
+    return WipeErrc::kFileSystemUnknown;
+  // Removes only an empty folder; a name that became a link or a file
+  // since the look above fails with ENOTDIR rather than being removed.
+  if (unlinkat(folder, name, AT_REMOVEDIR) != 0)
     return LastError();
   return {};
 }

@@ -3,7 +3,10 @@
 // relative to its parent's handle with FILE_OPEN_REPARSE_POINT, and a
 // reparse point (symbolic link, junction, mounted folder) is never entered.
 // Names come from the handle's own enumeration, so no path is ever resolved
-// again and no length limit applies.
+// again and no length limit applies. Each entry's identity is the file ID
+// that the enumeration reports, on the folder's volume, where it agrees with
+// the file's own (checked once per folder by opening one of its names);
+// otherwise every name is opened for its identity.
 //
 // NT has no relative open of "..", so the walk keeps one handle per folder
 // on the way down from the root to the folder being read. Windows has no
@@ -32,16 +35,28 @@ struct Name {
   std::wstring text;
   DWORD attributes = 0;
   DWORD reparse_tag = 0;  // for a reparse point, its kind
+  uint64_t file_id = 0;   // as the enumeration reports it; 0 where it has none
 };
 
 // One folder on the way down: its handle, its path text (with a trailing
-// separator) and its names not yet taken.
+// separator), its volume and its names not yet taken.
 struct Level {
   Handle folder;
   std::wstring path;
+  uint64_t volume = 0;
   std::vector<Name> names;
   size_t next = 0;
+  bool probed = false;     // a name's enumerated file ID was compared with its own
+  bool look_each = false;  // they differed: every name is opened
 };
+
+NodeKind KindOfAttributes(DWORD attributes) {
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+    return NodeKind::kLink;
+  if (attributes & FILE_ATTRIBUTE_DEVICE)
+    return NodeKind::kDevice;
+  return NodeKind::kRegular;
+}
 
 // Reads every name of the open folder. Returns the reason when the folder
 // could not be read to its end; the names read before stay.
@@ -69,7 +84,8 @@ std::error_code ReadNames(HANDLE folder, std::vector<Name>& names) {
         names.push_back(Name{std::wstring(name), entry->FileAttributes,
                              (entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
                                  ? static_cast<DWORD>(entry->EaSize)
-                                 : DWORD{0}});
+                                 : DWORD{0},
+                             static_cast<uint64_t>(entry->FileId.QuadPart)});
       if (entry->NextEntryOffset == 0)
         break;
       at += entry->NextEntryOffset;
@@ -83,12 +99,20 @@ bool IsSeparator(wchar_t c) {
 
 }  // namespace
 
-void WalkFolder(const std::filesystem::path& root,
-                const std::function<void(std::filesystem::path&&)>& deliver,
-                const std::function<void(const std::filesystem::path&, std::error_code)>& problem) {
+void WalkFolder(
+    const std::filesystem::path& root, const std::function<void(WalkedEntry&&)>& deliver,
+    const std::function<void(const std::filesystem::path&, std::error_code)>& problem,
+    const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder) {
   const auto report = [&problem](const std::wstring& path, std::error_code ec) {
     if (problem)
       problem(std::filesystem::path(path), ec);
+  };
+  // Tells `folder` of the folder open in `level`, and learns its volume.
+  const auto entered = [&folder](Level& level, const std::filesystem::path& shown) {
+    const win32::FileIdentity id = win32::IdentityOf(level.folder.get());
+    level.volume = id.volume;
+    if (folder && id.valid)
+      folder(shown, FileIdentity{id.volume, id.index, true});
   };
 
   std::vector<Level> stack;
@@ -104,6 +128,7 @@ void WalkFolder(const std::filesystem::path& root,
     level.path = root.native();
     if (level.path.empty() || !IsSeparator(level.path.back()))
       level.path.push_back(L'\\');
+    entered(level, root);
     if (std::error_code read_error = ReadNames(level.folder.get(), level.names))
       report(root.native(), read_error);
     stack.push_back(std::move(level));
@@ -133,7 +158,23 @@ void WalkFolder(const std::filesystem::path& root,
     // it.
     if (!(name.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
         (name.attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-      deliver(std::filesystem::path(std::move(path)));
+      FileIdentity identity{level.volume, name.file_id, true};
+      if (!level.probed || level.look_each || name.file_id == 0) {
+        Handle file;
+        if (!win32::OpenRelative(level.folder.get(), name.text, FILE_READ_ATTRIBUTES, kShareAll, 0,
+                                 file)) {
+          const win32::FileIdentity id = win32::IdentityOf(file.get());
+          if (id.valid) {
+            if (!level.probed) {
+              level.probed = true;
+              level.look_each = id.volume != level.volume || id.index != name.file_id;
+            }
+            identity = FileIdentity{id.volume, id.index, true};
+          }
+        }
+      }
+      deliver(WalkedEntry{std::filesystem::path(std::move(path)), identity,
+                          KindOfAttributes(name.attributes), false});
       continue;
     }
     Level sub;
@@ -149,9 +190,12 @@ void WalkFolder(const std::filesystem::path& root,
       continue;
     }
     if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-      deliver(std::filesystem::path(std::move(path)));
+      const win32::FileIdentity id = win32::IdentityOf(info);
+      deliver(WalkedEntry{std::filesystem::path(std::move(path)),
+                          FileIdentity{id.volume, id.index, true}, NodeKind::kLink, false});
       continue;
     }
+    entered(sub, std::filesystem::path(path));
     std::error_code read_error = ReadNames(sub.folder.get(), sub.names);
     path.push_back(L'\\');
     sub.path = std::move(path);

@@ -81,7 +81,7 @@ NodeKind KindOf(DWORD attributes) {
   if (attributes & FILE_ATTRIBUTE_DIRECTORY)
     return NodeKind::kFolder;
   if (attributes & FILE_ATTRIBUTE_DEVICE)
-    return NodeKind::kOther;
+    return NodeKind::kDevice;
   return NodeKind::kRegular;
 }
 
@@ -320,8 +320,17 @@ std::error_code EntryRef::Inspect(NodeInfo& node) const {
   if (!GetFileInformationByHandle(handle.get(), &info))
     return LastError();
   Describe(info, node);
-  if (node.kind == NodeKind::kRegular && GetFileType(handle.get()) != FILE_TYPE_DISK)
-    node.kind = NodeKind::kOther;
+  if (node.kind == NodeKind::kRegular) {
+    switch (GetFileType(handle.get())) {
+      case FILE_TYPE_DISK:
+        break;
+      case FILE_TYPE_CHAR:
+        node.kind = NodeKind::kDevice;
+        break;
+      default:
+        node.kind = NodeKind::kOther;  // a pipe
+    }
+  }
   // A folder where another volume is mounted: removing the name would
   // unmount that volume.
   if (node.kind == NodeKind::kLink && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -406,8 +415,11 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
   if (!GetFileInformationByHandle(handle.get(), &info))
     return LastError();
   const NodeKind now = KindOf(info.dwFileAttributes);
-  if (expected.kind == NodeKind::kRegular &&
-      (now != NodeKind::kRegular || !SameFile(info, expected)))
+  if (expected.kind == NodeKind::kRegular && now != NodeKind::kRegular)
+    return WipeErrc::kChanged;
+  // Whatever was inspected, link or file, must still be what the name is.
+  if (expected.kind != NodeKind::kMissing && expected.kind != NodeKind::kUnknown &&
+      !SameFile(info, expected))
     return WipeErrc::kChanged;
   if (now == NodeKind::kFolder)
     return WipeErrc::kNotAFile;
@@ -431,6 +443,40 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
     }
   } else if (status == kStatusDeletePending) {
     return SystemError(ERROR_SHARING_VIOLATION);
+  }
+  return {};
+}
+
+std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
+  if (state_->name.empty())
+    return SystemError(ERROR_ACCESS_DENIED);  // a volume root
+  Handle handle;
+  if (std::error_code ec =
+          OpenRelative(state_->folder.get(), state_->name, DELETE | FILE_READ_ATTRIBUTES, kShareAll,
+                       FILE_DIRECTORY_FILE, handle)) {
+    if (ec == std::error_code(ERROR_DIRECTORY, std::system_category()))
+      return WipeErrc::kReplaced;  // no longer a folder
+    return ec;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle.get(), &info))
+    return LastError();
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    if (win32::IsVolumeMountPoint(handle.get()))
+      return WipeErrc::kMountPoint;
+    return WipeErrc::kReplaced;  // a junction or link put in its place
+  }
+  const win32::FileIdentity id = IdentityOf(info);
+  if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !expected.known ||
+      id.volume != expected.device || id.index != expected.inode) {
+    return WipeErrc::kReplaced;
+  }
+  // Only an empty folder can be marked for deletion.
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = TRUE;
+  if (!SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition,
+                                  sizeof disposition)) {
+    return LastError();
   }
   return {};
 }

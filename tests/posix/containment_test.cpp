@@ -81,7 +81,7 @@ TEST_F(ContainmentTest, AFolderSwappedForALinkMidRunIsNeverFollowed) {
 
   FileList files, results;
   for (const char* name : {"first", "second", "third"})
-    AddEntry(files, listed / "sub" / name, EntryMark::emNormal);
+    AddEntry(files, test::Listed(listed / "sub" / name, EntryMark::emNormal));
   OutcomeHost host;
   bool swapped = false;
   host.on_messages = [&](int) {
@@ -120,15 +120,27 @@ TEST_F(ContainmentTest, ALinkAnywhereInTheFolderPathFailsTheEntry) {
   }
   EXPECT_EQ(ReadBytes(dir_ / "real" / "deeper" / "file"), keep);
 
-  std::vector<fs::path> walked;
+  // A folder handed over through the link is not walked: it is listed as
+  // given, risky, and the run then fails it with that reason.
+  std::vector<FileEntry> walked;
   std::vector<std::error_code> problems;
   const fs::path item = dir_ / "link" / "deeper";
   WalkItems(
-      std::span(&item, 1), [&](const fs::path& path) { walked.push_back(path); },
+      std::span(&item, 1), [&](FileEntry&& entry) { walked.push_back(std::move(entry)); },
       [&](const fs::path&, std::error_code ec) { problems.push_back(ec); });
-  EXPECT_TRUE(walked.empty());
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0], WipeErrc::kLinkInPath);
+  EXPECT_TRUE(problems.empty());
+  ASSERT_EQ(walked.size(), 1u);
+  EXPECT_EQ(walked[0].path, item);
+  EXPECT_EQ(walked[0].mark, EntryMark::emRisky);
+  EXPECT_EQ(walked[0].reason, kReasonThroughLink);
+  FileList files, results;
+  AddEntry(files, std::move(walked[0]));
+  OutcomeHost host;
+  NoLog log;
+  RunWipe(files, results, host, log);
+  ASSERT_EQ(host.outcomes.size(), 1u);
+  EXPECT_EQ(host.outcomes[0].second.reason, WipeErrc::kLinkInPath);
+  EXPECT_EQ(ReadBytes(dir_ / "real" / "deeper" / "file"), keep);
 }
 
 // Lowers the open-file limit for the scope of a test.
@@ -180,7 +192,7 @@ TEST_F(ContainmentTest, TreesDeeperThanPathMaxAreWalkedAndWipedWithFewDescriptor
     FileLimit limit(256);
     const fs::path root = dir_ / "deep";
     WalkItems(
-        std::span(&root, 1), [&](const fs::path& path) { walked.push_back(path); },
+        std::span(&root, 1), [&](FileEntry&& entry) { walked.push_back(entry.path); },
         [&](const fs::path&, std::error_code ec) { problems.push_back(ec); });
     EXPECT_TRUE(problems.empty()) << problems.front().message();
     ASSERT_EQ(walked.size(), static_cast<size_t>(kDepth / 100));
@@ -257,7 +269,7 @@ TEST_F(ContainmentTest, BindMountsInsideAFolderAreNeitherListedNorWiped) {
   std::vector<fs::path> walked;
   std::vector<fs::path> skipped;
   WalkItems(
-      std::span(&tree, 1), [&](const fs::path& path) { walked.push_back(path); },
+      std::span(&tree, 1), [&](FileEntry&& entry) { walked.push_back(entry.path); },
       [&](const fs::path& path, std::error_code ec) {
         EXPECT_EQ(ec, WipeErrc::kMountPoint) << path;
         skipped.push_back(path);

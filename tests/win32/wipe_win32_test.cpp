@@ -304,7 +304,7 @@ TEST(WipeWin32, ALinkInAFolderOfThePathFailsTheEntryAndWritesNothing) {
   // The walk delivers the link as itself and never lists what lies behind it.
   std::vector<fs::path> found;
   platform::WalkFolder(
-      dir / "parent", [&found](const fs::path& p) { found.push_back(p); }, nullptr);
+      dir / "parent", [&found](platform::WalkedEntry&& e) { found.push_back(e.path); }, nullptr);
   EXPECT_EQ(found, std::vector<fs::path>{dir / "parent" / "link"});
 }
 
@@ -424,7 +424,7 @@ TEST(WipeWin32, TheWalkReachesFoldersBeyondTheLengthLimit) {
   std::vector<fs::path> found;
   std::vector<fs::path> problems;
   platform::WalkFolder(
-      dir.path(), [&found](const fs::path& p) { found.push_back(p); },
+      dir.path(), [&found](platform::WalkedEntry&& e) { found.push_back(e.path); },
       [&problems](const fs::path& p, std::error_code) { problems.push_back(p); });
   EXPECT_TRUE(problems.empty());
   ASSERT_EQ(found.size(), 1u);
