@@ -5,7 +5,9 @@
 //
 // Folders are expanded as a drop expands them; every path is marked and run
 // through the same RunWipe as the windows use, which wipes an entry only
-// while its path still leads to the file that was listed.
+// while its path still leads to the file that was listed. The folders that
+// the run emptied are then removed, deepest first, each only while it is
+// still the folder that was walked.
 //
 // Standard output carries only what the user asked to see: with --verbose,
 // each file wiped, one per line. Every problem is one line on standard error:
@@ -14,9 +16,11 @@
 //
 // Every path is shown quoted (see QuotePath), so no file name can drive the
 // terminal or split a line. Exit status: 0 only when every listed file and
-// every file below every listed folder was overwritten as asked and deleted;
-// 1 for anything else; 2 for a usage error (nothing touched); 130 after
-// Ctrl+C, which leaves the file in progress in place.
+// every file below every listed folder was overwritten as asked and deleted,
+// every listed folder and every folder below it was removed, and the log
+// (with --log) was written; 1 for anything else; 2 for a usage error
+// (nothing touched); 130 after Ctrl+C, which leaves the file in progress in
+// place.
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -27,10 +31,14 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "file_list.h"
@@ -54,7 +62,8 @@ constexpr const char* kUsage =
     "              [--no-preserve-root] [--] PATH...\n"
     "Overwrites each file with zeros N times (1 to 3, default 1), flushing every\n"
     "pass to the device, then cuts it to zero length and deletes it. Folders are\n"
-    "walked and every file below them is wiped; the folders themselves stay.\n"
+    "walked, every file below them is wiped, and then the folders are removed.\n"
+    "A path that ends in . or .. is refused.\n"
     "\n"
     "  --passes N          overwrite passes, 1 to 3 (default 1)\n"
     "  --no-overwrite      only cut the files to zero length and delete them\n"
@@ -67,9 +76,10 @@ constexpr const char* kUsage =
     "A file whose overwrite fails or is interrupted is left in place, never cut\n"
     "or deleted. Every problem is one line on standard error:\n"
     "  kvwipe: PATH: WHAT: REASON\n"
-    "Exit status: 0 when every file was overwritten as asked and deleted; 1 when\n"
-    "anything was not; 2 for a usage error; 130 after Ctrl+C, which stops at once\n"
-    "and names the file left in place and every file not reached.\n";
+    "Exit status: 0 when every file was overwritten as asked and deleted, every\n"
+    "folder removed and the log written; 1 when anything was not; 2 for a usage\n"
+    "error; 130 after Ctrl+C, which stops at once and names the file left in\n"
+    "place and every file not reached.\n";
 
 // Set by Ctrl+C. RunWipe clears StopRequested when it starts, so the console
 // host raises it again from this flag: an interrupt during the walk or the
@@ -268,6 +278,7 @@ class ConsoleHost : public kv::RunHost {
   void SetRisky(std::vector<bool> risky) { risky_ = std::move(risky); }
 
   bool failed() const { return failed_; }
+  void MarkFailed() { failed_ = true; }
   const fs::path& left_in_place() const { return left_in_place_; }
   bool stopped_in_file() const { return stopped_in_file_; }
 
@@ -387,6 +398,142 @@ const char* Protected(const fs::path& item) {
   return nullptr;
 }
 
+// True when `c` ends a component of a path the user typed: the platform's
+// name separators, and "/", which Windows takes as well.
+bool IsSeparator(fs::path::value_type c) {
+  return kv::platform::IsNameSeparator(c) || c == fs::path::value_type('/');
+}
+
+// True when the last component of `item` is "." or "..": such a path names
+// its folder or the folder above, which the user did not spell out. Trailing
+// separators do not count ("x/../" ends in "..").
+bool EndsInDots(const fs::path& item) {
+  const auto& text = item.native();
+  size_t end = text.size();
+  while (end > 0 && IsSeparator(text[end - 1]))
+    --end;
+  size_t start = end;
+  while (start > 0 && !IsSeparator(text[start - 1]))
+    --start;
+  const auto last = text.substr(start, end - start);
+  return last == fs::path(".").native() || last == fs::path("..").native();
+}
+
+// The text of a path without its trailing separators, the key under which
+// the walked folders are found; a path of separators alone stays as it is.
+fs::path::string_type FolderKey(const fs::path& path) {
+  fs::path::string_type text = path.native();
+  while (text.size() > 1 && IsSeparator(text.back()))
+    text.pop_back();
+  return text;
+}
+
+// The key of the folder that holds `key`; empty when it has none.
+fs::path::string_type ParentKey(const fs::path::string_type& key) {
+  size_t end = key.size();
+  while (end > 0 && !IsSeparator(key[end - 1]))
+    --end;
+  while (end > 1 && IsSeparator(key[end - 1]))
+    --end;
+  return key.substr(0, end);
+}
+
+// The folders that the walk entered, in the order it entered them (every
+// folder before anything inside it), and what the run left in them.
+class WalkedFolders {
+ public:
+  // A folder walked twice (listed twice, or also inside another listed
+  // folder, under any spelling) is kept once, as the first walk met it.
+  void Add(const fs::path& path, const kv::platform::FileIdentity& identity) {
+    const auto key = FolderKey(path);
+    const auto [known, added] =
+        by_identity_.emplace(std::make_pair(identity.device, identity.inode), folders_.size());
+    if (added)
+      folders_.push_back(Folder{fs::path(key), identity, false});
+    by_path_.emplace(key, known->second);
+  }
+
+  // Something below `path` (or `path` itself) stays: every walked folder
+  // that holds it stays too, without a word of its own, since `path` was
+  // reported already.
+  void KeepAround(const fs::path& path) {
+    for (auto key = FolderKey(path); !key.empty();) {
+      if (const auto found = by_path_.find(key); found != by_path_.end())
+        folders_[found->second].keep = true;
+      const auto parent = ParentKey(key);
+      if (parent == key)
+        break;
+      key = parent;
+    }
+  }
+
+  // Removes the folders, deepest first, each only while it is still the
+  // folder that was walked and empty; never through a link (its parent is
+  // reached without one) and never a mount point. A folder that stays gets
+  // one line "folder kept", and fails the run.
+  void RemoveEmptied(ConsoleHost& host) {
+    std::vector<size_t> pending;
+    for (size_t i = folders_.size(); i-- > 0;)
+      pending.push_back(i);
+    // Reverse walking order puts every folder after those inside it; a
+    // folder listed again under another spelling may still come first, so
+    // one that is not empty yet is tried again once the others have gone.
+    for (;;) {
+      std::vector<std::pair<size_t, std::error_code>> busy;
+      bool removed = false;
+      for (size_t i : pending) {
+        if (folders_[i].keep)
+          continue;
+        const std::error_code ec = Remove(folders_[i]);
+        if (!ec || ec == std::errc::no_such_file_or_directory) {
+          removed = true;  // gone, as it should be
+        } else if (ec == std::errc::directory_not_empty || ec == std::errc::file_exists) {
+          busy.emplace_back(i, ec);
+        } else {
+          Keep(host, folders_[i], ec);
+        }
+      }
+      if (busy.empty() || !removed) {
+        for (const auto& [i, ec] : busy) {
+          if (!folders_[i].keep)
+            Keep(host, folders_[i], ec);
+        }
+        return;
+      }
+      pending.clear();
+      for (const auto& [i, ec] : busy)
+        pending.push_back(i);
+    }
+  }
+
+ private:
+  struct Folder {
+    fs::path path;
+    kv::platform::FileIdentity identity;
+    bool keep;
+  };
+
+  static std::error_code Remove(const Folder& folder) {
+    if (FolderKey(folder.path).find_first_not_of(fs::path("/").native()) ==
+        fs::path::string_type::npos) {
+      return std::make_error_code(std::errc::device_or_resource_busy);  // the root
+    }
+    std::unique_ptr<kv::platform::EntryRef> entry;
+    if (std::error_code ec = kv::platform::EntryRef::Open(folder.path, entry))
+      return ec;
+    return entry->RemoveFolder(folder.identity);
+  }
+
+  void Keep(ConsoleHost& host, const Folder& folder, std::error_code ec) {
+    host.Report(folder.path, "folder kept", ec.message());
+    KeepAround(folder.path);
+  }
+
+  std::vector<Folder> folders_;
+  std::map<std::pair<uint64_t, uint64_t>, size_t> by_identity_;
+  std::unordered_map<fs::path::string_type, size_t> by_path_;
+};
+
 int Run(int argc, char** argv) {
   int passes = 1;
   bool passes_given = false;
@@ -446,6 +593,12 @@ int Run(int argc, char** argv) {
   std::vector<bool> walk(items.size(), false);
   bool refused = false;
   for (size_t i = 0; i < items.size(); ++i) {
+    // As rm does: "x/.." or "." would wipe a folder the user did not name.
+    if (EndsInDots(items[i])) {
+      host.Report(items[i], "refused", "a path that ends in . or .. is not taken");
+      refused = true;
+      continue;
+    }
     std::error_code ec;
     walk[i] = fs::is_directory(fs::symlink_status(items[i], ec));
     if (!walk[i] || !preserve_root)
@@ -462,6 +615,7 @@ int Run(int argc, char** argv) {
 
   kv::FileList files;
   std::vector<bool> risky;
+  WalkedFolders folders;
   // Every entry is listed as the walk met it, with the identity of the file
   // its path led to; the run wipes it only while the path still leads there.
   const auto add = [&](kv::FileEntry&& entry) {
@@ -473,29 +627,42 @@ int Run(int argc, char** argv) {
     kv::AddEntry(files, std::move(entry));
     risky.push_back(warn);
   };
-  const kv::WalkProblemFn problem = [&host](const fs::path& path, std::error_code ec) {
+  const kv::WalkProblemFn problem = [&host, &folders](const fs::path& path, std::error_code ec) {
     const bool refusal = ec.category() == kv::platform::WipeCategory();
     host.Report(path, refusal ? "left alone" : "cannot read the folder", ec.message());
+    folders.KeepAround(path);
+  };
+  const kv::WalkFolderFn walked = [&folders](const fs::path& path,
+                                             const kv::platform::FileIdentity& identity) {
+    folders.Add(path, identity);
   };
   for (size_t i = 0; i < items.size(); ++i) {
     // Any path that is not a folder is listed as given, as the open dialog
     // lists a typed name: one that names nothing is reported instead of
     // being passed over in silence.
     if (walk[i])
-      kv::WalkItems(std::span(&items[i], 1), add, problem);
+      kv::WalkItems(std::span(&items[i], 1), add, problem, walked);
     else
       add(kv::EntryForPath(items[i]));
   }
   host.SetRisky(std::move(risky));
 
+  kv::LastActionLog log;
   if (kv::EntryCount(files) > 0) {
     kv::RunOptions.Overwrite = overwrite;
     kv::RunOptions.Passes = overwrite ? passes : 0;
     kv::RunOptions.SaveLog = save_log;
     kv::FileList results;
-    kv::LastActionLog log;
     NoLog no_log;
     kv::RunWipe(files, results, host, save_log ? static_cast<kv::RunLog&>(log) : no_log);
+    if (save_log && log.error()) {
+      if (log.file().empty()) {
+        std::fputs("kvwipe: cannot write the log: no folder for it can be found\n", stderr);
+        host.MarkFailed();
+      } else {
+        host.Report(log.file(), "cannot write the log", log.error().message());
+      }
+    }
   }
 
   // After the run the list holds the failed entries (already reported),
@@ -504,6 +671,7 @@ int Run(int argc, char** argv) {
   bool first = true;
   bool unreached = false;
   for (const kv::FileEntry& entry : files.entries) {
+    folders.KeepAround(entry.path);
     if (entry.mark == kv::EntryMark::emFailed)
       continue;
     if (first && host.stopped_in_file() && entry.path == host.left_in_place()) {
@@ -515,6 +683,9 @@ int Run(int argc, char** argv) {
     first = false;
     unreached = true;
   }
+  // A stop ends the work: nothing more is removed.
+  if (!interrupted)
+    folders.RemoveEmptied(host);
 
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "kvwipe: write error on standard output: %s\n", std::strerror(errno));

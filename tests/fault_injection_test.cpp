@@ -1,5 +1,6 @@
 // Failures injected into the real kvwipe with strace: for each, what the
 // program says, its exit status, the log, and what is left on the disk.
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "last_action_log.h"
-#include "wipe_fs.h"
 #include "test_util.h"
+#include "wipe_fs.h"
 
 namespace {
 
@@ -107,6 +108,25 @@ void ExpectLeft(const fs::path& path, const std::string& original, Left left,
   }
 }
 
+// The temporaries of the log left in `folder`.
+size_t LogTemporaries(const fs::path& folder) {
+  size_t count = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind(".KV_LastLog.Txt.", 0) == 0)
+      ++count;
+  }
+  return count;
+}
+
+// This user's home folder as the password database has it; empty when it
+// has none that exists.
+std::string PasswordHome() {
+  const struct passwd* entry = getpwuid(getuid());
+  if (entry == nullptr || entry->pw_dir == nullptr || !fs::is_directory(entry->pw_dir))
+    return {};
+  return entry->pw_dir;
+}
+
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
@@ -145,12 +165,25 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
   const std::string io = std::make_error_code(std::errc::io_error).message();
   const std::string nospace = std::make_error_code(std::errc::no_space_on_device).message();
   const std::string perm = std::make_error_code(std::errc::operation_not_permitted).message();
+  const std::string not_empty = std::make_error_code(std::errc::directory_not_empty).message();
   const std::string in_place = " (the file is left in place, not deleted)";
   const std::string deleted_anyway = " (the file was deleted all the same)";
   const std::string fs_unknown =
       kv::platform::make_error_code(kv::platform::WipeErrc::kFileSystemUnknown).message();
+  const std::string home_refused =
+      "kvwipe: @home: refused: it is the home folder (--no-preserve-root allows it)\n"
+      "kvwipe: nothing was wiped\n";
+  // Every call that could change a file fails: a run that failed to refuse
+  // could still harm nothing.
+  const std::vector<std::string> nothing_written = {
+      "pwrite64:error=EPERM", "ftruncate:error=EPERM", "unlinkat:error=EPERM",
+      "unlink:error=EPERM",   "rmdir:error=EPERM",     "fchmod:error=EPERM",
+      "fchmodat:error=EPERM", "renameat:error=EPERM",  "renameat2:error=EPERM",
+      "rename:error=EPERM"};
 
-  // "@1" and "@2" stand for the two files' paths.
+  // "@1" and "@2" stand for the two files' paths, "@data" for their folder,
+  // "@log" for the log, "@home" for this user's home folder as the password
+  // database has it.
   const struct Row {
     const char* name;
     std::vector<std::string> injections;
@@ -159,11 +192,16 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
     std::string err;
     Left first;
     Left second;
-    std::string log;  // the log's lists, from "[Canceled By Error]"; empty: no log
+    // The log's lists, from "[Canceled By Error]"; empty: the previous log,
+    // which every row starts with, is kept as it was.
+    std::string log;
     // Run as an unprivileged user (when the test runs as root) and under a
     // time limit, so that a program that failed to refuse could not harm the
     // system even where an injection did not reach.
     bool confined = false;
+    std::string env = {};    // a command that sets the environment, run before it
+    size_t temporaries = 0;  // temporaries of the log that the row leaves
+    bool data_gone = false;  // the files' folder is removed
   } rows[] = {
       {"EIO on fdatasync",
        {"fdatasync:error=EIO"},
@@ -183,6 +221,27 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        Left::kIntact,
        Left::kIntact,
        ""},
+      {"EIO when the log is flushed",
+       {"fsync:error=EIO"},
+       "--log @1 @2",
+       1,
+       "kvwipe: @log: cannot write the log: " + io + "\n",
+       Left::kGone,
+       Left::kGone,
+       ""},
+      // A kill leaves the log's temporary, never an empty or partial log;
+      // the next run with a log removes the temporary.
+      {"killed during the first file",
+       {"pwrite64:signal=SIGKILL:when=2"},
+       "--log @1 @2",
+       128 + 9,  // as the shell reports a program killed by SIGKILL
+       "*",
+       Left::kSameLength,
+       Left::kIntact,
+       "",
+       false,
+       "",
+       1},
       // Overwritten and gone although the cut failed: the log counts them
       // as deleted.
       {"EIO on ftruncate",
@@ -218,15 +277,27 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        Left::kGone,
        Left::kGone,
        ""},
-      {"Ctrl+C during the first file",
-       {"pwrite64:signal=SIGINT:when=2"},
-       "--log @1 @2",
-       130,
-       "kvwipe: @1: interrupted: left in place, partly overwritten, neither cut nor deleted\n"
-       "kvwipe: @2: interrupted: not reached\n",
-       Left::kSameLength,
-       Left::kIntact,
-       "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n@1\r\n@2\r\n\r\n"},
+      // The folder walked, its files wiped, and then its removal fails.
+      {"the emptied folder cannot be removed",
+       {"unlinkat:error=ENOTEMPTY:when=3"},
+       "--log @data",
+       1,
+       "kvwipe: @data: folder kept: " + not_empty + "\n",
+       Left::kGone,
+       Left::kGone,
+       "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n\r\n"},
+      {"the folder walked and removed",
+       {},
+       "@data",
+       0,
+       "",
+       Left::kGone,
+       Left::kGone,
+       "",
+       false,
+       "",
+       0,
+       true},
       // Whether a file lies on a kernel pseudo file system cannot be told:
       // it is not written.
       {"ENOSYS on fstatfs",
@@ -247,49 +318,62 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        Left::kIntact,
        "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n@1\r\n@2\r\n\r\n"},
       // Even with every write failing, the root is not walked at all.
-      {"the root folder listed",
-       {"pwrite64:error=EPERM", "ftruncate:error=EPERM", "unlinkat:error=EPERM",
-        "fchmod:error=EPERM", "fchmodat:error=EPERM"},
-       "/ @1",
-       1,
+      {"the root folder listed", nothing_written, "/ @1", 1,
        "kvwipe: /: refused: it is the root folder (--no-preserve-root allows it)\n"
        "kvwipe: nothing was wiped\n",
-       Left::kIntact,
-       Left::kIntact,
-       "",
-       true},
+       Left::kIntact, Left::kIntact, "", true},
+      // The home folder is found without HOME as well. (Run as this user,
+      // whose home it is.)
+      {"the home folder listed with HOME unset", nothing_written, "@home @1", 1, home_refused,
+       Left::kIntact, Left::kIntact, "", false, "env -u HOME"},
+      {"the home folder listed with HOME empty", nothing_written, "@home @1", 1, home_refused,
+       Left::kIntact, Left::kIntact, "", false, "env HOME="},
   };
+  const std::string home = PasswordHome();
 
+  const std::string previous_log = "the previous log\r\n";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    if (row.args.find("@home") != std::string::npos && home.empty())
+      continue;  // no home folder to list
     fs::remove_all(data);
-    fs::remove(log_file);
+    WriteBytes(log_file, previous_log);
     fs::create_directory(data);
     WriteBytes(first, first_bytes);
     WriteBytes(second, second_bytes);
 
     const auto paths = [&](const std::string& text) {
-      return Replace(Replace(text, "@1", first.string()), "@2", second.string());
+      return Replace(
+          Replace(Replace(Replace(Replace(text, "@1", first.string()), "@2", second.string()),
+                          "@data", data.string()),
+                  "@log", log_file.string()),
+          "@home", home);
     };
     std::string command;
-    if (row.confined) {
-      command = "timeout 60 ";
-      if (geteuid() == 0 && std::system("command -v setpriv >/dev/null 2>&1") == 0)
-        command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (!row.env.empty())
+      command = row.env + " ";
+    if (row.confined || !row.env.empty())
+      command += "timeout 60 ";
+    if (row.confined && geteuid() == 0 && std::system("command -v setpriv >/dev/null 2>&1") == 0) {
+      command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
     command += Traced(row.injections);
     const fs::path err_file = dir / "stderr";
-    command +=
-        " " + Quote(program.string()) + " " +
-        Replace(Replace(row.args, "@1", Quote(first.string())), "@2", Quote(second.string())) +
-        " >/dev/null 2>" + Quote(err_file.string());
+    command += " " + Quote(program.string()) + " " + paths(row.args) + " >/dev/null 2>" +
+               Quote(err_file.string());
     const int status = ExitStatus(std::system(command.c_str()));
 
     EXPECT_EQ(status, row.status);
-    EXPECT_EQ(ReadBytes(err_file), paths(row.err));
+    if (row.err != "*") {  // "*": whatever the shell says of a killed program
+      EXPECT_EQ(ReadBytes(err_file), paths(row.err));
+    }
     ExpectLeft(first, first_bytes, row.first, row.name);
     ExpectLeft(second, second_bytes, row.second, row.name);
-    if (!row.log.empty()) {
+    EXPECT_EQ(fs::exists(data), !row.data_gone);
+    EXPECT_EQ(LogTemporaries(program_folder), row.temporaries);
+    if (row.log.empty()) {
+      EXPECT_EQ(ReadBytes(log_file), previous_log);
+    } else {
       const std::string log = ReadBytes(log_file);
       EXPECT_NE(log.find(paths(row.log)), std::string::npos) << log;
       EXPECT_NE(log.find("Total Selected Files = 2\r\n"), std::string::npos) << log;
@@ -299,6 +383,69 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
           << log;
     }
   }
+}
+
+// The race of a renamed folder, without any link, against the real program:
+// while kvwipe writes the first, large file (held there by a delay injected
+// into its second write), the walked `victim/sub` is moved away and another
+// folder, `precious`, is renamed to `victim/sub`; the walked empty folder
+// `victim/empty` is swapped for another empty folder the same way. Nothing
+// of what was put in place is wiped or removed.
+TEST(FaultInjection, AFolderRenamedIntoPlaceDuringTheRunIsNeverWiped) {
+  TempDir dir;
+  if (const std::string why = WhyNoInjection(dir); !why.empty())
+    GTEST_SKIP() << why;
+  if (NeedsQuoting(dir.path()))
+    GTEST_SKIP() << "the expected messages assume a temporary folder that needs no quoting";
+  fs::create_directories(dir / "victim" / "sub");
+  fs::create_directories(dir / "victim" / "empty");
+  fs::create_directories(dir / "precious");
+  fs::create_directories(dir / "precious-empty");
+  const std::string listed = kv::test::Pattern(300, 'L');
+  const std::string precious = kv::test::Pattern(300, 'P');
+  WriteBytes(dir / "victim" / "sub" / "secret", listed);
+  WriteBytes(dir / "precious" / "secret", precious);
+  const fs::path first = dir / "first";
+  WriteBytes(first, kv::test::Pattern(3000000));
+
+  const fs::path err_file = dir / "stderr";
+  const std::string command = Traced({"pwrite64:delay_enter=3000000:when=2"}) + " " +
+                              Quote(KVWIPE_PATH) + " " + Quote(first.string()) + " " +
+                              Quote((dir / "victim").string()) + " 2>" + Quote(err_file.string());
+  FILE* run = popen(command.c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  // The first write zeroes the file's first chunk; the second then waits.
+  bool paused = false;
+  for (int i = 0; i < 6000 && !paused; ++i) {
+    const std::string head = ReadBytes(first).substr(0, 20);
+    paused = head == std::string(20, '\0');
+    if (!paused)
+      usleep(10000);
+  }
+  if (paused) {
+    fs::rename(dir / "victim" / "sub", dir / "moved-sub");
+    fs::rename(dir / "precious", dir / "victim" / "sub");
+    fs::rename(dir / "victim" / "empty", dir / "moved-empty");
+    fs::rename(dir / "precious-empty", dir / "victim" / "empty");
+  }
+  char buffer[256];
+  while (fread(buffer, 1, sizeof buffer, run) > 0) {
+  }
+  const int status = ExitStatus(pclose(run));
+  ASSERT_TRUE(paused) << "the first write never came";
+
+  const std::string replaced =
+      kv::platform::make_error_code(kv::platform::WipeErrc::kReplaced).message();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ReadBytes(err_file), "kvwipe: " + (dir / "victim" / "sub" / "secret").string() +
+                                     ": left alone: " + replaced +
+                                     "\nkvwipe: " + (dir / "victim" / "empty").string() +
+                                     ": folder kept: " + replaced + "\n");
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_EQ(ReadBytes(dir / "victim" / "sub" / "secret"), precious)
+      << "a file nobody listed was touched";
+  EXPECT_EQ(ReadBytes(dir / "moved-sub" / "secret"), listed);
+  EXPECT_TRUE(fs::is_directory(dir / "victim" / "empty")) << "a folder nobody listed was removed";
 }
 
 // Bind mounts of the same file system show no other device number. Where

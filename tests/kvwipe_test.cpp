@@ -108,6 +108,7 @@ TEST(Kvwipe, UsageHelpAndVersion) {
 TEST(Kvwipe, WipesFoldersListsThemWhenVerboseAndReportsWhatRemains) {
   TempDir dir;
   fs::create_directories(dir / "tree" / "sub");
+  fs::create_directories(dir / "tree" / "empty");
   WriteBytes(dir / "tree" / "a", "a");
   WriteBytes(dir / "tree" / "sub" / "b", std::string(5000, 'b'));
   WriteBytes(dir / "-dash", "d");
@@ -119,7 +120,7 @@ TEST(Kvwipe, WipesFoldersListsThemWhenVerboseAndReportsWhatRemains) {
   EXPECT_EQ(ok.err, "");
   EXPECT_FALSE(fs::exists(dir / "tree" / "a"));
   EXPECT_FALSE(fs::exists(dir / "tree" / "sub" / "b"));
-  EXPECT_TRUE(fs::is_directory(dir / "tree" / "sub")) << "folders themselves are left";
+  EXPECT_FALSE(fs::exists(dir / "tree")) << "the emptied folders, the listed one included, go";
   EXPECT_FALSE(fs::exists(dir / "-dash"));
 
   // Standard output carries only the files wiped; every problem is one line
@@ -159,7 +160,7 @@ TEST(Kvwipe, RefusesTheHomeFolderItselfUnlessAllowed) {
   };
   set_home(home);
   // Spelt another way than the variable: the comparison is by identity.
-  const Outcome refused = RunKvwipe(Quote(dir / "other") + " " + Quote(dir / "home" / "."));
+  const Outcome refused = RunKvwipe(Quote(dir / "other") + " " + Quote(dir / "." / "home"));
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find(": refused: it is the home folder"), std::string::npos) << refused.err;
   EXPECT_EQ(ReadBytes(dir / "home" / "keep"), "keep");
@@ -169,6 +170,61 @@ TEST(Kvwipe, RefusesTheHomeFolderItselfUnlessAllowed) {
   set_home(saved);
   EXPECT_EQ(allowed.status, 0) << allowed.err;
   EXPECT_FALSE(fs::exists(dir / "home" / "keep"));
+}
+
+// A folder that still holds something after the run stays. A folder holding
+// a file that was reported stays without a word of its own; the others go.
+TEST(Kvwipe, FoldersThatStillHoldSomethingStay) {
+  TempDir dir;
+  const fs::path tree = dir / "tree";
+  fs::create_directories(tree / "sub" / "deeper");
+  fs::create_directories(tree / "empty");
+  fs::create_directories(tree / "kept" / "deeper");
+  WriteBytes(tree / "sub" / "deeper" / "b", "b");
+  WriteBytes(dir / "outside", "shared");
+  std::error_code ec;
+  fs::create_hard_link(dir / "outside", tree / "kept" / "deeper" / "hard", ec);
+  if (ec)
+    GTEST_SKIP() << "no hard links here: " << ec.message();
+  const Outcome run = RunKvwipe(Quote(tree));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(
+      run.err,
+      "kvwipe: " + kv::platform::NarrowText(tree / "kept" / "deeper" / "hard") + ": left alone: " +
+          kv::platform::make_error_code(kv::platform::WipeErrc::kHardLinked).message() + "\n");
+  EXPECT_FALSE(fs::exists(tree / "sub"));
+  EXPECT_FALSE(fs::exists(tree / "empty"));
+  EXPECT_EQ(ReadBytes(tree / "kept" / "deeper" / "hard"), "shared");
+  EXPECT_EQ(ReadBytes(dir / "outside"), "shared");
+}
+
+// As rm does: a path whose last component is "." or ".." names a folder that
+// the user did not spell out, and the whole command line is refused.
+TEST(Kvwipe, APathEndingInDotOrDotDotIsRefused) {
+  TempDir dir;
+  const fs::path a = dir / "a";
+  fs::create_directories(a / "b");
+  WriteBytes(a / "file", "a");
+  WriteBytes(a / "b" / "file", "b");
+  const std::string b = kv::platform::NarrowText(a / "b");
+  // (command prefix, item)
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"", b + "/.."}, {"", b + "/../"}, {"", b + "/."}};
+#ifndef _WIN32
+  // "." from inside the folder, as a user types it there.
+  cases.emplace_back("cd " + Quote(b) + " && ", ".");
+#endif
+  for (const auto& [prefix, item] : cases) {
+    SCOPED_TRACE(item);
+    const Outcome run = RunKvwipe(Quote(item), prefix);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(": refused: a path that ends in . or .. is not taken\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("kvwipe: nothing was wiped\n"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(a / "file"), "a");
+    EXPECT_EQ(ReadBytes(a / "b" / "file"), "b");
+  }
 }
 
 TEST(Kvwipe, AHardLinkedFileIsLeftAloneAndFailsTheRun) {
@@ -321,6 +377,50 @@ TEST(Kvwipe, TheLogListedForWipingIsLeftAlone) {
             std::string::npos)
       << ReadBytes(log);
   EXPECT_EQ(LogTemporaries(dir / "program"), 0u);
+}
+
+// A log that cannot be written is reported, with the system's reason, and
+// fails the run; the files are wiped all the same, and an old log stays.
+TEST(Kvwipe, ALogThatCannotBeWrittenFailsTheRun) {
+  struct Case {
+    const char* what;
+    // Given the program's folder; returns the log's path.
+    std::function<fs::path(const fs::path&)> prepare;
+    std::errc reason;
+  };
+  const Case cases[] = {
+      // Installed (a share folder beside bin), so the log goes to the state
+      // folder, which is a file.
+      {"the state folder is a file",
+       [](const fs::path& program) {
+         fs::create_directories(program / ".." / "share" / "korvandel");
+         WriteBytes(program / ".." / "state", "a file where a folder should be");
+         return program / ".." / "state" / "Varnholt" / "KV_LastLog.Txt";
+       },
+       std::errc::not_a_directory},
+      // Beside the program, where a folder has the log's name.
+      {"the log's name is a folder",
+       [](const fs::path& program) {
+         fs::create_directory(program / "KV_LastLog.Txt");
+         return program / "KV_LastLog.Txt";
+       },
+       std::errc::is_a_directory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path folder = dir / "bin";
+    const fs::path program = CopyProgram(folder);
+    const fs::path log = c.prepare(folder);
+    WriteBytes(dir / "plain", "plain");
+    const Outcome run = RunKvwipe("--log " + Quote(dir / "plain"),
+                                  "XDG_STATE_HOME=" + Quote(dir / "state") + " ", Quote(program));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kvwipe: " + log.lexically_normal().string() + ": cannot write the log: " +
+                           std::make_error_code(c.reason).message() + "\n");
+    EXPECT_FALSE(fs::exists(dir / "plain"));
+    EXPECT_EQ(LogTemporaries(folder), 0u);
+  }
 }
 
 // A device node is not a file: it is neither opened nor removed, whether it
