@@ -210,9 +210,11 @@ TEST(LastActionLog, ReplacesTheLogOnlyWhenCompleteAndRemovesOnlyStaleTemporaries
   const std::string link = ".KV_LastLog.Txt.link01.tmp";
   const std::string longer = ".KV_LastLog.Txt.AbC1234.tmp";
   const std::string others = ".KV_LastLog.Txt.Nobody.tmp";
+  const std::string fifo = ".KV_LastLog.Txt.Fifo01.tmp";
   for (const std::string& name : {stale, live, longer, others})
     WriteBytes(dir / name, "old");
   fs::create_symlink(dir / "outside", dir / link);
+  ASSERT_EQ(mkfifo((dir / fifo).c_str(), 0600), 0);
   const bool other_user = geteuid() == 0 && chown((dir / others).c_str(), 65534, 65534) == 0;
   // A live writer holds its temporary locked.
   const int writer = open((dir / live).c_str(), O_RDONLY);
@@ -222,7 +224,7 @@ TEST(LastActionLog, ReplacesTheLogOnlyWhenCompleteAndRemovesOnlyStaleTemporaries
   LastActionLog log(file, [] { return "t"; });
   log.OpenLastLog();
   EXPECT_EQ(ReadBytes(file), "previous") << "replaced before the run ended";
-  std::vector<std::string> expected = {longer, live, link, others};
+  std::vector<std::string> expected = {longer, live, link, others, fifo};
   if (!other_user)
     expected.erase(std::find(expected.begin(), expected.end(), others));
   std::vector<std::string> now = Temporaries(dir.path());

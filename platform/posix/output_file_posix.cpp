@@ -71,18 +71,23 @@ void RemoveStaleTemporaries(int folder, const std::string& name) {
     const std::string found = entry->d_name;
     if (!IsTemporaryName(found, prefix))
       continue;
-    UniqueFd fd(RetryAfterSignal(-1, openat, folder, found.c_str(), O_RDONLY | kOpenFlags));
-    if (!fd.valid())
-      continue;
+    // Looked at before it is opened: a device or FIFO of that name is never
+    // opened, a link never followed.
     struct stat st;
-    if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())
+    if (fstatat(folder, found.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != geteuid()) {
+      continue;
+    }
+    UniqueFd fd(RetryAfterSignal(-1, openat, folder, found.c_str(), O_RDONLY | kOpenFlags));
+    struct stat opened;
+    if (!fd.valid() || fstat(fd.get(), &opened) != 0 || !SameInode(st, opened))
       continue;
     // A writer holds its lock until its rename is done; a killed one holds
     // none.
     if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
       continue;
     struct stat now;
-    if (fstatat(folder, found.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(st, now))
+    if (fstatat(folder, found.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(opened, now))
       unlinkat(folder, found.c_str(), 0);
   }
   closedir(dir);
