@@ -16,7 +16,11 @@
 // counted as the registry stores it: UTF-16 code units with the terminating
 // zero. The file is read as UTF-8, or as UTF-16LE when it starts with that
 // byte-order mark (the registry editor's own export); it is always written as
-// UTF-8. A file larger than 1 MiB counts as not in the export format.
+// UTF-8. A file larger than 1 MiB counts as not in the export format. A file
+// that holds anything but the export format is never replaced: it may be
+// another program's, and what did not parse would be lost, so every write
+// fails and the file stays byte for byte; only a missing or empty file is
+// created afresh.
 //
 // On POSIX, opening a key reads and parses the file once; reads answer from
 // that. Writes hold an exclusive lock on "settings.reg.lock" beside the file
@@ -26,10 +30,12 @@
 // atomically and durably (a temporary file "<name>.tmp-XXXXXX" in the same
 // folder, flushed, renamed over the old one, and the folder flushed), so a
 // crash leaves either the old file or the new one; the first write under the
-// lock removes the temporary files that killed saves left. When settings.reg
-// is a symbolic link, the file it names is replaced, in that file's folder,
-// and the link stays. The folder is created 0700, the file and the lock file
-// 0600.
+// lock removes the temporary files that killed saves left (regular files of
+// this user with that name pattern, removed by name, never through a link).
+// When settings.reg is a symbolic link, the file it names is replaced, in
+// that file's folder, and the link stays. The lock file is never opened
+// through a link: a link or anything but a regular file in its place fails
+// every write. The folder is created 0700, the file and the lock file 0600.
 #ifndef KORVANDEL_PLATFORM_REGISTRY_H_
 #define KORVANDEL_PLATFORM_REGISTRY_H_
 
@@ -68,8 +74,8 @@ class Registry {
   // Closes the open key, then opens the key at `path`; with `can_create` a
   // missing key is created first. Returns false when the key could not be
   // opened or created; no key is open then, so every read and write fails.
-  // On POSIX, creating over a file that is not in the export format replaces
-  // that file.
+  // On POSIX, creating over a file that is not in the export format fails
+  // and leaves that file as it is, unless it is empty.
   bool OpenKey(std::string_view path, bool can_create);
 
   // True when a value of that name, of any kind, can be queried in the open

@@ -214,6 +214,7 @@ struct Registry::State {
   int lock_fd = -1;                    // the lock file while the lock is held
   bool locked = false;                 // the lock is really held (see Lock)
   bool swept = false;                  // stale temporary files were removed
+  bool blank = false;                  // the file was missing or empty when read
 
   State() = default;
   State(const State&) = delete;
@@ -229,12 +230,21 @@ struct Registry::State {
     if (file.empty() || !MakeFolders(file.parent_path()))
       return false;
     const std::string path = file.string() + ".lock";
+    // Never through a link: a link in the lock's place (dangling or not)
+    // would have the save create or lock a file elsewhere. Only a regular
+    // file serves; anything else refuses the save.
     int fd;
     do {
-      fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, S_IRUSR | S_IWUSR);
+      fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                S_IRUSR | S_IWUSR);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
       return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      close(fd);
+      return false;
+    }
     int waited = 0;
     for (;;) {
       if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -271,12 +281,26 @@ struct Registry::State {
     if (!Lock())
       return false;
     std::string bytes;
-    if (ReadFile(file, &bytes) == FileState::kUnreadable) {
+    const FileState read = ReadFile(file, &bytes);
+    if (read == FileState::kUnreadable) {
       Unlock();
       return false;
     }
     doc = regfile::Parse(bytes);
+    blank = read == FileState::kMissing || bytes.empty();
     return true;
+  }
+
+  // The document a write starts from: the file as parsed, or a new export
+  // when there was nothing to keep. Null when the file holds content that
+  // did not parse as an export (too large, or another format): replacing it
+  // would lose what the store could not read, so nothing is written.
+  std::optional<Document> Base() const {
+    if (doc.in_format)
+      return doc;
+    if (blank)
+      return regfile::NewDocument();
+    return std::nullopt;
   }
 
   // Replaces the file (or, through a symbolic link, the file it names) with
@@ -328,11 +352,13 @@ struct Registry::State {
     // Another process may have saved since the key was opened.
     if (lock_fd < 0 && !LockAndReload())
       FailSet(name);
-    Document next = doc.in_format ? doc : regfile::NewDocument();
-    regfile::SetValue(next, *section, name, value);
-    if (!Commit(next))
+    std::optional<Document> next = Base();
+    if (!next)
       FailSet(name);
-    doc = std::move(next);
+    regfile::SetValue(*next, *section, name, value);
+    if (!Commit(*next))
+      FailSet(name);
+    doc = std::move(*next);
   }
 };
 
@@ -369,14 +395,19 @@ bool Registry::OpenKey(std::string_view path, bool can_create) {
     CloseKey();
     return false;
   }
-  // A missing file, or one that is not an export, is replaced.
-  Document next = state.doc.in_format ? state.doc : regfile::NewDocument();
-  regfile::AddSection(next, section);
-  if (!state.Commit(next)) {
+  // A missing or empty file is created; one that is not an export is left
+  // as it is, and no key opens.
+  std::optional<Document> next = state.Base();
+  if (!next) {
     CloseKey();
     return false;
   }
-  state.doc = std::move(next);
+  regfile::AddSection(*next, section);
+  if (!state.Commit(*next)) {
+    CloseKey();
+    return false;
+  }
+  state.doc = std::move(*next);
   state.section = section;
   return true;
 }

@@ -111,6 +111,26 @@ class OptionsPageTest : public QObject {
     QTest::mouseClick(Find<QLabel>("Label21"), Qt::LeftButton);
     QCOMPARE(Dialogs::shownTexts(), QStringList{"Information: Configuration Saved Successfully."});
   }
+
+  // A store that is not an export (another program's file in its place) is
+  // never replaced: both links show the write error and the file stays.
+  void aStoreThatCannotBeParsedIsNeverReplaced() {
+    const fs::path other = Config() / "other";
+    fs::create_directories(other / "Varnholt");
+    const std::string kept = "# another program's notes\nkeep = me\n";
+    std::ofstream(other / "Varnholt" / "settings.reg", std::ios::binary) << kept;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(other.string()));
+    for (const char* link : {"Label21", "Label22"}) {
+      Dialogs::clearRecords();
+      Dialogs::setNextAnswer(QMessageBox::Ok);
+      QTest::mouseClick(Find<QLabel>(link), Qt::LeftButton);
+      QCOMPARE(Dialogs::shownTexts(),
+               QStringList{QString(kErrorCaption) + "Failed to set data for 'Overwrite'"});
+      std::ifstream in(other / "Varnholt" / "settings.reg", std::ios::binary);
+      QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), kept);
+    }
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  }
 };
 
 int main(int argc, char** argv) {

@@ -377,7 +377,8 @@ TEST_F(Settings, SaveAndLoadDefaultsRepairTheStoreAndKeepEveryOtherLine) {
 // A settings file cut off at every byte offset, as a crash of a careless
 // writer would leave it: loading never fails, every value whose whole line
 // is still there is read, the others take their defaults, and a save keeps
-// all of them.
+// all of them. A cut inside the header line leaves a file that is not an
+// export: a save leaves it alone, as it leaves every such file.
 TEST_F(Settings, FileCutAtAnyByteNeverLosesAValueThatCanStillBeRead) {
   const std::string other =
       "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"Overwrite\"=dword:00000001\r\n";
@@ -403,6 +404,12 @@ TEST_F(Settings, FileCutAtAnyByteNeverLosesAValueThatCanStillBeRead) {
     ASSERT_NO_THROW(LoadSettings(page));
     ASSERT_EQ(Shown(page), expected);
 
+    const size_t header_line = std::string_view(test::kExportHeader).find('\r');
+    if (cut > 0 && cut < header_line) {
+      ASSERT_THROW(SaveSettings(page), platform::RegistryError);
+      ASSERT_EQ(ReadStore(), whole.substr(0, cut));
+      continue;
+    }
     ASSERT_NO_THROW(SaveSettings(page));
     FakePage reloaded;
     ASSERT_NO_THROW(LoadSettings(reloaded));
@@ -462,6 +469,10 @@ TEST_F(Settings, NextSaveRemovesTemporaryFilesThatKilledSavesLeft) {
   for (const std::string& name : kept)
     test::WriteBytes(folder() / name, half);
   fs::create_directory(folder() / "settings.reg.tmp-folder");  // not a file
+  // A link with a temporary file's name is not one: it stays, and so does
+  // the file it names.
+  test::WriteBytes(dir_ / "victim", "not the program's");
+  fs::create_symlink(dir_ / "victim", folder() / "settings.reg.tmp-Lnk123");
   std::vector<std::string> all = FolderEntries(folder());
 
   FakePage page;
@@ -471,9 +482,11 @@ TEST_F(Settings, NextSaveRemovesTemporaryFilesThatKilledSavesLeft) {
   test::Show(page, kDefaults);
   SaveSettings(page);
   std::vector<std::string> expected = kept;
-  expected.insert(expected.end(), {"settings.reg", "settings.reg.lock", "settings.reg.tmp-folder"});
+  expected.insert(expected.end(), {"settings.reg", "settings.reg.lock", "settings.reg.tmp-folder",
+                                   "settings.reg.tmp-Lnk123"});
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FolderEntries(folder()), expected);
+  EXPECT_EQ(test::ReadBytes(dir_ / "victim"), "not the program's");
   EXPECT_EQ(ReadStore(), StoreText(ValueLines(kDefaults)));
 }
 
@@ -511,26 +524,99 @@ TEST_F(Settings, LinkedStoreStaysALinkAndItsTargetIsReplaced) {
   }
 }
 
-// A store above 1 MiB is not an export this program wrote: it counts as not
-// in the format, so the page takes the defaults and nothing is written.
-TEST_F(Settings, StoreAboveOneMebibyteIsNotReadAndNotWritten) {
+// A store that the parser cannot read (above 1 MiB, or not an export at all)
+// may hold another program's keys and comments: the page takes the
+// defaults, and no save ever replaces it. Each save is refused as a failed
+// write is, naming the first value, and leaves the file byte for byte. An
+// empty file holds nothing to lose and is written as if it were missing.
+TEST_F(Settings, StoreThatCannotBeParsedIsNeverReplaced) {
   constexpr size_t kMebibyte = size_t{1} << 20;
   const std::string values = StoreText(ValueLines(kNonDefaults));
-  for (const size_t size : {kMebibyte, kMebibyte + 1}) {
-    SCOPED_TRACE(size);
-    // A comment line pads the file to `size` bytes.
-    const std::string stored = values + ";" + std::string(size - values.size() - 3, 'x') + "\r\n";
-    ASSERT_EQ(stored.size(), size);
-    WriteStore(stored);
+  // A comment line pads the file to `size` bytes.
+  const auto padded = [&](size_t size) {
+    return values + ";" + std::string(size - values.size() - 3, 'x') + "\r\n";
+  };
+  const struct {
+    const char* what;
+    std::string stored;
+    bool parsed;
+  } cases[] = {
+      {"1 MiB", padded(kMebibyte), true},
+      {"1 MiB and one byte", padded(kMebibyte + 1), false},
+      {"another program's text", "# notes of another program\nkeep=me\n", false},
+      {"an export without its header line", values.substr(values.find('[')), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteStore(c.stored);
     FakePage page;
     RunOptions = Untouched();
 
     LoadSettings(page);
 
-    const Options expected = size <= kMebibyte ? kNonDefaults : kDefaults;
+    const Options expected = c.parsed ? kNonDefaults : kDefaults;
     EXPECT_EQ(Shown(page), expected);
     EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(expected)));
-    EXPECT_EQ(ReadStore(), stored);
+    // Compared as a whole: a mismatch of a mebibyte is not printed.
+    EXPECT_TRUE(ReadStore() == c.stored);
+    if (c.parsed)
+      continue;
+
+    const Options edited{true, 2, false, true, true, false, true, false};
+    const std::function<void(FakePage&)> saves[] = {SaveSettings, LoadDefaultSettings};
+    for (const auto& save : saves) {
+      test::Show(page, edited);
+      std::string error = "nothing raised";
+      try {
+        save(page);
+      } catch (const platform::RegistryError& e) {
+        error = e.what();
+      }
+      EXPECT_EQ(error, "Failed to set data for 'Overwrite'");
+      EXPECT_TRUE(ReadStore() == c.stored);
+    }
+    // As after any failed save, runs take what the page shows.
+    EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(kDefaults)));
+    EXPECT_EQ(FolderEntries(folder()),
+              (std::vector<std::string>{"settings.reg", "settings.reg.lock"}));
+  }
+
+  WriteStore("");
+  FakePage page;
+  LoadSettings(page);
+  test::Show(page, kNonDefaults);
+  SaveSettings(page);
+  EXPECT_EQ(ReadStore(), values);
+}
+
+// A settings.reg.lock that is a symbolic link is never opened through: a
+// save neither creates nor writes the file it names, and is refused.
+TEST_F(Settings, LockFileThatIsALinkIsNeverFollowed) {
+  WriteStore(StoreText(ValueLines(kNonDefaults)));
+  const std::string before = ReadStore();
+  const fs::path elsewhere = dir_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  test::WriteBytes(elsewhere / "existing", "someone's data");
+  for (const char* target : {"created-through-the-link", "existing"}) {
+    SCOPED_TRACE(target);
+    const fs::path lock = folder() / "settings.reg.lock";
+    fs::remove(lock);
+    fs::create_symlink(elsewhere / target, lock);
+    FakePage page;
+    LoadSettings(page);
+    EXPECT_EQ(Shown(page), kNonDefaults);
+    test::Show(page, kDefaults);
+    std::string error = "nothing raised";
+    try {
+      SaveSettings(page);
+    } catch (const platform::RegistryError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, "Failed to set data for 'Overwrite'");
+    EXPECT_EQ(ReadStore(), before);
+    EXPECT_TRUE(fs::is_symlink(lock));
+    EXPECT_EQ(FolderEntries(elsewhere), std::vector<std::string>{"existing"});
+    EXPECT_EQ(test::ReadBytes(elsewhere / "existing"), "someone's data");
   }
 }
 
