@@ -14,16 +14,18 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "Dialogs.h"
+#include "OwnFolder.h"
 #include "PathText.h"
 #include "system_info.h"
 
@@ -46,6 +48,17 @@ class HelpViewer : public QTextBrowser {
 
  private:
   QHelpEngine* engine_;
+};
+
+// A window's own copy of the help. A child created after the help engine,
+// it goes after the engine has closed the files in it.
+class PrivateCopy : public QObject {
+ public:
+  PrivateCopy(std::unique_ptr<QTemporaryDir> folder, QObject* parent)
+      : QObject(parent), folder_(std::move(folder)) {}
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
 };
 
 }  // namespace
@@ -81,16 +94,14 @@ QByteArray HelpStamp(const QFileInfo& collection, const QFileInfo& help) {
   return stamp;
 }
 
-// Replaces `target` with a copy of `source`, so that a reader never finds a
-// half-written file.
-bool CopyOver(const QString& source, const QString& target) {
-  const QString part = target + ".part";
-  QFile::remove(part);
-  if (!QFile::copy(source, part))
-    return false;
-  QFile::remove(target);
-  return QFile::rename(part, target);
-}
+// The names that the cache writes in its folder, and the folder of the
+// search index that the help engine keeps beside the collection. Nothing
+// else in the folder is ever removed.
+constexpr const char* kCacheFiles[] = {
+    "kvhelp.qhc",  "kvhelp.qch",         "kvhelp.qhc.part", "kvhelp.qch.part",
+    "source.part", "kvhelp.qhc-journal", "kvhelp.qhc-wal",  "kvhelp.qhc-shm",
+};
+constexpr char kSearchIndex[] = ".kvhelp";
 
 }  // namespace
 
@@ -98,31 +109,57 @@ QString HelpWindow::WorkingCollectionFile() {
   const QFileInfo collection(CollectionFile());
   const QFileInfo help(collection.absolutePath() + "/kvhelp.qch");
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  if (!collection.isFile() || !help.isFile() || cache.isEmpty())
+  if (!collection.isFile() || !help.isFile() || cache.isEmpty() ||
+      !kv::platform::MakePrivateFolder(PathFromText(cache)))
     return collection.filePath();
-  const QString folder = cache + "/help";
-  const QString copy = folder + "/kvhelp.qhc";
-  const QString stamp_file = folder + "/source";
+  // A link, another user's folder or one that others may write in, where
+  // the cache's folder should be, is never used: the help then opens in
+  // place.
+  OwnFolder folder = OwnFolder::Open(cache + "/help", OwnFolder::Access::kOthersMayRead);
+  if (!folder.IsOpen())
+    return collection.filePath();
   const QByteArray stamp = HelpStamp(collection, help);
-  QFile old_stamp(stamp_file);
-  if (old_stamp.open(QIODevice::ReadOnly) && old_stamp.readAll() == stamp && QFile::exists(copy) &&
-      QFile::exists(folder + "/kvhelp.qch"))
-    return copy;
-  old_stamp.close();
-  // Another build of the help: the old copy and its search index go.
-  QDir(folder).removeRecursively();
-  QSaveFile new_stamp(stamp_file);
-  if (!QDir().mkpath(folder) || !CopyOver(help.filePath(), folder + "/kvhelp.qch") ||
-      !CopyOver(collection.filePath(), copy) || !new_stamp.open(QIODevice::WriteOnly) ||
-      new_stamp.write(stamp) != stamp.size() || !new_stamp.commit())
+  if (folder.Read("source", stamp.size()) == stamp && folder.IsFile("kvhelp.qhc") &&
+      folder.IsFile("kvhelp.qch"))
+    return folder.FilePath("kvhelp.qhc");
+  // Another build of the help: the old copy and its search index go, by
+  // their names. The stamp goes first and comes back last, so that a copy
+  // cut short is never taken for a whole one.
+  bool cleared = folder.RemoveFile("source");
+  for (const char* name : kCacheFiles)
+    cleared = folder.RemoveFile(name) && cleared;
+  cleared = folder.RemoveTree(kSearchIndex) && cleared;
+  if (!cleared || !folder.CopyIn(help.filePath(), "kvhelp.qch") ||
+      !folder.CopyIn(collection.filePath(), "kvhelp.qhc") || !folder.Write("source", stamp))
     return collection.filePath();
-  QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-  return copy;
+  return folder.FilePath("kvhelp.qhc");
 }
 
-HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), engine_(new QHelpEngine(WorkingCollectionFile(), this)) {
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("HelpWindow");
+  QString working = WorkingCollectionFile();
+  std::unique_ptr<QTemporaryDir> private_copy;
+  const bool in_place =
+      QFileInfo(working).absoluteFilePath() == QFileInfo(CollectionFile()).absoluteFilePath();
+  if (in_place) {
+    // The cache's folder cannot be used: the window works on a copy in a
+    // fresh folder of its own (mode 0700), removed with the window.
+    private_copy = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/korvandel-help-XXXXXX");
+    const QString help = QFileInfo(working).absolutePath() + "/kvhelp.qch";
+    if (private_copy->isValid() && QFile::copy(help, private_copy->filePath("kvhelp.qch")) &&
+        QFile::copy(working, private_copy->filePath("kvhelp.qhc"))) {
+      working = private_copy->filePath("kvhelp.qhc");
+    } else {
+      private_copy.reset();
+    }
+  }
+  engine_ = new QHelpEngine(working, this);
+  // The help in place, when no copy could be made at all, is only read and
+  // never indexed: nothing is ever written beside the program's own help.
+  can_index_ = !in_place || private_copy != nullptr;
+  engine_->setReadOnly(!can_index_);
+  if (private_copy != nullptr)
+    new PrivateCopy(std::move(private_copy), this);
   engine_->setUsesFilterEngine(true);
 
   // Contents and Index come first; the search engine is created after the
@@ -214,7 +251,7 @@ HelpWindow::HelpWindow(QWidget* owner)
           [query] { query->setEnabled(true); });
   connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::ShowPage);
   connect(tabs_, &QTabWidget::currentChanged, this, [this, search_page](int tab) {
-    if (ready_ && !indexed_ && tabs_->widget(tab) == search_page) {
+    if (ready_ && can_index_ && !indexed_ && tabs_->widget(tab) == search_page) {
       indexed_ = true;
       engine_->searchEngine()->reindexDocumentation();
     }

@@ -26,10 +26,15 @@ class HelpWindow : public QWidget {
   static void SetCollectionFile(const QString& path);
   static QString CollectionFile();
   // The collection that a window opens: a working copy of CollectionFile()
-  // and its help file in the user's cache folder, made or renewed from them
-  // at first use, because the help engine writes into the collection and
-  // keeps its search index beside it, and the installed help folder is not
-  // writable. CollectionFile() itself when no copy can be made.
+  // and its help file in the user's cache folder (<cache>/help), made or
+  // renewed from them at first use, because the help engine writes into the
+  // collection and keeps its search index beside it, and the installed help
+  // folder is not writable. The cache removes nothing but its own names in
+  // that folder, never through a link, and uses no folder that is a link,
+  // another user's, or writable by others. CollectionFile() itself when no
+  // copy can be made there; a window then works on a copy in a fresh
+  // private folder of its own, removed with it, or, when even that cannot be
+  // made, only reads the help in place and never indexes it.
   static QString WorkingCollectionFile();
 
   explicit HelpWindow(QWidget* owner);
@@ -52,6 +57,7 @@ class HelpWindow : public QWidget {
   QUrl start_page_;
   bool ready_ = false;
   bool indexed_ = false;
+  bool can_index_ = true;
 };
 
 #endif  // KORVANDEL_UI_HELPWINDOW_H_

@@ -1,0 +1,266 @@
+#include "OwnFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Folders nested deeper than this inside a tree being removed are left: the
+// trees this program removes are one or two levels deep.
+constexpr int kMaxDepth = 16;
+
+int Retry(const std::function<int()>& call) {
+  int rc;
+  do {
+    rc = call();
+  } while (rc < 0 && errno == EINTR);
+  return rc;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool NotThere(int dir, const char* name) {
+  struct stat st;
+  return fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+}
+
+// Empties the folder open at `fd` (which this call closes) and reports
+// whether it is empty now. `device` is the file system the removal keeps to.
+bool EmptyFolder(int fd, dev_t device, int depth) {
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) {
+    close(fd);
+    return false;
+  }
+  bool emptied = true;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..")
+      continue;
+    struct stat st;
+    if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      emptied = emptied && errno == ENOENT;
+      continue;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+      emptied = (unlinkat(fd, name.c_str(), 0) == 0 || errno == ENOENT) && emptied;
+      continue;
+    }
+    const int sub = Retry(
+        [&] { return openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+    struct stat opened;
+    if (sub < 0 || depth >= kMaxDepth || fstat(sub, &opened) != 0 || opened.st_dev != device ||
+        opened.st_ino != st.st_ino || opened.st_uid != geteuid()) {
+      if (sub >= 0)
+        close(sub);
+      emptied = false;
+      continue;
+    }
+    if (!EmptyFolder(sub, device, depth + 1) ||
+        (unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)) {
+      emptied = false;
+    }
+  }
+  closedir(dir);
+  return emptied;
+}
+
+}  // namespace
+
+OwnFolder::OwnFolder(OwnFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+OwnFolder& OwnFolder::operator=(OwnFolder&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0)
+      close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+OwnFolder::~OwnFolder() {
+  if (fd_ >= 0)
+    close(fd_);
+}
+
+OwnFolder OwnFolder::Open(const QString& path, Access access) {
+  QByteArray native = QFile::encodeName(path);
+  while (native.size() > 1 && native.endsWith('/'))
+    native.chop(1);
+  const qsizetype slash = native.lastIndexOf('/');
+  const QByteArray parent = slash < 0    ? QByteArray(".")
+                            : slash == 0 ? QByteArray("/")
+                                         : native.left(slash);
+  const QByteArray name = native.mid(slash + 1);
+  if (name.isEmpty() || name == "." || name == "..")
+    return {};
+  const int above =
+      Retry([&] { return open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (above < 0)
+    return {};
+  if (mkdirat(above, name.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+    close(above);
+    return {};
+  }
+  const int fd = Retry([&] {
+    return openat(above, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  });
+  close(above);
+  if (fd < 0)
+    return {};
+  struct stat st;
+  const mode_t refused =
+      access == Access::kOwnerOnly ? mode_t{S_IRWXG | S_IRWXO} : mode_t{S_IWGRP | S_IWOTH};
+  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+      (st.st_mode & refused) != 0) {
+    close(fd);
+    return {};
+  }
+  return OwnFolder(fd, QFile::decodeName(native));
+}
+
+QString OwnFolder::FilePath(const char* name) const {
+  return path_ + '/' + QFile::decodeName(name);
+}
+
+std::optional<struct stat> OwnFolder::Status(const char* name) const {
+  struct stat st;
+  if (fd_ < 0 || fstatat(fd_, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return std::nullopt;
+  return st;
+}
+
+bool OwnFolder::IsFile(const char* name) const {
+  const auto st = Status(name);
+  return st && S_ISREG(st->st_mode);
+}
+
+std::optional<QByteArray> OwnFolder::Read(const char* name, qint64 max_bytes) const {
+  if (fd_ < 0)
+    return std::nullopt;
+  const int fd = Retry(
+      [&] { return openat(fd_, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+  if (fd < 0)
+    return std::nullopt;
+  struct stat st;
+  QByteArray bytes;
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= max_bytes;
+  while (ok) {
+    char buffer[4096];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    bytes.append(buffer, n);
+    ok = bytes.size() <= max_bytes;
+  }
+  close(fd);
+  return ok ? std::optional<QByteArray>(bytes) : std::nullopt;
+}
+
+bool OwnFolder::Replace(const char* name, const std::function<bool(int)>& fill) {
+  if (fd_ < 0)
+    return false;
+  const std::string part = std::string(name) + ".part";
+  if (unlinkat(fd_, part.c_str(), 0) != 0 && errno != ENOENT)
+    return false;
+  const int fd = Retry([&] {
+    return openat(fd_, part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  S_IRUSR | S_IWUSR);
+  });
+  if (fd < 0)
+    return false;
+  bool ok = fill(fd) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (!ok || renameat(fd_, part.c_str(), fd_, name) != 0) {
+    unlinkat(fd_, part.c_str(), 0);
+    return false;
+  }
+  return true;
+}
+
+bool OwnFolder::Write(const char* name, const QByteArray& bytes) {
+  return Replace(name, [&](int fd) {
+    return WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+  });
+}
+
+bool OwnFolder::CopyIn(const QString& source, const char* name) {
+  const QByteArray from = QFile::encodeName(source);
+  const int in = Retry([&] { return open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+  if (in < 0)
+    return false;
+  struct stat st;
+  const bool regular = fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+  const bool ok = regular && Replace(name, [in](int out) {
+                    char buffer[65536];
+                    for (;;) {
+                      const ssize_t n = read(in, buffer, sizeof buffer);
+                      if (n < 0 && errno == EINTR)
+                        continue;
+                      if (n <= 0)
+                        return n == 0;
+                      if (!WriteAll(out, buffer, static_cast<size_t>(n)))
+                        return false;
+                    }
+                  });
+  close(in);
+  return ok;
+}
+
+bool OwnFolder::RemoveFile(const char* name) {
+  if (fd_ < 0)
+    return false;
+  const auto st = Status(name);
+  if (!st)
+    return NotThere(fd_, name);
+  if (S_ISDIR(st->st_mode))
+    return false;
+  return unlinkat(fd_, name, 0) == 0 || errno == ENOENT;
+}
+
+bool OwnFolder::RemoveTree(const char* name) {
+  if (fd_ < 0)
+    return false;
+  const auto st = Status(name);
+  if (!st)
+    return NotThere(fd_, name);
+  if (!S_ISDIR(st->st_mode))
+    return RemoveFile(name);
+  struct stat self;
+  if (fstat(fd_, &self) != 0)
+    return false;
+  const int sub =
+      Retry([&] { return openat(fd_, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+  struct stat opened;
+  if (sub < 0 || fstat(sub, &opened) != 0 || opened.st_dev != self.st_dev ||
+      opened.st_ino != st->st_ino || opened.st_uid != geteuid()) {
+    if (sub >= 0)
+      close(sub);
+    return false;
+  }
+  return EmptyFolder(sub, self.st_dev, 1) &&
+         (unlinkat(fd_, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}

@@ -1,0 +1,83 @@
+// A folder that this program keeps files of its own in (the help cache, the
+// single-instance socket), held open by descriptor so that every later step
+// acts on the folder that was checked, whatever happens to its path.
+//
+// The folder itself is never a symbolic link: a link where the folder should
+// be is refused, so nothing is ever written, replaced or removed in the
+// folder it names. Inside, files are created, replaced and removed by their
+// single names relative to the descriptor, and no link is ever followed: a
+// link is removed as a name, never what it names.
+#ifndef KORVANDEL_UI_OWNFOLDER_H_
+#define KORVANDEL_UI_OWNFOLDER_H_
+
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class OwnFolder {
+ public:
+  // Who else may reach the folder.
+  enum class Access {
+    kOwnerOnly,      // nobody: mode 0700 or stricter (a runtime folder)
+    kOthersMayRead,  // nobody else may write in it (a cache folder)
+  };
+
+  OwnFolder() = default;
+  OwnFolder(OwnFolder&& other) noexcept;
+  OwnFolder& operator=(OwnFolder&& other) noexcept;
+  OwnFolder(const OwnFolder&) = delete;
+  OwnFolder& operator=(const OwnFolder&) = delete;
+  ~OwnFolder();
+
+  // Opens the folder at `path`, creating it (mode 0700) when it is missing.
+  // The folders above it are taken as they are, links included. The folder
+  // must be a real folder (not a symbolic link to one), owned by this user,
+  // and open to others no further than `access` allows; anything else gives
+  // a folder that is not open, and nothing is created or changed.
+  static OwnFolder Open(const QString& path, Access access);
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // The folder's path as it was opened, and the path of `name` in it.
+  const QString& Path() const { return path_; }
+  QString FilePath(const char* name) const;
+  int Descriptor() const { return fd_; }
+
+  // What the folder holds under `name`, not following a link; nothing when
+  // it holds nothing of that name or cannot say.
+  std::optional<struct stat> Status(const char* name) const;
+  // True when `name` is a regular file (not a link to one).
+  bool IsFile(const char* name) const;
+
+  // The regular file `name` (never through a link), when it has at most
+  // `max_bytes` bytes.
+  std::optional<QByteArray> Read(const char* name, qint64 max_bytes) const;
+
+  // Replaces `name` with a file of `bytes`, mode 0600: written to
+  // "<name>.part", flushed and renamed over `name`, so a reader finds the
+  // old file or the whole new one. Whatever stood under either name goes as
+  // a name: a link there is replaced, never written through.
+  bool Write(const char* name, const QByteArray& bytes);
+  // The same with a copy of the file at `source`.
+  bool CopyIn(const QString& source, const char* name);
+
+  // Removes `name` when it is not a folder (a link goes as a link). True
+  // when nothing of that name is left.
+  bool RemoveFile(const char* name);
+  // Removes the folder `name` and all it holds, walked by descriptors: links
+  // go as links, and a folder of another user or on another file system is
+  // left with everything in it. A non-folder of that name is removed as
+  // RemoveFile does. True when nothing of that name is left.
+  bool RemoveTree(const char* name);
+
+ private:
+  OwnFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+  bool Replace(const char* name, const std::function<bool(int)>& fill);
+
+  int fd_ = -1;
+  QString path_;
+};
+
+#endif  // KORVANDEL_UI_OWNFOLDER_H_
