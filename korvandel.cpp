@@ -6,11 +6,14 @@
 // Korvandel already runs for this user, they go to the running window's list
 // instead, and this program ends. Nothing is wiped until the user presses
 // Start Wiping.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,9 +140,16 @@ int main(int argc, char** argv) {
       }
       continue;
     }
+    // Every item goes absolute, against this program's folder, before it is
+    // handed over: the running window takes no relative item. Only a name
+    // that is certainly not there is reported and left out; anything else
+    // (a path through a link, a pseudo file, one this user cannot reach)
+    // goes on to the list, whose walk marks it and says why.
     std::error_code ec;
     const std::filesystem::path item = std::filesystem::absolute(std::filesystem::path(arg), ec);
-    if (ec || !std::filesystem::exists(std::filesystem::symlink_status(item, ec))) {
+    struct stat st;
+    if (ec || item.empty() ||
+        (lstat(item.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
       std::fprintf(stderr, "korvandel: %s: no such file or folder\n", argv[i]);
       continue;
     }

@@ -1,10 +1,17 @@
 #include "SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
 
 namespace {
 
@@ -16,17 +23,55 @@ constexpr int kConnectMs = 2000;
 // a question box or a wipe run; a program that does not answer within this
 // time is taken as hung.
 constexpr int kAnswerMs = 15000;
-constexpr int kLockMs = 5000;
+// Another starting program holds the lock only for a connect and a listen.
+// One that holds it longer is itself busy handing over: this program then
+// goes on without the lock.
+constexpr int kLockWaitMs = 500;
 
 QByteArray Bytes(const std::filesystem::path& path) {
   const std::string& native = path.native();
   return QByteArray(native.data(), static_cast<qsizetype>(native.size()));
 }
 
+// The exclusive lock on `name` in `folder`, held from construction (when it
+// could be had) to destruction. The lock file is opened without following a
+// link and stays in place: only the kernel's lock on it counts, which ends
+// with the process that holds it.
+class FolderLock {
+ public:
+  FolderLock(const OwnFolder& folder, const QByteArray& name) {
+    do {
+      fd_ = openat(folder.Descriptor(), name.constData(),
+                   O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                   S_IRUSR | S_IWUSR);
+    } while (fd_ < 0 && errno == EINTR);
+    struct stat st;
+    if (fd_ >= 0 && (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+      close(fd_);
+      fd_ = -1;
+    }
+    for (int waited = 0; fd_ >= 0; waited += 10) {
+      if (flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK || waited >= kLockWaitMs)
+        break;
+      QThread::msleep(10);
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0)
+      close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 SingleInstance::SingleInstance(QString socket_path, QObject* parent)
     : QObject(parent), socket_path_(std::move(socket_path)) {
+  socket_name_ = QFile::encodeName(QFileInfo(socket_path_).fileName());
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
 }
@@ -34,9 +79,15 @@ SingleInstance::SingleInstance(QString socket_path, QObject* parent)
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::DefaultSocketPath() {
-  // Qt creates the runtime folder owner-only when it is missing and refuses
-  // one that another user owns.
-  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/korvandel.socket";
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (runtime.startsWith('/')) {
+    struct stat st;
+    const QByteArray native = QFile::encodeName(runtime);
+    if (lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+        (st.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+      return runtime + "/korvandel.socket";
+  }
+  return QDir::tempPath() + "/korvandel-" + QString::number(geteuid()) + "/korvandel.socket";
 }
 
 QString SingleInstance::ListeningPath() const {
@@ -44,20 +95,22 @@ QString SingleInstance::ListeningPath() const {
 }
 
 SingleInstance::Role SingleInstance::Start(const Items& items, ItemsHandler on_items) {
-  // Held until this program listens or has handed its items over, so that of
-  // two programs started together one listens and the other finds it.
-  QLockFile lock(socket_path_ + ".lock");
-  lock.tryLock(kLockMs);
-  switch (HandOver(items)) {
-    case HandOverResult::kTaken:
-      return Role::kHandedOver;
-    case HandOverResult::kNoAnswer:
-      return Role::kUnreachable;
-    case HandOverResult::kNoServer:
-      break;
+  folder_ = OwnFolder::Open(QFileInfo(socket_path_).path(), OwnFolder::Access::kOwnerOnly);
+  if (!folder_.IsOpen() || socket_name_.isEmpty())
+    return Role::kStandalone;
+  // Most starts find the running program at once, without the lock.
+  HandOverResult result = HandOver(items);
+  if (result == HandOverResult::kNoServer) {
+    // Of two programs that find no socket at the same time, the one that
+    // takes the lock second finds the first one listening.
+    FolderLock lock(folder_, socket_name_ + ".lock");
+    result = HandOver(items);
+    if (result == HandOverResult::kNoServer) {
+      on_items_ = std::move(on_items);
+      return Listen() ? Role::kPrimary : Role::kStandalone;
+    }
   }
-  on_items_ = std::move(on_items);
-  return Listen() ? Role::kPrimary : Role::kStandalone;
+  return result == HandOverResult::kTaken ? Role::kHandedOver : Role::kUnreachable;
 }
 
 SingleInstance::HandOverResult SingleInstance::HandOver(const Items& items) {
@@ -86,12 +139,18 @@ SingleInstance::HandOverResult SingleInstance::HandOver(const Items& items) {
 }
 
 bool SingleInstance::Listen() {
-  if (server_.listen(socket_path_))
-    return true;
-  // Nobody listens at the socket (HandOver could not connect, under the
-  // lock), so a socket file there was left by a program that ended without
-  // removing it.
-  QLocalServer::removeServer(socket_path_);
+  // The server binds its socket under another name and renames it into
+  // place, which would replace whatever has the socket's name: that name is
+  // checked first. Nobody answered there under the lock, so a socket of
+  // this user's there was left by a program that ended without removing it:
+  // that one is removed, by its name in the folder that was checked.
+  // Anything else there (a file, a link, a folder, another user's socket)
+  // stays, and this program goes without listening.
+  if (const auto st = folder_.Status(socket_name_.constData())) {
+    if (!S_ISSOCK(st->st_mode) || st->st_uid != geteuid() ||
+        unlinkat(folder_.Descriptor(), socket_name_.constData(), 0) != 0)
+      return false;
+  }
   return server_.listen(socket_path_);
 }
 
@@ -115,7 +174,10 @@ void SingleInstance::Accept() {
       for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QByteArray bytes;
         in >> bytes;
-        items.emplace_back(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+        // Only absolute items are taken: an empty or relative one would be
+        // resolved against this program's folder, not the sender's.
+        if (bytes.startsWith('/'))
+          items.emplace_back(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
       }
       if (!in.commitTransaction())
         return;  // the rest has not arrived yet

@@ -1,10 +1,12 @@
 // One window per user: a program started while another runs for the same user
 // hands its items to the running one over a local socket and ends.
 //
-// The socket lies in the user's runtime folder, which only the user can enter,
-// and is itself open to its owner only. The hand-over carries the paths as
-// their exact bytes: a count, then each path, and the running program answers
-// with one byte once it has taken them.
+// The socket lies in a folder that only the user can reach, and is itself
+// open to its owner only. The hand-over carries the paths as their exact
+// bytes: a count, then each path, and the running program answers with one
+// byte once it has taken them. The sender makes every item absolute; the
+// receiver takes only absolute items, so an item is never resolved against
+// the running program's folder.
 #ifndef KORVANDEL_UI_SINGLEINSTANCE_H_
 #define KORVANDEL_UI_SINGLEINSTANCE_H_
 
@@ -14,6 +16,8 @@
 #include <filesystem>
 #include <functional>
 #include <vector>
+
+#include "OwnFolder.h"
 
 class SingleInstance : public QObject {
  public:
@@ -33,14 +37,22 @@ class SingleInstance : public QObject {
   explicit SingleInstance(QString socket_path, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // "korvandel.socket" in the user's runtime folder.
+  // "korvandel.socket" in the user's runtime folder: $XDG_RUNTIME_DIR when it
+  // is an absolute path to a real folder of this user's that nobody else may
+  // enter (mode 0700), otherwise "korvandel-<uid>" in the temporary folder
+  // ($TMPDIR or /tmp), which Start creates with those rights.
   static QString DefaultSocketPath();
 
   // Hands `items` to the program that listens at the socket, or becomes that
   // program: listens there and passes every later hand-over to `on_items`.
-  // A lock beside the socket keeps two programs that start together from both
-  // listening. A socket left by a program that ended without closing it is
-  // replaced.
+  // The socket's folder must be a real folder (not a link) of this user's
+  // that nobody else may enter; anything else leaves this program
+  // standalone, and nothing is created or removed there. A lock beside the
+  // socket keeps two programs that start together from both listening; the
+  // kernel releases it when its holder ends, so no lock is ever left behind
+  // to wait on. A socket of this user's that nobody listens at any more is
+  // replaced; anything else in the socket's place stays, and this program
+  // goes standalone.
   Role Start(const Items& items, ItemsHandler on_items);
 
   // The socket's path while listening.
@@ -53,6 +65,8 @@ class SingleInstance : public QObject {
   void Accept();
 
   QString socket_path_;
+  QByteArray socket_name_;  // its last component
+  OwnFolder folder_;
   QLocalServer server_;
   ItemsHandler on_items_;
 };
