@@ -25,16 +25,25 @@ std::filesystem::path PathFromText(const QString& text) {
 }
 
 std::optional<std::filesystem::path> PathFromUrl(const QUrl& url) {
-  if (!url.isLocalFile())
+  // A file on another host is not the local file of the same path.
+  const QString host = url.host();
+  if (!url.isLocalFile() ||
+      !(host.isEmpty() || host.compare("localhost", Qt::CaseInsensitive) == 0))
     return std::nullopt;
+  std::filesystem::path path;
   if constexpr (kNarrowPaths) {
     // The encoded form still holds every byte as %XX; decoding it ourselves
     // keeps bytes that are not UTF-8, which QUrl's text would replace.
     const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
-    return std::filesystem::path(QByteArray::fromPercentEncoding(encoded).toStdString());
+    path = QByteArray::fromPercentEncoding(encoded).toStdString();
   } else {
-    return PathFromText(url.toLocalFile());
+    path = PathFromText(url.toLocalFile());
   }
+  // An empty or relative path would be resolved against this program's
+  // folder, not the sender's.
+  if (!path.is_absolute())
+    return std::nullopt;
+  return path;
 }
 
 QUrl UrlFromPath(const std::filesystem::path& path) {

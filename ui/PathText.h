@@ -14,7 +14,9 @@ QString DisplayText(const std::filesystem::path& path);
 // A path that Qt gives as text (the open dialog).
 std::filesystem::path PathFromText(const QString& text);
 // The exact bytes of a local file URL, so that a dropped name that is not
-// valid UTF-8 survives; nothing for URLs that are not local files.
+// valid UTF-8 survives; nothing for URLs that are not local files (another
+// scheme, a host other than this one) and for an empty or relative path,
+// which names no file for certain.
 std::optional<std::filesystem::path> PathFromUrl(const QUrl& url);
 
 // A file URL for `path` that carries its exact bytes.

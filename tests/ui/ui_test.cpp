@@ -119,10 +119,13 @@ class UiTest : public QObject {
     Find<QToolButton>("SpeedButton1")->click();
   }
   void Drop(const std::vector<fs::path>& items) {
-    auto* mime = new QMimeData;
     QList<QUrl> urls;
     for (const fs::path& item : items)
       urls.append(UrlFromPath(item));
+    DropUrls(urls);
+  }
+  void DropUrls(const QList<QUrl>& urls) {
+    auto* mime = new QMimeData;
     mime->setUrls(urls);
     const QPoint at(100, 100);
     QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
@@ -232,6 +235,25 @@ class UiTest : public QObject {
     QCOMPARE(Entries()[4].second, kv::EntryMark::emRisky);
     QCOMPARE(Entries()[0].second, kv::EntryMark::emNormal);
     QCOMPARE(Label("Label1"), QString("5 Selected File(s)."));
+  }
+
+  // A drop names a file for certain only by an absolute local path: an
+  // empty or relative path (which would be taken against this program's
+  // folder) or a file on another host adds nothing.
+  void dropTakesOnlyAbsoluteLocalPaths() {
+    WriteFile(Dir() / "here.txt", 10);
+    const QString absolute = QString::fromStdString((Dir() / "here.txt").string());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(files_->path()));
+    DropUrls({QUrl("file:"), UrlFromPath(""), UrlFromPath("here.txt"), QUrl("file:here.txt"),
+              QUrl("file://elsewhere" + absolute)});
+    QDir::setCurrent(before);
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
+    DropUrls({QUrl::fromLocalFile(absolute), QUrl("file://localhost" + absolute)});
+    QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
+                            {absolute.toStdString(), kv::EntryMark::emNormal},
+                            {absolute.toStdString(), kv::EntryMark::emNormal}}));
   }
 
   void removeAndClearAskOnlyWhenOnAndThereIsSomethingToDo() {
