@@ -22,6 +22,9 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     return DisplayText(entry.path);
   if (role == kMarkRole)
     return static_cast<int>(entry.mark);
+  // Why the entry carries its mark, when there is something to say.
+  if (role == Qt::ToolTipRole && !entry.reason.empty())
+    return QString::fromStdString(entry.reason);
   return {};
 }
 

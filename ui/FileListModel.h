@@ -9,6 +9,8 @@
 
 #include "file_list.h"
 
+// Each row shows an entry's path (DisplayRole) and mark (kMarkRole); its
+// tooltip (ToolTipRole) is the entry's reason for the mark, none when empty.
 class FileListModel : public QAbstractListModel {
   Q_OBJECT
 

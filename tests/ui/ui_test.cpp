@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,32 @@ class UiTest : public QObject {
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
                             {absolute.toStdString(), kv::EntryMark::emNormal},
                             {absolute.toStdString(), kv::EntryMark::emNormal}}));
+  }
+
+  // An entry's reason for its mark is its row's tooltip; a row without one
+  // shows none.
+  void aRowsTooltipIsItsReason() {
+    const std::string reason = "reached through a symbolic link \xe2\x80\x94 \xc3\xa9";
+    Form1->ListBox1Model->beginChange();
+    kv::AddEntry(Form1->ListBox1Items,
+                 kv::FileEntry{"/x/linked", kv::EntryMark::emRisky, {}, reason});
+    kv::AddEntry(Form1->ListBox1Items, kv::FileEntry{"/x/plain", kv::EntryMark::emNormal, {}, ""});
+    Form1->ListBox1Model->endChange();
+    QCOMPARE(Form1->ListBox1Model->index(0).data(Qt::ToolTipRole).toString(),
+             QString::fromUtf8(reason));
+    QVERIFY(!Form1->ListBox1Model->index(1).data(Qt::ToolTipRole).isValid());
+
+    // As the pointer rests on each row.
+    auto* list = Find<QListView>("ListBox1");
+    for (int row : {0, 1}) {
+      const QPoint at = list->visualRect(Form1->ListBox1Model->index(row)).center();
+      QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(list->viewport(), &event);
+      if (row == 0)
+        QTRY_COMPARE(QToolTip::text(), QString::fromUtf8(reason));
+      else
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
   }
 
   void removeAndClearAskOnlyWhenOnAndThereIsSomethingToDo() {
