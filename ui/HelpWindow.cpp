@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -14,14 +15,17 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "Dialogs.h"
@@ -60,6 +64,10 @@ class PrivateCopy : public QObject {
  private:
   std::unique_ptr<QTemporaryDir> folder_;
 };
+
+// The frame that window managers add, as far as room must be kept for it
+// before the window is shown: a title bar and thin borders.
+constexpr QMargins kExpectedFrame(8, 32, 8, 8);
 
 }  // namespace
 
@@ -224,7 +232,6 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
   setWindowTitle(engine_->customValue("WindowTitle", "Korvandel Help").toString());
   start_page_ = QUrl(engine_->customValue("defaultHomepage").toString());
-  resize(780, 540);
 
   connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
   connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& at) {
@@ -302,11 +309,52 @@ void HelpWindow::SelectInContents(const QUrl& url) {
   contents->scrollTo(at);
 }
 
+// Before its first showing, the window is placed inside the available area
+// of the screen that holds its owner (or the primary one), made smaller
+// where that area is smaller than the window, centred on the owner and moved
+// in from any edge it would cross. The frame that the window manager adds is
+// known only once the window is shown: room is kept for a title bar and
+// borders, and the place is checked again once the frame is known.
+void HelpWindow::Place() {
+  QWidget* owner = parentWidget();
+  QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr)
+    return;
+  const QRect area = screen->availableGeometry();
+  const QRect inner = geometry();
+  const QRect outer_now = frameGeometry();
+  const QMargins frame =
+      isVisible() ? QMargins(inner.left() - outer_now.left(), inner.top() - outer_now.top(),
+                             outer_now.right() - inner.right(), outer_now.bottom() - inner.bottom())
+                  : kExpectedFrame;
+  resize(QSize(780, 540).boundedTo(area.size().shrunkBy(frame)).expandedTo(minimumSizeHint()));
+  QRect outer(QPoint(), size().grownBy(frame));
+  outer.moveCenter(owner != nullptr && owner->isVisible() ? owner->frameGeometry().center()
+                                                          : area.center());
+  outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
+  outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
+  move(outer.topLeft());
+}
+
 void HelpWindow::Present() {
+  const bool first = !placed_;
+  if (first) {
+    placed_ = true;
+    Place();
+  }
   if (isMinimized())
     showNormal();
   else
     show();
+  // The frame is known now: a window manager whose frame is larger than the
+  // room kept for it would leave the window across an edge.
+  if (first) {
+    QTimer::singleShot(0, this, [this] {
+      const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+      if (screen != nullptr && !screen->availableGeometry().contains(frameGeometry()))
+        Place();
+    });
+  }
   raise();
   activateWindow();
 }

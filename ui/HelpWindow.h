@@ -49,6 +49,7 @@ class HelpWindow : public QWidget {
   void ShowPage(const QUrl& url);
   void OpenLink(const QUrl& link);
   void SelectInContents(const QUrl& url);
+  void Place();
   void Present();
 
   QHelpEngine* engine_;
@@ -58,6 +59,7 @@ class HelpWindow : public QWidget {
   bool ready_ = false;
   bool indexed_ = false;
   bool can_index_ = true;
+  bool placed_ = false;  // placed for its first showing
 };
 
 #endif  // KORVANDEL_UI_HELPWINDOW_H_

@@ -7,6 +7,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -35,6 +36,10 @@ HelpWindow* Window() {
 
 QTextBrowser* Viewer() {
   return Find<QTextBrowser>(Window(), "HelpViewer");
+}
+
+QString Rect(const QRect& rect) {
+  return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 QString PageShown() {
@@ -172,6 +177,26 @@ class HelpTest : public QObject {
     for (const QHelpSearchResult& result : engine->searchResults(0, engine->searchResultCount()))
       pages << result.url().fileName();
     QCOMPARE(pages, QStringList{"wiping_limits.html"});
+  }
+
+  // The Help Topics window opens inside the available area of the screen
+  // that holds the main window, its frame included, and is made smaller
+  // where the screen is smaller than the window.
+  void helpWindowOpensInsideTheMainWindowsScreen() {
+    for (QScreen* screen : QGuiApplication::screens()) {
+      delete Window();
+      const QRect area = screen->availableGeometry();
+      // The main window in the screen's bottom right corner.
+      const QSize outer = Form1->frameGeometry().size();
+      Form1->move(area.bottomRight() - QPoint(outer.width(), outer.height()) + QPoint(1, 1));
+      QTRY_COMPARE(Form1->screen(), screen);
+      Click("SpeedButton9");
+      QTRY_VERIFY(Window()->isVisible());
+      QVERIFY2(area.contains(Window()->frameGeometry()),
+               qPrintable(QString("%1 is outside %2 of %3")
+                              .arg(Rect(Window()->frameGeometry()), Rect(area), screen->name())));
+    }
+    delete Window();
   }
 
   void missingHelpFileShowsAnEmptyWindow() {
