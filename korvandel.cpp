@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "EndSignals.h"
 #include "SingleInstance.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -190,6 +191,14 @@ int main(int argc, char** argv) {
 
   new TForm1();  // assigns Form1 before its creation code runs
   new TForm2();  // assigns Form2; stays hidden
+  // From here on, the session's end (SIGTERM, SIGHUP, SIGINT) stops a run as
+  // Stop does and closes the program in order, its log written.
+  EndSignals end_signals([] {
+    if (Form1 != nullptr)
+      Form1->EndSession();
+  });
+  QObject::connect(Form1, &TForm1::SessionEnded, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   Form1->show();
   delivery.Add(items);
   const int status = Application::exec();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -284,13 +285,16 @@ void TForm1::BindControls() {
       event->ignore();
       return true;
     }
-    bool can_close = false;
-    FormCloseQuery(this, can_close);
+    bool can_close = ending_;
+    if (!can_close)
+      FormCloseQuery(this, can_close);
     if (!can_close) {
       event->ignore();
       return true;
     }
     FormClose(this);
+    if (ending_)
+      emit SessionEnded();
     return false;
   });
 
@@ -444,6 +448,25 @@ void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
     default:
       break;
   }
+}
+
+void TForm1::EndSession() {
+  ending_ = true;
+  // An open question would hold the run or the close: each is cancelled.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog != nullptr && dialog->isVisible())
+      dialog->reject();
+  }
+  if (RunInProgress) {
+    // As Stop stops the run, without its question; RunWipe closes the
+    // window when the run has ended.
+    kv::StopRequested = true;
+    close_after_run_ = true;
+    return;
+  }
+  // From the event loop, once the cancelled questions have returned.
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TForm1::MoveWindow() {

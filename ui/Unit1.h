@@ -59,6 +59,11 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   // Makes `page` the active page and runs its show handler; the page that is
   // already active runs nothing.
   void SetActivePage(QWidget* page);
+  // The session asks the program to end (log-out, shut-down): no question is
+  // asked, and every open one is cancelled. A run stops as Stop stops it,
+  // leaves the file in progress in place and writes its log; the program
+  // then closes. Outside a run it closes at once.
+  void EndSession();
 
   // --- the Wipe page (Unit1_wipe.cpp) ---
   void SpeedButton1Click();
@@ -115,6 +120,9 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
  signals:
   // A press has handed the window to the window system's move.
   void MoveStarted();
+  // The window has closed at the session's request (EndSession): the
+  // program ends, whatever other windows are open.
+  void SessionEnded();
 
  private:
   void ApplyDesign();
@@ -130,6 +138,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   std::unique_ptr<XPMenuStyle> XPMenu1;
   QObject* key_preview_ = nullptr;
   bool close_after_run_ = false;
+  bool ending_ = false;  // EndSession was called: closing asks nothing
 };
 
 // The one main window. Assigned before its creation code runs.

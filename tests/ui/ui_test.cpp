@@ -1,6 +1,8 @@
 // The windows, driven through their controls as a user drives them. Widgets
 // are found by their object names; questions are answered through the
 // dialog seam, which also records what would have been shown.
+#include <signal.h>
+
 #include <QFileDialog>
 #include <QMimeData>
 #include <QProgressBar>
@@ -15,6 +17,7 @@
 #include "AboutText.h"
 #include "Application.h"
 #include "Dialogs.h"
+#include "EndSignals.h"
 #include "FileListModel.h"
 #include "PathText.h"
 #include "Unit1.h"
@@ -411,6 +414,94 @@ class UiTest : public QObject {
                           "Warning: Are You Sure To Wipe Selected Files From Disk?",
                           "Confirm: Are You Sure To Abort The Wipe Operation?",
                           "Confirm: Are You Sure To Abort The Wipe Operation?"}));
+  }
+
+  // The session's end (SIGTERM at log-out or shut-down) during a run stops
+  // it as Stop does, asking nothing, also while the stop question is open:
+  // the file in progress stays in place and goes back into the list with the
+  // files not reached, and the window then closes without the exit question.
+  void sessionEndDuringARunStopsItAndCloses_data() {
+    QTest::addColumn<bool>("question_open");
+    QTest::newRow("while a file is overwritten") << false;
+    QTest::newRow("while the stop question is open") << true;
+  }
+
+  void sessionEndDuringARunStopsItAndCloses() {
+    QFETCH(bool, question_open);
+    EndSignals end_signals([] { Form1->EndSession(); });
+    QSignalSpy ended(Form1, &TForm1::SessionEnded);
+    const fs::path first = Dir() / "first.bin";
+    const fs::path second = Dir() / "second.bin";
+    const fs::path third = Dir() / "third.bin";
+    WriteFile(first, 1000);
+    WriteFile(second, 16u << 20);
+    WriteFile(third, 1000);
+    AddByDialog({QString::fromStdString(first.string()), QString::fromStdString(second.string()),
+                 QString::fromStdString(third.string())});
+    kv::RunOptions.ConfirmDelete = false;
+    kv::RunOptions.ConfirmStop = true;
+    kv::RunOptions.ConfirmExit = true;
+    kv::RunOptions.SaveLog = false;
+
+    // Every question that shows up is recorded, and none is answered.
+    QStringList questions;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && (questions.isEmpty() || questions.last() != modal->windowTitle()))
+        questions << modal->windowTitle();
+    });
+    watch.start(10);
+    auto* file_bar = Find<QProgressBar>("ProgressBar1", Form2);
+    auto* overall = Find<QProgressBar>("ProgressBar2", Form2);
+    bool sent = false;
+    QMetaObject::Connection hook =
+        connect(file_bar, &QProgressBar::valueChanged, this, [&](int value) {
+          if (overall->value() != 1 || value >= 100 || sent)
+            return;
+          sent = true;
+          if (question_open) {
+            // The signal comes while the question waits for its answer.
+            QTimer::singleShot(200, [] { raise(SIGTERM); });
+            Find<QPushButton>("BitBtn1", Form2)->click();
+          } else {
+            raise(SIGTERM);
+          }
+        });
+    Find<QPushButton>("BitBtn1")->click();
+    disconnect(hook);
+    watch.stop();
+
+    QVERIFY(sent);
+    QCOMPARE(questions, question_open ? QStringList{"Confirm"} : QStringList{});
+    QVERIFY(!fs::exists(first));
+    QCOMPARE(fs::file_size(second), uintmax_t{16u << 20});
+    QCOMPARE(ReadFile(third), std::string(1000, 'k'));
+    QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
+                            {second.string(), kv::EntryMark::emNormal},
+                            {third.string(), kv::EntryMark::emNormal}}));
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(Form1->MarkIcons[0] == nullptr);
+    QVERIFY(Dialogs::shownTexts().isEmpty());
+  }
+
+  // Outside a run, the session's end closes the window at once: no exit
+  // question, and a question that is open is cancelled.
+  void sessionEndOutsideARunClosesWithoutAsking() {
+    EndSignals end_signals([] { Form1->EndSession(); });
+    QSignalSpy ended(Form1, &TForm1::SessionEnded);
+    kv::RunOptions.ConfirmExit = true;
+    kv::RunOptions.ConfirmDelete = true;
+    AddByDialog({"/x/kept"});
+    // The wipe question is open when the signal comes; Cancel is its answer.
+    QTimer::singleShot(200, [] { raise(SIGTERM); });
+    Find<QPushButton>("BitBtn1")->click();
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(Form1->MarkIcons[0] == nullptr);
+    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
+    QVERIFY(Dialogs::shownTexts().isEmpty());
   }
 
   void optionsAreSavedReloadedAndUnsavedEditsDropped() {
