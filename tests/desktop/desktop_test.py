@@ -18,6 +18,7 @@ import tempfile
 import time
 
 MAIN_TITLE = "Varnholt Korvandel 2003"
+HELP_TITLE = "Korvandel Help"
 SCREEN = (1024, 768)
 BIG = 256 << 20
 
@@ -72,8 +73,8 @@ class Desktop:
             "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
             "the window manager to start")
 
-    def start_program(self):
-        self.app = subprocess.Popen([self.program], env=self.env,
+    def start_program(self, program=None, args=()):
+        self.app = subprocess.Popen([program or self.program, *args], env=self.env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(self.app)
         self.main = self.wait_window(MAIN_TITLE)
@@ -158,6 +159,16 @@ class Desktop:
     def prop(self, window, name):
         return self.run("xprop", "-id", str(window), name, check=False)
 
+    def frame(self, window):
+        """The window with the frame the window manager drew around it, as
+        (x, y, width, height)."""
+        values = self.info(window)
+        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
+                          self.prop(window, "_NET_FRAME_EXTENTS"))
+        left, right, top, bottom = (int(v) for v in match.groups()) if match else (0, 0, 0, 0)
+        return (values["x"] - left, values["y"] - top, values["width"] + left + right,
+                values["height"] + top + bottom)
+
     def name(self, window):
         return self.xdo("getwindowname", window).rstrip("\n")
 
@@ -223,15 +234,16 @@ class Desktop:
             self.failures.append(message)
 
 
-def write_settings(config):
+def write_settings(config, log=False):
     """Options as a user would save them: three passes, every question on,
-    and the log off (a program in a build tree keeps its log beside
-    itself, and the stage leaves the build as it was)."""
+    and the log off unless asked for (a program in a build tree keeps its
+    log beside itself, and the stage leaves the build as it was)."""
     folder = os.path.join(config, "Varnholt")
-    os.makedirs(folder)
+    os.makedirs(folder, exist_ok=True)
     lines = ["Windows Registry Editor Version 5.00", "",
              "[HKEY_CURRENT_USER\\Software\\Varnholt]",
-             '"Overwrite"=dword:00000001', '"OVTimes"="3"', '"LogSave"=dword:00000000',
+             '"Overwrite"=dword:00000001', '"OVTimes"="3"',
+             '"LogSave"=dword:%08x' % (1 if log else 0),
              '"Conf-Delete"=dword:00000001', '"Conf-ListClear"=dword:00000001',
              '"Conf-RemoveItems"=dword:00000001', '"Conf-Exit"=dword:00000001',
              '"Conf-operstop"=dword:00000001']
@@ -346,6 +358,34 @@ def scenario(d):
     d.key("Escape")
     d.wait_gone(confirm, "the exit question")
     d.check(d.stays_away("Confirm"), "F10 asks the exit question once")
+
+    print("message boxes")
+    d.activate(main)
+    d.key("F10")
+    confirm = d.wait_window("Confirm")
+    allowed = d.prop(confirm, "_NET_WM_ALLOWED_ACTIONS")
+    d.check("MAXIMIZE" not in allowed and "RESIZE" not in allowed,
+            "the exit question can be neither maximised nor resized")
+    hints = d.prop(confirm, "WM_NORMAL_HINTS")
+    sizes = re.findall(r"program specified m(?:in|ax)imum size: (\d+ by \d+)", hints)
+    d.check(len(sizes) == 2 and sizes[0] == sizes[1],
+            "the exit question is of fixed size (%s)" % " / ".join(sizes))
+    # The title bar's buttons from the right: close, maximise, minimise. A
+    # click on the maximise button and a double click on the title leave
+    # the box as it is.
+    before = d.info(confirm)
+    x, y, width, _ = d.frame(confirm)
+    d.xdo("mousemove", x + width - 30, y + 10)
+    d.xdo("click", 1)
+    time.sleep(0.3)
+    d.xdo("mousemove", x + width // 2, y + 10)
+    d.xdo("click", "--repeat", 2, "--delay", 80, 1)
+    time.sleep(0.3)
+    d.shot("exit-question")
+    d.check(d.info(confirm) == before and "MAXIMIZED" not in d.prop(confirm, "_NET_WM_STATE"),
+            "the maximise button and a double click on the title leave the box as it is")
+    d.key("Escape")
+    d.wait_gone(confirm, "the exit question")
     d.click(main, 100, 82)  # the first entry of the list
     d.key("Delete")
     confirm = d.wait_window("Confirm")
@@ -353,6 +393,21 @@ def scenario(d):
     d.key("Escape")
     d.wait_gone(confirm, "the remove question")
     d.check(d.stays_away("Confirm"), "Delete asks the remove question once")
+
+    print("help window")
+    # The main window near the screen's bottom right corner: the help window
+    # opens inside the screen all the same, its frame included.
+    d.activate(main)
+    place = d.place(main)
+    d.drag(main, 160, 10, SCREEN[0] - 400 - place[0], SCREEN[1] - 340 - place[1])
+    d.key("F1")
+    help_window = d.wait_window(HELP_TITLE)
+    d.shot("help-window")
+    x, y, width, height = d.frame(help_window)
+    d.check(x >= 0 and y >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1],
+            "the help window opens inside the screen (%d,%d %dx%d)" % (x, y, width, height))
+    d.key("Escape")
+    d.wait_gone(help_window, "the help window")
 
     print("a stopped run")
     d.key("F6")
@@ -430,6 +485,83 @@ def scenario(d):
     d.check(d.app.returncode == 0, "the program ends with status 0")
 
 
+def installed_copy(d):
+    """The program as a package installs it, in a prefix of its own under
+    the stage's folder, so that its log goes to the user's state folder
+    rather than beside the program in the build tree. Returns the program's
+    path."""
+    prefix = os.path.join(d.tmp, "prefix")
+    built = os.path.dirname(d.program)
+    os.makedirs(os.path.join(prefix, "bin"))
+    os.makedirs(os.path.join(prefix, "share", "korvandel"))
+    for name in ("korvandel", "libkvsys.so"):
+        shutil.copy2(os.path.join(built, name), os.path.join(prefix, "bin", name))
+    for name in ("kvhelp.qhc", "kvhelp.qch"):
+        shutil.copy2(os.path.join(built, name), os.path.join(prefix, "share", "korvandel", name))
+    return os.path.join(prefix, "bin", "korvandel")
+
+
+def session_end(d):
+    """SIGTERM, as the session sends it at log-out: during a run it stops the
+    run as Stop does, without its question; the file in progress stays and
+    the log is written. Outside a run it closes the program without the exit
+    question."""
+    print("the session ends during a run")
+    program = installed_copy(d)
+    write_settings(d.env["XDG_CONFIG_HOME"], log=True)
+    log = os.path.join(d.env["XDG_STATE_HOME"], "Varnholt", "KV_LastLog.Txt")
+    os.makedirs(os.path.dirname(log), mode=0o700)
+    with open(log, "wb") as out:
+        out.write(b"the previous run's log\r\n")
+    folder = os.path.join(d.tmp, "session end")
+    os.makedirs(folder)
+    listed = [os.path.join(folder, name) for name in ("big1.bin", "big2.bin", "after.txt")]
+    for path in listed:
+        write_file(path, BIG if path.endswith(".bin") else 1000)
+    d.start_program(program, listed)
+    main = d.main
+    d.activate(main)
+    d.click(main, 189, 293)  # Start Wiping
+    d.wait_window("Warning")
+    d.key("Return")
+    d.wait_window("Wiping...", timeout=10)
+
+    def first_pass_begun():
+        with open(listed[0], "rb") as f:
+            return f.read(1) == b"\0"
+    d.wait(first_pass_begun, "the first file's first pass", timeout=30)
+    d.app.send_signal(signal.SIGTERM)
+    d.wait(lambda: d.app.poll() is not None, "the program to end after SIGTERM", timeout=120)
+    d.check(d.app.returncode == 0, "the program ends with status 0 (%s)" % d.app.returncode)
+    left = [path for path in listed if os.path.exists(path)]
+    print("  (left: %s)" % ", ".join(os.path.basename(path) for path in left))
+    d.check(len(left) >= 2 and all(os.path.getsize(path) == BIG for path in left[:-1]),
+            "the file in progress is left in place, whole in size")
+    with open(listed[-1], "rb") as f:
+        d.check(f.read() == b"k" * 1000, "the file not reached is untouched")
+    with open(log, "rb") as f:
+        text = f.read()
+    lines = text.split(b"\r\n")
+    heading = b"[Canceled By User]"
+    start = lines.index(heading) + 1 if heading in lines else len(lines)
+    under = lines[start:lines.index(b"", start)] if b"" in lines[start:] else []
+    complete = (text.endswith(b"\r\n") and b"the previous run's log" not in text
+                and under == [path.encode() for path in left]
+                and b"Total Selected Files = 3" in lines
+                and ("Not Deleted Files    = %d" % len(left)).encode() in lines)
+    d.check(complete, "the log is complete: the files left under [Canceled By User], and the counts")
+    if not complete:
+        print("  (the log: %r)" % text[-600:])
+
+    print("the session ends outside a run")
+    d.start_program(program)
+    d.activate(d.main)
+    d.app.send_signal(signal.SIGTERM)
+    d.check(d.stays_away("Confirm", seconds=1.5), "no exit question is asked")
+    d.wait(lambda: d.app.poll() is not None, "the program to end after SIGTERM", timeout=10)
+    d.check(d.app.returncode == 0, "the program ends with status 0 (%s)" % d.app.returncode)
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
@@ -443,6 +575,7 @@ def main():
     try:
         desktop.start()
         scenario(desktop)
+        session_end(desktop)
     except Failure as error:
         desktop.shot("failure")
         desktop.dump()
