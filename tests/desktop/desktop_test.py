@@ -28,10 +28,11 @@ class Failure(Exception):
 
 
 class Desktop:
-    def __init__(self, program, shots):
+    def __init__(self, program, shots, screen=SCREEN, shot_number=0):
         self.program = os.path.abspath(program)
         self.shots = shots
-        self.shot_number = 0
+        self.screen = screen
+        self.shot_number = shot_number
         self.tmp = tempfile.mkdtemp(prefix="kv-desktop-")
         self.procs = []
         self.env = None
@@ -45,7 +46,7 @@ class Desktop:
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"],
+             "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(xvfb)
         os.close(write_fd)
@@ -485,6 +486,28 @@ def scenario(d):
     d.check(d.app.returncode == 0, "the program ends with status 0")
 
 
+def small_screen(d):
+    """On a screen smaller than the help window (xvfb-run's 640 x 480), the
+    help window is made smaller and opens inside the screen."""
+    print("help window on a small screen")
+    d.start_program()
+    d.activate(d.main)
+    d.key("F1")
+    help_window = d.wait_window(HELP_TITLE)
+    d.shot("help-window-small-screen")
+    x, y, width, height = d.frame(help_window)
+    d.check(x >= 0 and y >= 0 and x + width <= d.screen[0] and y + height <= d.screen[1],
+            "the help window fits the %dx%d screen (%d,%d %dx%d)"
+            % (d.screen + (x, y, width, height)))
+    d.key("Escape")
+    d.wait_gone(help_window, "the help window")
+    d.activate(d.main)
+    d.key("F10")
+    d.wait_window("Confirm")
+    d.key("Return")
+    d.wait(lambda: d.app.poll() is not None, "the program to end")
+
+
 def installed_copy(d):
     """The program as a package installs it, in a prefix of its own under
     the stage's folder, so that its log goes to the user's state folder
@@ -583,8 +606,21 @@ def main():
         print("  FAIL " + str(error))
     finally:
         desktop.stop()
-    if desktop.failures:
-        print("desktop: %d check(s) failed; screenshots in %s" % (len(desktop.failures), shots))
+    failures = desktop.failures
+    small = Desktop(program, shots, screen=(640, 480), shot_number=desktop.shot_number)
+    try:
+        small.start()
+        small_screen(small)
+    except Failure as error:
+        small.shot("failure")
+        small.dump()
+        small.failures.append(str(error))
+        print("  FAIL " + str(error))
+    finally:
+        small.stop()
+    failures += small.failures
+    if failures:
+        print("desktop: %d check(s) failed; screenshots in %s" % (len(failures), shots))
         return 1
     print("desktop: all checks passed; screenshots in %s" % shots)
     return 0
