@@ -129,21 +129,31 @@ class HelpCacheTest : public QObject {
     for (const char* name : {"folder/a.txt", "folder/sub/b.txt", "file.txt"})
       WriteText(victims + "/" + name, QString(name));
     const QStringList before = Tree(victims);
-    QVERIFY(QDir(folder + "/.kvhelp").removeRecursively());
-    QVERIFY(QFile::link(victims + "/folder", folder + "/.kvhelp"));
-    QVERIFY(QFile::remove(folder + "/kvhelp.qch"));
-    QVERIFY(QFile::link(victims + "/file.txt", folder + "/kvhelp.qch"));
+    // The search index as the engine left it, with a folder and a link to
+    // another folder planted in it; then a link in the index's place.
+    for (const bool index_is_a_link : {false, true}) {
+      const QString index = folder + "/.kvhelp";
+      if (index_is_a_link) {
+        QVERIFY(QFile::link(victims + "/folder", index));
+      } else {
+        QVERIFY(QFileInfo(index + "/fts").isFile());
+        QVERIFY(QDir().mkpath(index + "/deeper/still"));
+        WriteText(index + "/deeper/still/notes", "index");
+        QVERIFY(QFile::link(victims + "/folder", index + "/deeper/link"));
+      }
+      QVERIFY(QFile::remove(folder + "/kvhelp.qch"));
+      QVERIFY(QFile::link(victims + "/file.txt", folder + "/kvhelp.qch"));
 
-    Touch(installed_ + "/kvhelp.qch");
-    QCOMPARE(HelpWindow::WorkingCollectionFile(), working);
-    QCOMPARE(Tree(victims), before);
-    QVERIFY(QFile::exists(marker));
-    QVERIFY(!QFileInfo(folder + "/.kvhelp").exists() &&
-            !QFileInfo(folder + "/.kvhelp").isSymLink());
-    QVERIFY(!QFileInfo(folder + "/kvhelp.qch").isSymLink());
-    QCOMPARE(QFileInfo(folder + "/kvhelp.qch").size(),
-             QFileInfo(installed_ + "/kvhelp.qch").size());
-    QVERIFY(QFile::exists(working));
+      Touch(installed_ + "/kvhelp.qch");
+      QCOMPARE(HelpWindow::WorkingCollectionFile(), working);
+      QCOMPARE(Tree(victims), before);
+      QVERIFY(QFile::exists(marker));
+      QVERIFY(!QFileInfo(index).exists() && !QFileInfo(index).isSymLink());
+      QVERIFY(!QFileInfo(folder + "/kvhelp.qch").isSymLink());
+      QCOMPARE(QFileInfo(folder + "/kvhelp.qch").size(),
+               QFileInfo(installed_ + "/kvhelp.qch").size());
+      QVERIFY(QFile::exists(working));
+    }
   }
 
   // Where the cache's folder should be there is something the cache must
