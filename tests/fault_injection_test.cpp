@@ -1,6 +1,5 @@
 // Failures injected into the real kvwipe with strace: for each, what the
 // program says, its exit status, the log, and what is left on the disk.
-#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,8 +54,11 @@ std::string WhyNoInjection(const TempDir& dir) {
 // failures injected.
 std::string Traced(const std::vector<std::string>& injections) {
   // LeakSanitizer cannot work under ptrace: a sanitizer build checks for
-  // leaks everywhere but here.
-  std::string command = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
+  // leaks everywhere but here. A row may preload a library of its own ahead
+  // of the sanitizer's runtime, which would otherwise refuse to start.
+  std::string command =
+      "env "
+      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:verify_asan_link_order=0\" ";
   command += "strace -f -qq -o /dev/null";
   for (const std::string& injection : injections)
     command += " -e inject=" + injection;
@@ -120,11 +122,32 @@ size_t LogTemporaries(const fs::path& folder) {
 
 // This user's home folder as the password database has it; empty when it
 // has none that exists.
-std::string PasswordHome() {
-  const struct passwd* entry = getpwuid(getuid());
-  if (entry == nullptr || entry->pw_dir == nullptr || !fs::is_directory(entry->pw_dir))
-    return {};
-  return entry->pw_dir;
+// The preload library that answers password database lookups from files
+// of the test's own; empty when it is not installed.
+std::string NssWrapper() {
+  for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/libnss_wrapper.so",
+                                "/usr/lib/aarch64-linux-gnu/libnss_wrapper.so",
+                                "/usr/lib64/libnss_wrapper.so", "/usr/lib/libnss_wrapper.so"}) {
+    if (fs::exists(candidate))
+      return candidate;
+  }
+  return {};
+}
+
+// A password database in which this user's home folder is `home`, and the
+// environment that makes kvwipe read it with HOME unset or empty: the home
+// rows then list a folder of the test's own, never the real home.
+std::string FakeHomeEnv(const fs::path& folder, const fs::path& home, const std::string& wrapper,
+                        const char* home_setting) {
+  const fs::path passwd = folder / "passwd";
+  const fs::path group = folder / "group";
+  const std::string uid = std::to_string(getuid());
+  const std::string gid = std::to_string(getgid());
+  WriteBytes(passwd, "tester:x:" + uid + ":" + gid + ":tester:" + home.string() + ":/bin/sh\n");
+  WriteBytes(group, "tester:x:" + gid + ":\n");
+  return std::string("env ") + home_setting + " LD_PRELOAD=" + Quote(wrapper) +
+         " NSS_WRAPPER_PASSWD=" + Quote(passwd.string()) +
+         " NSS_WRAPPER_GROUP=" + Quote(group.string());
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -180,6 +203,17 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
       "unlink:error=EPERM",   "rmdir:error=EPERM",     "fchmod:error=EPERM",
       "fchmodat:error=EPERM", "renameat:error=EPERM",  "renameat2:error=EPERM",
       "rename:error=EPERM"};
+
+  // This user's home folder as the password database tells it, to kvwipe
+  // alone: a folder of the test's own, with a file that must stay.
+  const std::string wrapper = NssWrapper();
+  const fs::path home = dir / "home";
+  fs::create_directory(home);
+  WriteBytes(home / "keep", "kept");
+  const std::string home_unset =
+      wrapper.empty() ? "" : FakeHomeEnv(dir.path(), home, wrapper, "-u HOME");
+  const std::string home_empty =
+      wrapper.empty() ? "" : FakeHomeEnv(dir.path(), home, wrapper, "HOME=");
 
   // "@1" and "@2" stand for the two files' paths, "@data" for their folder,
   // "@log" for the log, "@home" for this user's home folder as the password
@@ -322,20 +356,23 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        "kvwipe: /: refused: it is the root folder (--no-preserve-root allows it)\n"
        "kvwipe: nothing was wiped\n",
        Left::kIntact, Left::kIntact, "", true},
-      // The home folder is found without HOME as well. (Run as this user,
-      // whose home it is.)
+      // The home folder is found without HOME as well, in the password
+      // database.
       {"the home folder listed with HOME unset", nothing_written, "@home @1", 1, home_refused,
-       Left::kIntact, Left::kIntact, "", false, "env -u HOME"},
+       Left::kIntact, Left::kIntact, "", false, home_unset},
       {"the home folder listed with HOME empty", nothing_written, "@home @1", 1, home_refused,
-       Left::kIntact, Left::kIntact, "", false, "env HOME="},
+       Left::kIntact, Left::kIntact, "", false, home_empty},
   };
-  const std::string home = PasswordHome();
 
   const std::string previous_log = "the previous log\r\n";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    if (row.args.find("@home") != std::string::npos && home.empty())
-      continue;  // no home folder to list
+    const bool lists_home = row.args.find("@home") != std::string::npos;
+    if (lists_home && wrapper.empty()) {
+      ADD_FAILURE() << "libnss_wrapper is missing (scripts/deps installs it): the home folder "
+                       "rows cannot run without touching the real home";
+      continue;
+    }
     fs::remove_all(data);
     WriteBytes(log_file, previous_log);
     fs::create_directory(data);
@@ -347,7 +384,7 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
           Replace(Replace(Replace(Replace(text, "@1", first.string()), "@2", second.string()),
                           "@data", data.string()),
                   "@log", log_file.string()),
-          "@home", home);
+          "@home", home.string());
     };
     std::string command;
     if (!row.env.empty())
@@ -371,6 +408,9 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
     ExpectLeft(second, second_bytes, row.second, row.name);
     EXPECT_EQ(fs::exists(data), !row.data_gone);
     EXPECT_EQ(LogTemporaries(program_folder), row.temporaries);
+    if (lists_home) {
+      EXPECT_EQ(ReadBytes(home / "keep"), "kept");
+    }
     if (row.log.empty()) {
       EXPECT_EQ(ReadBytes(log_file), previous_log);
     } else {
