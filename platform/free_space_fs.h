@@ -1,0 +1,121 @@
+// Primitives for cleaning the free space of a file system, one
+// implementation per platform.
+//
+// The free space is filled through files that cannot outlive the process:
+// on Linux an O_TMPFILE file (no name at any moment) or, where the file
+// system has none (FAT, exFAT), a file removed right after its creation; on
+// Windows a file opened with FILE_FLAG_DELETE_ON_CLOSE. Whatever ends the
+// process (its return, a crash, kill -9, Ctrl+C), the system closes its
+// files and every block they held is free again at once: no run can leave
+// the disk full.
+//
+// Every function reports its outcome as a std::error_code (empty on success)
+// carrying the operating system's reason. None of them throws.
+#ifndef KORVANDEL_PLATFORM_FREE_SPACE_FS_H_
+#define KORVANDEL_PLATFORM_FREE_SPACE_FS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "media_info.h"
+
+namespace kv::platform {
+
+// The largest single fill request: large enough for the device to stream,
+// small enough that a stop is answered within a fraction of a second.
+inline constexpr size_t kMaxFillRequest = size_t{1} << 20;
+
+// The space of a file system, in bytes.
+struct VolumeSpace {
+  uint64_t block_size = 0;  // the unit the file system allocates in
+  uint64_t total = 0;
+  uint64_t free = 0;       // free, blocks reserved for the administrator included
+  uint64_t available = 0;  // of that, what an ordinary user may take
+  // Free blocks the file system keeps for its own structures, which no file
+  // can take, not even root's: a part of `free` (ext4's reserved clusters),
+  // and blocks counted in neither `free` nor `available` (XFS's reserve
+  // pool and per-group reservations). Old data in them stays until the file
+  // system uses them. 0 where the file system does not tell.
+  uint64_t kept_in_free = 0;
+  uint64_t kept_hidden = 0;
+};
+
+// Why a fill request could not go on, as the engine tells the cases apart.
+enum class FillLimit {
+  kNone,         // another failure: a real error
+  kNoSpace,      // the file system is full (ENOSPC, ERROR_DISK_FULL)
+  kQuota,        // this user's quota is used up (EDQUOT, ERROR_DISK_QUOTA_EXCEEDED)
+  kFileTooLarge  // this file can grow no further (EFBIG, ERROR_FILE_TOO_LARGE): take another
+};
+
+// What a fill request's error means.
+FillLimit FillLimitOf(const std::error_code& ec);
+
+// One file of zeros that grows at its end. Its blocks go back to the file
+// system when the object is destroyed, and when the process ends however it
+// ends.
+class FillFile {
+ public:
+  virtual ~FillFile() = default;
+
+  // Appends `count` zero bytes (count <= kMaxFillRequest). `written` is less
+  // than `count` only with an error, which FillLimitOf classifies.
+  virtual std::error_code Append(size_t count, size_t& written) = 0;
+
+  // Starts the write-back of what was appended since the last call and waits
+  // for what was appended a few megabytes before, so that little data waits
+  // for the device and little of it sits in the page cache; ranges that have
+  // reached the device are dropped from the cache. `on_device` is the number
+  // of bytes from the start known to be on the device. An error is a
+  // write-back failure: on file systems that allocate blocks only at write-
+  // back (XFS, ext4), a full disk shows here rather than at Append.
+  virtual std::error_code Settle(uint64_t& on_device) = 0;
+
+  // Brings everything appended to the device and the device's cache to its
+  // medium (fdatasync, FlushFileBuffers). On file systems with delayed
+  // allocation a full disk may show here. Afterwards, on success,
+  // Settle reports every byte as on the device.
+  virtual std::error_code Flush() = 0;
+};
+
+// The file system that holds one folder, reached without following a link,
+// and held open for the whole run.
+class FreeSpaceVolume {
+ public:
+  virtual ~FreeSpaceVolume() = default;
+
+  virtual std::error_code Space(VolumeSpace& out) = 0;
+
+  // The file system and the medium under the folder.
+  virtual std::error_code Media(MediaInfo& out) = 0;
+
+  // True when this process may take the blocks that the file system keeps
+  // for the administrator (ext4's reserved blocks): root on Linux.
+  virtual bool MayUseReserved() const = 0;
+
+  // Creates a fill file in the folder (see the top of this file). Fails
+  // with FillLimit::kNoSpace when the file system cannot hold another file.
+  virtual std::error_code CreateFillFile(std::unique_ptr<FillFile>& out) = 0;
+
+  // Whether this platform can ask the file system to discard its free
+  // blocks (Linux's FITRIM). False on Windows, which trims by itself.
+  virtual bool CanTrim() const = 0;
+
+  // Asks the file system to discard the free blocks in [start, start +
+  // length) of its space (FITRIM); `trimmed` is the number of bytes it
+  // passed on to the device. Needs root on Linux (EPERM otherwise); a file
+  // system or device without discard gives EOPNOTSUPP.
+  virtual std::error_code Trim(uint64_t start, uint64_t length, uint64_t& trimmed) = 0;
+};
+
+// Opens the folder `folder` without following a link in any component
+// (WipeErrc::kLinkInPath) and holds it for the free-space primitives above.
+std::error_code OpenFreeSpaceVolume(const std::filesystem::path& folder,
+                                    std::unique_ptr<FreeSpaceVolume>& out);
+
+}  // namespace kv::platform
+
+#endif  // KORVANDEL_PLATFORM_FREE_SPACE_FS_H_
