@@ -99,4 +99,24 @@ std::vector<platform::FileIdentity> LastActionLog::FilesInUse() const {
   return in_use_;
 }
 
+void LastActionLog::WriteSection(std::string_view heading, const std::vector<std::string>& lines) {
+  WriteLine("");
+  WriteLine("[" + std::string(heading) + "]");
+  for (const std::string& line : lines)
+    WriteLine(line);
+}
+
+void LastActionLog::CloseWithSummary(const std::vector<std::string>& summary) {
+  WriteLine("");
+  WriteLine(time_text_ ? time_text_() : std::string());
+  WriteLine(std::string(32, '-'));
+  for (const std::string& line : summary)
+    WriteLine(line);
+  if (out_) {
+    if (std::error_code ec = out_->Commit(); ec && !error_)
+      error_ = ec;
+  }
+  out_.reset();
+}
+
 }  // namespace kv

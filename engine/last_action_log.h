@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -73,6 +74,13 @@ class LastActionLog : public RunLog {
   void CloseLastLog(size_t total, size_t not_deleted, bool overwrite, int32_t passes) override;
   // The log being written and the log it replaces.
   std::vector<platform::FileIdentity> FilesInUse() const override;
+
+  // For runs of another kind than a wipe (free-space cleaning), between
+  // OpenLastLog and the end: an empty line, "[heading]" and `lines`.
+  void WriteSection(std::string_view heading, const std::vector<std::string>& lines);
+  // Ends such a run instead of CloseLastLog: the empty line, the time, the
+  // line of hyphens and the `summary` lines, then closes the file.
+  void CloseWithSummary(const std::vector<std::string>& summary);
 
   const std::filesystem::path& file() const { return file_; }
 

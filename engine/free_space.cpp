@@ -1,0 +1,615 @@
+#include "free_space.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "last_action_log.h"
+#include "system_info.h"
+
+namespace kv {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::FillLimit;
+using platform::FillLimitOf;
+using platform::VolumeSpace;
+
+// How often the fill asks the file system how much is still free, in bytes
+// written: the expected total and the full-disk hint follow from it.
+constexpr uint64_t kSpaceCheckBytes = uint64_t{32} << 20;
+
+// Below this many bytes free for ordinary users, other programs are told
+// they may meet a full disk.
+constexpr uint64_t kNearlyFull = uint64_t{16} << 20;
+
+// A discard request covers at most this share of the file system, so a stop
+// is answered and the bar moves while a large disk is trimmed.
+constexpr uint64_t kTrimPieces = 64;
+constexpr uint64_t kMinTrimPiece = uint64_t{1} << 30;
+
+// FAT keeps file sizes in 32 bits: a fill file there is closed before 4 GiB.
+constexpr uint64_t kFatFileLimit = (uint64_t{4} << 30) - platform::kMaxFillRequest;
+
+bool StopRaised(const FreeSpaceOptions& options) {
+  return options.stop != nullptr && options.stop->load();
+}
+
+bool IsFat(const std::string& filesystem) {
+  return filesystem == "vfat" || filesystem == "msdos" || filesystem == "FAT" ||
+         filesystem == "FAT32" || filesystem == "FAT16" || filesystem == "FAT12";
+}
+
+// The time left, from the rate over the last ten seconds or so.
+class Estimator {
+ public:
+  void Add(Clock::time_point now, uint64_t done) {
+    if (!samples_.empty() && now - samples_.back().first < std::chrono::milliseconds(100))
+      return;
+    samples_.emplace_back(now, done);
+    while (samples_.size() > 2 && now - samples_.front().first > std::chrono::seconds(10))
+      samples_.pop_front();
+  }
+
+  double SecondsLeft(uint64_t remaining) const {
+    if (samples_.size() < 2)
+      return -1.0;
+    const double seconds =
+        std::chrono::duration<double>(samples_.back().first - samples_.front().first).count();
+    const uint64_t bytes = samples_.back().second - samples_.front().second;
+    if (seconds < 0.5 || bytes == 0)
+      return -1.0;
+    return static_cast<double>(remaining) / (static_cast<double>(bytes) / seconds);
+  }
+
+ private:
+  std::deque<std::pair<Clock::time_point, uint64_t>> samples_;
+};
+
+class Run {
+ public:
+  Run(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& options,
+      FreeSpaceObserver* observer, FreeSpaceResult& result)
+      : volume_(volume), options_(options), observer_(observer), result_(result) {}
+
+  void Fill(const VolumeSpace& start);
+  void Trim(const VolumeSpace& start);
+
+ private:
+  void Report(uint64_t done, uint64_t expected, bool nearly_full) {
+    const Clock::time_point now = Clock::now();
+    estimator_.Add(now, done);
+    if (observer_ == nullptr)
+      return;
+    FreeSpaceProgress progress;
+    progress.done = done;
+    progress.expected = std::max(expected, done);
+    progress.seconds_left = estimator_.SecondsLeft(progress.expected - done);
+    progress.others_may_find_disk_full = nearly_full;
+    observer_->Progress(progress);
+  }
+
+  void Fail(FreeSpaceStep step, std::error_code ec) {
+    result_.status = FreeSpaceStatus::kFailed;
+    result_.step = step;
+    result_.error = ec;
+  }
+
+  // What the fill may take: everything free for root but what the file
+  // system keeps for itself, the ordinary share for anybody else.
+  uint64_t Reachable(const VolumeSpace& space) const {
+    return result_.privileged ? space.free - std::min(space.free, space.kept_in_free)
+                              : space.available;
+  }
+
+  platform::FreeSpaceVolume& volume_;
+  const FreeSpaceOptions& options_;
+  FreeSpaceObserver* observer_;
+  FreeSpaceResult& result_;
+  Estimator estimator_;
+};
+
+void Run::Fill(const VolumeSpace& start) {
+  enum class End { kFull, kStopped, kFailed, kBound };
+  std::vector<std::unique_ptr<platform::FillFile>> done_files;
+  std::unique_ptr<platform::FillFile> file;
+  uint64_t done_on_device = 0;  // of the files already full
+  uint64_t file_size = 0;       // of the current file
+  uint64_t file_on_device = 0;  // of the current file
+  uint64_t written = 0;
+  const uint64_t file_limit =
+      IsFat(result_.media.filesystem) ? kFatFileLimit : std::numeric_limits<uint64_t>::max();
+  const size_t min_request =
+      static_cast<size_t>(std::clamp<uint64_t>(start.block_size, 512, platform::kMaxFillRequest));
+  size_t request = platform::kMaxFillRequest;
+  size_t successes = 0;
+  bool quota = false;
+  VolumeSpace space = start;
+  uint64_t expected = Reachable(start);
+  uint64_t next_check = kSpaceCheckBytes;
+  uint64_t written_at_flush = std::numeric_limits<uint64_t>::max();
+  bool roll = false;  // the current file can grow no further
+  // A write-back or flush found no block for data already written: that
+  // data never reached the device, so later flushes do not count it.
+  bool lost = false;
+  Clock::time_point last_write = Clock::now();
+
+  // A full file goes to the device before the next one starts.
+  const auto retire = [&]() -> std::error_code {
+    if (!file)
+      return {};
+    if (std::error_code ec = file->Flush())
+      return ec;
+    done_on_device += lost ? file_on_device : file_size;
+    done_files.push_back(std::move(file));
+    file_size = file_on_device = 0;
+    return {};
+  };
+  const auto open_file = [&]() -> std::error_code {
+    if (std::error_code ec = retire())
+      return ec;
+    std::error_code ec = volume_.CreateFillFile(file);
+    if (!ec)
+      ++result_.files;
+    return ec;
+  };
+  const auto check_space = [&] {
+    VolumeSpace now;
+    if (!volume_.Space(now)) {
+      space = now;
+      expected = written + Reachable(space);
+    }
+    next_check = written + kSpaceCheckBytes;
+  };
+
+  End end = End::kFull;
+  if (std::error_code ec = open_file()) {
+    if (FillLimitOf(ec) == FillLimit::kNone) {
+      Fail(FreeSpaceStep::kCreate, ec);
+      return;
+    }
+    quota = FillLimitOf(ec) == FillLimit::kQuota;
+  } else {
+    for (;;) {
+      if (StopRaised(options_)) {
+        end = End::kStopped;
+        break;
+      }
+      if (options_.fill_bound != 0 && written >= options_.fill_bound) {
+        end = End::kBound;
+        break;
+      }
+      if (roll || file_size >= file_limit) {
+        roll = false;
+        if (std::error_code ec = open_file()) {
+          if (FillLimitOf(ec) == FillLimit::kNone) {
+            Fail(file ? FreeSpaceStep::kFlush : FreeSpaceStep::kCreate, ec);
+            end = End::kFailed;
+          }
+          break;
+        }
+      }
+      size_t count = request;
+      if (options_.fill_bound != 0)
+        count = static_cast<size_t>(std::min<uint64_t>(count, options_.fill_bound - written));
+      count = static_cast<size_t>(std::min<uint64_t>(count, file_limit - file_size));
+      size_t n = 0;
+      const std::error_code ec = file->Append(count, n);
+      last_write = Clock::now();
+      written += n;
+      file_size += n;
+      if (!ec) {
+        if (std::error_code settle = file->Settle(file_on_device)) {
+          // A write-back that finds no block: delayed allocation met the
+          // full disk. The file system is full.
+          if (FillLimitOf(settle) == FillLimit::kNone) {
+            Fail(FreeSpaceStep::kFlush, settle);
+            end = End::kFailed;
+          }
+          lost = true;
+          quota = quota || FillLimitOf(settle) == FillLimit::kQuota;
+          break;
+        }
+        if (request < platform::kMaxFillRequest && ++successes >= 4) {
+          request = std::min(request * 2, platform::kMaxFillRequest);
+          successes = 0;
+        }
+        if (written >= next_check)
+          check_space();
+        Report(written, expected, space.available <= kNearlyFull);
+        continue;
+      }
+      successes = 0;
+      const FillLimit limit = FillLimitOf(ec);
+      if (limit == FillLimit::kNone) {
+        Fail(FreeSpaceStep::kWrite, ec);
+        end = End::kFailed;
+        break;
+      }
+      if (limit == FillLimit::kFileTooLarge) {
+        if (n == 0 && file_size == 0) {
+          Fail(FreeSpaceStep::kWrite, ec);  // not even one request fits a file
+          end = End::kFailed;
+          break;
+        }
+        roll = true;
+        continue;
+      }
+      quota = quota || limit == FillLimit::kQuota;
+      check_space();
+      Report(written, expected, space.available <= kNearlyFull);
+      if (request > min_request) {
+        request = std::max(min_request, request / 2);
+        continue;
+      }
+      // Even the smallest request was refused. File systems that allocate at
+      // write-back (XFS, ext4) reserve more than they finally use, and show
+      // the last free blocks only after a flush; a flush is also where such
+      // a file system finds it cannot place what was written. Flush, and go
+      // on while flushing keeps giving room.
+      if (written == written_at_flush)
+        break;
+      written_at_flush = written;
+      if (std::error_code flush = file->Flush()) {
+        if (FillLimitOf(flush) == FillLimit::kNone) {
+          Fail(FreeSpaceStep::kFlush, flush);
+          end = End::kFailed;
+        }
+        lost = true;
+        break;
+      }
+      if (!lost)
+        file_on_device = file_size;
+    }
+  }
+
+  // Everything written goes to the device before the result counts it; a
+  // stopped run gives its blocks back without waiting for that.
+  if (file && end != End::kStopped) {
+    if (std::error_code flush = file->Flush()) {
+      if (FillLimitOf(flush) == FillLimit::kNone && end != End::kFailed) {
+        Fail(FreeSpaceStep::kFlush, flush);
+        end = End::kFailed;
+      }
+    } else if (!lost) {
+      file_on_device = file_size;
+    }
+  }
+  result_.written = written;
+  result_.reached = done_on_device + file_on_device;
+
+  // What stayed free, seen while every fill file still holds its blocks.
+  VolumeSpace left;
+  if (!volume_.Space(left)) {
+    const uint64_t kept = std::min(left.free, left.kept_in_free);
+    const uint64_t still = Reachable(left);
+    if (!result_.privileged && left.free - kept > left.available) {
+      result_.unreached.push_back({Unreached::kReservedForRoot, left.free - kept - left.available});
+    }
+    if (kept + left.kept_hidden > 0)
+      result_.unreached.push_back({Unreached::kKeptByFileSystem, kept + left.kept_hidden});
+    if (still > 0) {
+      Unreached why = Unreached::kLeftFree;
+      if (end == End::kStopped)
+        why = Unreached::kStopped;
+      else if (end == End::kFailed || end == End::kBound)
+        why = Unreached::kNotCovered;
+      else if (quota)
+        why = Unreached::kQuota;
+      result_.unreached.push_back({why, still});
+    }
+  }
+  if (end == End::kStopped)
+    result_.status = FreeSpaceStatus::kStopped;
+  else if (end != End::kFailed)
+    result_.status = FreeSpaceStatus::kComplete;
+
+  // Every block back at once.
+  file.reset();
+  done_files.clear();
+  result_.end_time = Clock::now() - last_write;
+}
+
+void Run::Trim(const VolumeSpace& start) {
+  const uint64_t total = start.total;
+  const uint64_t piece = std::max(kMinTrimPiece, total / kTrimPieces);
+  Clock::time_point last_request = Clock::now();
+  uint64_t at = 0;
+  Report(0, total, false);
+  for (;;) {
+    if (StopRaised(options_)) {
+      result_.status = FreeSpaceStatus::kStopped;
+      result_.unreached.push_back({Unreached::kStopped, total > at ? total - at : 0});
+      break;
+    }
+    // The last request runs to the end of the file system, whose size can be
+    // larger than the space the system reports.
+    const bool last = total - at <= piece;
+    const uint64_t length = last ? std::numeric_limits<uint64_t>::max() - at : piece;
+    uint64_t trimmed = 0;
+    const std::error_code ec = volume_.Trim(at, length, trimmed);
+    last_request = Clock::now();
+    if (ec) {
+      if (at > 0 && ec == std::errc::invalid_argument) {
+        result_.status = FreeSpaceStatus::kComplete;  // past the end
+        break;
+      }
+      Fail(FreeSpaceStep::kTrim, ec);
+      break;
+    }
+    result_.reached += trimmed;
+    at = last ? total : at + piece;
+    Report(at, total, false);
+    if (last) {
+      result_.status = FreeSpaceStatus::kComplete;
+      break;
+    }
+  }
+  result_.end_time = Clock::now() - last_request;
+}
+
+std::string Named(const std::string& filesystem, const char* otherwise) {
+  return filesystem.empty() ? std::string(otherwise) : filesystem;
+}
+
+std::string LogValue(std::string_view label, const std::string& value) {
+  std::string line(label);
+  line.resize(std::max<size_t>(line.size(), 21), ' ');
+  return line + "= " + value;
+}
+
+std::string Bytes(uint64_t bytes) {
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string Millis(std::chrono::steady_clock::duration d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f ms", std::chrono::duration<double, std::milli>(d).count());
+  return text;
+}
+
+}  // namespace
+
+const char* FreeSpaceMethodText(FreeSpaceMethod method) {
+  switch (method) {
+    case FreeSpaceMethod::kFill:
+      return "fill with zeros";
+    case FreeSpaceMethod::kTrim:
+      return "discard (FITRIM)";
+    case FreeSpaceMethod::kNone:
+      break;
+  }
+  return "none";
+}
+
+const char* FreeSpaceStepText(FreeSpaceStep step) {
+  switch (step) {
+    case FreeSpaceStep::kFolder:
+      return "reaching the folder";
+    case FreeSpaceStep::kInspect:
+      return "inspecting the file system";
+    case FreeSpaceStep::kCreate:
+      return "creating a fill file";
+    case FreeSpaceStep::kWrite:
+      return "filling";
+    case FreeSpaceStep::kFlush:
+      return "flushing";
+    case FreeSpaceStep::kTrim:
+      return "discarding";
+    case FreeSpaceStep::kNone:
+      break;
+  }
+  return "failed";
+}
+
+const char* UnreachedText(Unreached why) {
+  switch (why) {
+    case Unreached::kReservedForRoot:
+      return "reserved for the administrator: run as root to reach it";
+    case Unreached::kQuota:
+      return "beyond this user's disk quota";
+    case Unreached::kKeptByFileSystem:
+      return "kept by the file system for its own structures: no file can take it, so old data "
+             "there stays until the file system uses it";
+    case Unreached::kLeftFree:
+      return "still free at the end: freed by other programs after the fill ended, or held back "
+             "by the file system";
+    case Unreached::kStopped:
+      return "not reached: the run was stopped";
+    case Unreached::kNotCovered:
+      return "not reached: the fill ended early";
+  }
+  return "not reached";
+}
+
+FreeSpaceMethod ChooseFreeSpaceMethod(const platform::MediaInfo& media, bool fill_flash,
+                                      bool can_trim, std::string& refusal) {
+  using platform::FileSystemClass;
+  using platform::MediaKind;
+  refusal.clear();
+  switch (media.fs_class) {
+    case FileSystemClass::kCopyOnWrite:
+      refusal = Named(media.filesystem, "this file system") +
+                " writes new data to new blocks (copy-on-write or log-structured): filling its "
+                "free space does not reach the blocks that old data keeps, and snapshots hold "
+                "theirs";
+      return FreeSpaceMethod::kNone;
+    case FileSystemClass::kNetwork:
+      refusal = Named(media.filesystem, "this file system") +
+                " is a network file system: its blocks lie on another machine, whose free space "
+                "only that machine can clean";
+      return FreeSpaceMethod::kNone;
+    case FileSystemClass::kMemory:
+      refusal = Named(media.filesystem, "this file system") +
+                " keeps its files in memory: it has no disk whose free space could hold them";
+      return FreeSpaceMethod::kNone;
+    case FileSystemClass::kUnknown:
+      refusal = Named(media.filesystem, "this file system") +
+                " is not a file system known to write in place (ext2, ext3, ext4, XFS, FAT, "
+                "exFAT, NTFS), so filling its free space would prove nothing";
+      return FreeSpaceMethod::kNone;
+    case FileSystemClass::kInPlace:
+      break;
+  }
+  if (fill_flash)
+    return FreeSpaceMethod::kFill;
+  const bool passes_discards = media.discard && (media.loop || media.device.starts_with("dm-"));
+  if (media.media == MediaKind::kFlash) {
+    if (media.discard && can_trim)
+      return FreeSpaceMethod::kTrim;
+    refusal = can_trim ? "it lies on flash that takes no discards"
+                       : "it lies on flash, and Windows tells the drive itself which blocks are "
+                         "free (TRIM)";
+    refusal +=
+        "; filling flash with zeros wears it and cannot reach the cells the drive hides, so it "
+        "is done only on request";
+    return FreeSpaceMethod::kNone;
+  }
+  if (passes_discards && can_trim)
+    return FreeSpaceMethod::kTrim;
+  return FreeSpaceMethod::kFill;
+}
+
+FreeSpaceResult CleanFreeSpace(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& options,
+                               FreeSpaceObserver* observer) {
+  const Clock::time_point began = Clock::now();
+  FreeSpaceResult result;
+  if (std::error_code ec = volume.Media(result.media)) {
+    result.step = FreeSpaceStep::kInspect;
+    result.error = ec;
+    return result;
+  }
+  VolumeSpace space;
+  if (std::error_code ec = volume.Space(space)) {
+    result.step = FreeSpaceStep::kInspect;
+    result.error = ec;
+    return result;
+  }
+  result.free_at_start = space.free;
+  result.privileged = volume.MayUseReserved();
+  const FreeSpaceMethod method =
+      ChooseFreeSpaceMethod(result.media, options.fill_flash, volume.CanTrim(), result.refusal);
+  if (method == FreeSpaceMethod::kNone) {
+    result.status = FreeSpaceStatus::kRefused;
+    result.elapsed = Clock::now() - began;
+    return result;
+  }
+  result.method = method;
+  try {
+    Run run(volume, options, observer, result);
+    if (method == FreeSpaceMethod::kFill)
+      run.Fill(space);
+    else
+      run.Trim(space);
+  } catch (...) {
+    // Out of memory, or an observer that threw: every fill file is closed
+    // on the way out all the same.
+    result.status = FreeSpaceStatus::kFailed;
+    result.error = std::make_error_code(std::errc::not_enough_memory);
+  }
+  result.elapsed = Clock::now() - began;
+  return result;
+}
+
+FreeSpaceResult CleanFreeSpace(const std::filesystem::path& folder, const FreeSpaceOptions& options,
+                               FreeSpaceObserver* observer) {
+  std::unique_ptr<platform::FreeSpaceVolume> volume;
+  if (std::error_code ec = platform::OpenFreeSpaceVolume(folder, volume)) {
+    FreeSpaceResult result;
+    result.step = FreeSpaceStep::kFolder;
+    result.error = ec;
+    return result;
+  }
+  return CleanFreeSpace(*volume, options, observer);
+}
+
+std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result) {
+  std::vector<std::string> notes;
+  if (result.method == FreeSpaceMethod::kTrim) {
+    notes.push_back(
+        "A discard drops the drive's mapping of the freed blocks: reading them back gives zeros "
+        "or nothing. It is no sanitize: the drive may keep the old content in cells it hides "
+        "until it reuses them.");
+    if (result.media.loop) {
+      notes.push_back(
+          "The loop device gave the freed blocks back to the file system that holds its backing "
+          "file; their old content now lies in that file system's free space, which this run "
+          "did not clean.");
+    }
+    notes.push_back(
+        "A file system discards only what it has not discarded since it was mounted, so a "
+        "second run may pass on little or nothing.");
+  }
+  if (result.method == FreeSpaceMethod::kFill &&
+      result.media.media == platform::MediaKind::kFlash) {
+    notes.push_back(
+        "On flash, the zeros go to cells the drive chooses: old copies may stay in cells it "
+        "hides.");
+  }
+  notes.push_back(
+      "Free-space cleaning does not reach names and metadata kept in folders and in the "
+      "journal, blocks that snapshots still hold, or cells a flash drive hides.");
+  return notes;
+}
+
+void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,
+                       const FreeSpaceResult& result) {
+  log.OpenLastLog();
+  if (result.status == FreeSpaceStatus::kRefused || result.status == FreeSpaceStatus::kFailed)
+    log.WriteLogPath(folder);
+  log.WriteUserCancelHeading();
+  if (result.status == FreeSpaceStatus::kStopped)
+    log.WriteLogPath(folder);
+
+  std::vector<std::string> lines;
+  lines.push_back(LogValue("Folder", platform::NarrowText(folder)));
+  const platform::MediaInfo& media = result.media;
+  lines.push_back(LogValue("File System", Named(media.filesystem, "unknown") + " (" +
+                                              platform::FileSystemClassText(media.fs_class) + ")"));
+  std::string medium = platform::MediaKindText(media.media);
+  medium += media.discard ? ", takes discards" : ", no discards";
+  if (!media.stack.empty()) {
+    medium += ", through";
+    for (const std::string& device : media.stack)
+      medium += " " + device;
+  }
+  lines.push_back(LogValue("Medium", medium));
+  lines.push_back(LogValue("Method", FreeSpaceMethodText(result.method)));
+  std::string outcome;
+  switch (result.status) {
+    case FreeSpaceStatus::kComplete:
+      outcome = "complete";
+      break;
+    case FreeSpaceStatus::kRefused:
+      outcome = "refused: " + result.refusal;
+      break;
+    case FreeSpaceStatus::kFailed:
+      outcome =
+          std::string("failed: ") + FreeSpaceStepText(result.step) + ": " + result.error.message();
+      break;
+    case FreeSpaceStatus::kStopped:
+      outcome = "stopped";
+      break;
+  }
+  lines.push_back(LogValue("Result", outcome));
+  lines.push_back(LogValue("Free At Start", Bytes(result.free_at_start)));
+  if (result.method == FreeSpaceMethod::kFill)
+    lines.push_back(LogValue("Written", Bytes(result.written)));
+  uint64_t unreached = 0;
+  for (const UnreachedSpace& space : result.unreached) {
+    lines.push_back(LogValue("Not Reached", Bytes(space.bytes) + ": " + UnreachedText(space.why)));
+    unreached += space.bytes;
+  }
+  if (result.method != FreeSpaceMethod::kNone)
+    lines.push_back(
+        LogValue("End", Millis(result.end_time) + " from the last request to the result"));
+  log.WriteSection("Free Space", lines);
+  log.CloseWithSummary({LogValue("Free Space Reached", Bytes(result.reached)),
+                        LogValue("Not Reached", Bytes(unreached))});
+}
+
+}  // namespace kv

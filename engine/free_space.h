@@ -1,0 +1,173 @@
+// Cleaning the free space of a file system: what earlier deletions left in
+// its free blocks, by the method that works on its medium.
+//
+//   - A spinning disk, or a medium the system cannot name, under a file
+//     system that writes in place (ext2/3/4, XFS, FAT, exFAT; NTFS on
+//     Windows): the free space is filled with zeros through files that
+//     cannot outlive the process, flushed as they grow, until the file
+//     system reports itself full; then all of them are released at once.
+//   - Flash, or a loop or device-mapper device that passes discards down:
+//     the file system is asked to discard its free blocks (FITRIM). That
+//     drops the drive's mapping of those blocks; it is no sanitize, and the
+//     cells the drive hides are not reached. Filling flash with zeros only
+//     wears it, and is done only on request (`fill_flash`).
+//   - Copy-on-write, log-structured, network and memory file systems are
+//     refused, with the reason: filling them does not reach the old blocks.
+//
+// While a fill runs, the file system is nearly or wholly full: other
+// programs may meet a full disk until the run ends. Its end, a stop, a crash
+// or a kill gives every block back at once.
+//
+// Free-space cleaning does not reach names and metadata in folders and the
+// journal, blocks that snapshots still hold, or cells a flash drive hides.
+#ifndef KORVANDEL_ENGINE_FREE_SPACE_H_
+#define KORVANDEL_ENGINE_FREE_SPACE_H_
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "free_space_fs.h"
+#include "media_info.h"
+
+namespace kv {
+
+class LastActionLog;
+
+enum class FreeSpaceMethod {
+  kNone,  // no method ran: the run was refused or failed before it began
+  kFill,  // filled with zeros, then released
+  kTrim,  // the file system discarded its free blocks
+};
+
+// "fill with zeros", "discard (FITRIM)" or "none".
+const char* FreeSpaceMethodText(FreeSpaceMethod method);
+
+enum class FreeSpaceStatus {
+  kComplete,  // the method ran to its end
+  kRefused,   // not cleaned, nothing written: `refusal` says why
+  kFailed,    // a step failed: `step` and `error` say which and why
+  kStopped,   // the stop flag was raised; everything written was released
+};
+
+// The step a failure refers to.
+enum class FreeSpaceStep {
+  kNone,
+  kFolder,   // reaching the folder
+  kInspect,  // reading the file system's space or medium
+  kCreate,   // creating a fill file
+  kWrite,    // a fill request
+  kFlush,    // bringing the zeros to the device
+  kTrim,     // the discard request
+};
+
+// A short text for `step` ("creating a fill file", ...).
+const char* FreeSpaceStepText(FreeSpaceStep step);
+
+// Why free space was left as it was.
+enum class Unreached {
+  kReservedForRoot,   // ext4's reserved blocks: only root may take them
+  kQuota,             // beyond this user's quota
+  kKeptByFileSystem,  // kept for the file system's own structures: no file can take it
+  kLeftFree,          // still free at the end: freed by other programs after the
+                      // fill ended, or held back by the file system
+  kStopped,           // not reached because the run was stopped
+  kNotCovered,        // a fill that ended early (failure or bound) left it
+};
+
+// A sentence on `why`, for people.
+const char* UnreachedText(Unreached why);
+
+struct UnreachedSpace {
+  Unreached why = Unreached::kLeftFree;
+  uint64_t bytes = 0;
+};
+
+struct FreeSpaceOptions {
+  // Fill with zeros even where the medium calls for a discard (flash, a
+  // loop or thin device that passes discards).
+  bool fill_flash = false;
+  // Checked after every write request and between discard requests; a raised
+  // flag releases everything at once. May be null.
+  const std::atomic<bool>* stop = nullptr;
+  // Stops the fill after this many bytes as though the file system were
+  // full; 0 for no bound. A bound for tests and measurements, never set by
+  // the program itself.
+  uint64_t fill_bound = 0;
+};
+
+struct FreeSpaceProgress {
+  uint64_t done = 0;           // bytes written (fill) or of the file system covered (discard)
+  uint64_t expected = 0;       // bytes in all, as far as the file system last said
+  double seconds_left = -1.0;  // an estimate; negative while there is none
+  // The file system has nothing left for ordinary users: other programs
+  // may meet a full disk until the run ends.
+  bool others_may_find_disk_full = false;
+};
+
+// Told how a run goes. Progress is called after every write request and
+// every discard request, so a window can keep its messages turning and its
+// Stop button alive from there.
+class FreeSpaceObserver {
+ public:
+  virtual ~FreeSpaceObserver() = default;
+  virtual void Progress(const FreeSpaceProgress& progress) = 0;
+};
+
+struct FreeSpaceResult {
+  FreeSpaceStatus status = FreeSpaceStatus::kFailed;
+  FreeSpaceMethod method = FreeSpaceMethod::kNone;
+  platform::MediaInfo media;
+  std::string refusal;  // kRefused: why, as a sentence
+  FreeSpaceStep step = FreeSpaceStep::kNone;
+  std::error_code error;       // kFailed: the operating system's reason
+  bool privileged = false;     // the run could take the blocks reserved for root
+  uint64_t free_at_start = 0;  // bytes free when the run began (all of them, reserved included)
+  // Fill: bytes of zeros known to have reached the device. Discard: bytes
+  // the file system passed on to the device as discards.
+  uint64_t reached = 0;
+  uint64_t written = 0;  // fill: bytes written, whether or not they reached the device
+  std::vector<UnreachedSpace> unreached;
+  size_t files = 0;  // fill files used
+  std::chrono::steady_clock::duration elapsed{};
+  // From the last write (or discard) request to the result: the final
+  // flush and the release of every block.
+  std::chrono::steady_clock::duration end_time{};
+};
+
+// The method `media` calls for, or kNone with `refusal` set when its file
+// system or medium is not cleaned. `can_trim` says whether the platform can
+// ask for a discard at all.
+FreeSpaceMethod ChooseFreeSpaceMethod(const platform::MediaInfo& media, bool fill_flash,
+                                      bool can_trim, std::string& refusal);
+
+// Cleans the free space of the file system that holds `folder` (see the top
+// of this file). The folder is reached without following a link; the fill
+// files are created in it, so the user needs write access to it. Nothing is
+// thrown; nothing stays allocated on return.
+FreeSpaceResult CleanFreeSpace(const std::filesystem::path& folder, const FreeSpaceOptions& options,
+                               FreeSpaceObserver* observer);
+
+// The same on a volume that is already open: the seam for tests.
+FreeSpaceResult CleanFreeSpace(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& options,
+                               FreeSpaceObserver* observer);
+
+// Sentences on what the result means and does not reach, in the order to
+// show them: for a discard, that it is no sanitize; for a loop device, where
+// the blocks went; always, what free-space cleaning never reaches.
+std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result);
+
+// Writes the run to the last-action log, in the wipe run's manner: the
+// header; the folder under "[Canceled By Error]" when the run was refused or
+// failed, under "[Canceled By User]" when it was stopped; a "[Free Space]"
+// section; then the time and the summary. Its failures are swallowed.
+void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,
+                       const FreeSpaceResult& result);
+
+}  // namespace kv
+
+#endif  // KORVANDEL_ENGINE_FREE_SPACE_H_

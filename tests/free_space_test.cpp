@@ -1,0 +1,664 @@
+// Free-space cleaning: the fill and the discard against a scripted file
+// system, the choice of method, the log, and a bounded fill through the
+// platform's own backend in a temporary folder.
+#include <atomic>
+#include <cerrno>
+#include <functional>
+#include <thread>
+
+#include "free_space.h"
+#include "last_action_log.h"
+#include "system_info.h"
+#include "test_util.h"
+
+#ifdef _WIN32
+#include <windows.h>
+// Not in every SDK's headers.
+#ifndef ERROR_DISK_QUOTA_EXCEEDED
+#define ERROR_DISK_QUOTA_EXCEEDED 1295L
+#endif
+#endif
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FileSystemClass;
+using platform::MediaKind;
+using test::TempDir;
+
+constexpr uint64_t kMiB = uint64_t{1} << 20;
+constexpr uint64_t kBlock = 4096;
+
+// The errors the platform reports for a full disk, a used-up quota, a file at
+// its largest and a device failure.
+std::error_code PlatformError(platform::FillLimit limit) {
+#ifdef _WIN32
+  switch (limit) {
+    case platform::FillLimit::kNoSpace:
+      return std::error_code(ERROR_DISK_FULL, std::system_category());
+    case platform::FillLimit::kQuota:
+      return std::error_code(ERROR_DISK_QUOTA_EXCEEDED, std::system_category());
+    case platform::FillLimit::kFileTooLarge:
+      return std::error_code(ERROR_FILE_TOO_LARGE, std::system_category());
+    case platform::FillLimit::kNone:
+      break;
+  }
+  return std::error_code(ERROR_CRC, std::system_category());
+#else
+  switch (limit) {
+    case platform::FillLimit::kNoSpace:
+      return std::error_code(ENOSPC, std::system_category());
+    case platform::FillLimit::kQuota:
+      return std::error_code(EDQUOT, std::system_category());
+    case platform::FillLimit::kFileTooLarge:
+      return std::error_code(EFBIG, std::system_category());
+    case platform::FillLimit::kNone:
+      break;
+  }
+  return std::error_code(EIO, std::system_category());
+#endif
+}
+
+// A file system in memory whose fill behaves as scripted. It counts what it
+// holds, so that a test sees what a run leaves allocated.
+struct FakeDisk {
+  uint64_t capacity = 10 * kMiB + 3 * kBlock;  // what an ordinary user may fill
+  uint64_t reserved = 0;                       // more free space only root may take
+  uint64_t kept_in_free = 0;                   // free, but kept by the file system for itself
+  uint64_t kept_hidden = 0;                    // kept by the file system, not even shown as free
+  bool privileged = false;
+  // Unflushed data of 256 KiB or more holds up to 1 MiB more than its size
+  // until flushed, as file systems with delayed allocation reserve more than
+  // they finally use.
+  bool over_reserve = false;
+  // Writes go through beyond the capacity; the write-back of what does not
+  // fit fails, and that data is lost, as delayed allocation finds out late.
+  bool late_full = false;
+  uint64_t file_limit = 0;     // a file grows no further than this (0: no limit)
+  uint64_t quota = 0;          // the user's quota (0: none)
+  uint64_t fail_at = 0;        // a device error once this much is written (0: never)
+  bool flush_fails = false;    // every flush fails with a device error
+  std::error_code trim_error;  // what a discard request answers
+  bool can_trim = true;
+  platform::MediaInfo media;
+
+  // What the run did.
+  uint64_t placed = 0;     // bytes written and flushed (or confirmed)
+  uint64_t unflushed = 0;  // bytes written, not yet flushed
+  uint64_t lost = 0;       // bytes written that never found a block
+  int live_files = 0;
+  int most_live_files = 0;
+  int files_created = 0;
+  int appends = 0;
+  std::vector<std::pair<uint64_t, uint64_t>> trims;
+  std::function<void()> on_append;
+
+  uint64_t Limit() const { return capacity + (privileged ? reserved : 0); }
+  uint64_t Used(uint64_t more = 0) const {
+    const uint64_t waiting = unflushed + more;
+    const uint64_t extra = over_reserve && waiting >= kMiB / 4 ? std::min(waiting, kMiB) : 0;
+    return placed + waiting + extra;
+  }
+};
+
+class FakeFile : public platform::FillFile {
+ public:
+  explicit FakeFile(FakeDisk& disk) : disk_(disk) {
+    ++disk_.live_files;
+    ++disk_.files_created;
+    disk_.most_live_files = std::max(disk_.most_live_files, disk_.live_files);
+  }
+  ~FakeFile() override {
+    --disk_.live_files;
+    disk_.placed -= placed_;
+    disk_.unflushed -= unflushed_;
+  }
+
+  std::error_code Append(size_t count, size_t& written) override {
+    ++disk_.appends;
+    if (disk_.on_append)
+      disk_.on_append();
+    written = 0;
+    const uint64_t total = disk_.placed + disk_.unflushed + disk_.lost;
+    if (disk_.fail_at != 0 && total >= disk_.fail_at)
+      return PlatformError(platform::FillLimit::kNone);
+    if (disk_.file_limit != 0 && size_ + count > disk_.file_limit) {
+      return PlatformError(platform::FillLimit::kFileTooLarge);
+    }
+    if (disk_.quota != 0 && total + count > disk_.quota)
+      return PlatformError(platform::FillLimit::kQuota);
+    // A file system gives whole blocks.
+    uint64_t room =
+        disk_.Limit() > disk_.Used() ? (disk_.Limit() - disk_.Used()) / kBlock * kBlock : 0;
+    if (disk_.over_reserve && disk_.Used(count) > disk_.Limit())
+      room = 0;
+    if (disk_.late_full)
+      room = 64 * kMiB;
+    const uint64_t n = std::min<uint64_t>(count, room);
+    written = static_cast<size_t>(n);
+    size_ += n;
+    unflushed_ += n;
+    disk_.unflushed += n;
+    return n < count ? PlatformError(platform::FillLimit::kNoSpace) : std::error_code();
+  }
+
+  std::error_code Settle(uint64_t& on_device) override {
+    on_device = placed_;
+    if (disk_.late_full)
+      return Place(on_device);
+    return {};
+  }
+
+  std::error_code Flush() override {
+    if (disk_.flush_fails)
+      return PlatformError(platform::FillLimit::kNone);
+    uint64_t ignored = 0;
+    return Place(ignored);
+  }
+
+ private:
+  // Gives the unflushed data its blocks, as far as there are any.
+  std::error_code Place(uint64_t& on_device) {
+    const uint64_t free_blocks = disk_.Limit() > disk_.placed ? disk_.Limit() - disk_.placed : 0;
+    const uint64_t fits = std::min(unflushed_, free_blocks);
+    const uint64_t lost = unflushed_ - fits;
+    placed_ += fits;
+    disk_.placed += fits;
+    disk_.unflushed -= unflushed_;
+    disk_.lost += lost;
+    unflushed_ = 0;
+    on_device = placed_;
+    return lost > 0 ? PlatformError(platform::FillLimit::kNoSpace) : std::error_code();
+  }
+
+  FakeDisk& disk_;
+  uint64_t size_ = 0;
+  uint64_t placed_ = 0;
+  uint64_t unflushed_ = 0;
+};
+
+class FakeVolume : public platform::FreeSpaceVolume {
+ public:
+  explicit FakeVolume(FakeDisk& disk) : disk_(disk) {}
+
+  std::error_code Space(platform::VolumeSpace& out) override {
+    const uint64_t used = std::min(disk_.Used(), disk_.capacity + disk_.reserved);
+    out.block_size = kBlock;
+    out.total = 64 * kMiB;
+    out.free = disk_.capacity + disk_.reserved + disk_.kept_in_free - used;
+    out.available = disk_.capacity > used ? disk_.capacity - used : 0;
+    out.kept_in_free = disk_.kept_in_free;
+    out.kept_hidden = disk_.kept_hidden;
+    return {};
+  }
+  std::error_code Media(platform::MediaInfo& out) override {
+    out = disk_.media;
+    return {};
+  }
+  bool MayUseReserved() const override { return disk_.privileged; }
+  std::error_code CreateFillFile(std::unique_ptr<platform::FillFile>& out) override {
+    out = std::make_unique<FakeFile>(disk_);
+    return {};
+  }
+  bool CanTrim() const override { return disk_.can_trim; }
+  std::error_code Trim(uint64_t start, uint64_t length, uint64_t& trimmed) override {
+    trimmed = 0;
+    if (disk_.trim_error)
+      return disk_.trim_error;
+    disk_.trims.emplace_back(start, length);
+    trimmed = kMiB;
+    return {};
+  }
+
+ private:
+  FakeDisk& disk_;
+};
+
+platform::MediaInfo Media(FileSystemClass fs_class, MediaKind kind, bool discard = false,
+                          bool loop = false, std::string device = "sda1") {
+  platform::MediaInfo media;
+  media.filesystem = fs_class == FileSystemClass::kInPlace ? "ext4" : "btrfs";
+  media.fs_class = fs_class;
+  media.media = kind;
+  media.discard = discard;
+  media.loop = loop;
+  media.device = std::move(device);
+  return media;
+}
+
+class Recorder : public FreeSpaceObserver {
+ public:
+  std::vector<FreeSpaceProgress> calls;
+  std::function<void(const FreeSpaceProgress&)> on_progress;
+  void Progress(const FreeSpaceProgress& progress) override {
+    calls.push_back(progress);
+    if (on_progress)
+      on_progress(progress);
+  }
+};
+
+uint64_t UnreachedOf(const FreeSpaceResult& result, Unreached why) {
+  uint64_t bytes = 0;
+  for (const UnreachedSpace& space : result.unreached) {
+    if (space.why == why)
+      bytes += space.bytes;
+  }
+  return bytes;
+}
+
+FakeDisk RotationalDisk() {
+  FakeDisk disk;
+  disk.media = Media(FileSystemClass::kInPlace, MediaKind::kRotational);
+  return disk;
+}
+
+// Each way a fill meets the end of the space: every block the file system
+// can give is reached, nothing stays allocated, and what was not reached is
+// named with its reason.
+TEST(FreeSpaceFill, ReachesEveryBlockTheFileSystemGivesAndReleasesThemAll) {
+  struct Case {
+    const char* name;
+    std::function<void(FakeDisk&)> setup;
+    uint64_t reached;
+    uint64_t written;
+    Unreached why;
+    uint64_t unreached;
+    int files;
+  };
+  constexpr uint64_t kCapacity = 10 * kMiB + 3 * kBlock;
+  const Case cases[] = {
+      {"plain", [](FakeDisk&) {}, kCapacity, kCapacity, Unreached::kLeftFree, 0, 1},
+      {"reservations given back only by a flush", [](FakeDisk& d) { d.over_reserve = true; },
+       kCapacity, kCapacity, Unreached::kLeftFree, 0, 1},
+      {"full only at write-back", [](FakeDisk& d) { d.late_full = true; }, kCapacity, 0,
+       Unreached::kLeftFree, 0, 1},
+      {"ordinary user: reserved blocks left", [](FakeDisk& d) { d.reserved = 2 * kMiB; }, kCapacity,
+       kCapacity, Unreached::kReservedForRoot, 2 * kMiB, 1},
+      {"root takes the reserved blocks",
+       [](FakeDisk& d) {
+         d.reserved = 2 * kMiB;
+         d.privileged = true;
+       },
+       kCapacity + 2 * kMiB, kCapacity + 2 * kMiB, Unreached::kReservedForRoot, 0, 1},
+      {"root; the file system keeps some for itself",
+       [](FakeDisk& d) {
+         d.reserved = 2 * kMiB;
+         d.privileged = true;
+         d.kept_in_free = kMiB;
+         d.kept_hidden = 3 * kBlock;
+       },
+       kCapacity + 2 * kMiB, kCapacity + 2 * kMiB, Unreached::kKeptByFileSystem, kMiB + 3 * kBlock,
+       1},
+      {"ordinary user; the file system keeps some for itself",
+       [](FakeDisk& d) {
+         d.reserved = 2 * kMiB;
+         d.kept_in_free = kMiB;
+       },
+       kCapacity, kCapacity, Unreached::kReservedForRoot, 2 * kMiB, 1},
+      {"files of at most 3 MiB", [](FakeDisk& d) { d.file_limit = 3 * kMiB; }, kCapacity, kCapacity,
+       Unreached::kLeftFree, 0, 4},
+      {"quota", [](FakeDisk& d) { d.quota = 6 * kMiB; }, 6 * kMiB, 6 * kMiB, Unreached::kQuota,
+       kCapacity - 6 * kMiB, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDisk disk = RotationalDisk();
+    c.setup(disk);
+    FakeVolume volume(disk);
+    Recorder recorder;
+    const FreeSpaceResult result = CleanFreeSpace(volume, {}, &recorder);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kComplete) << result.error.message();
+    EXPECT_EQ(result.method, FreeSpaceMethod::kFill);
+    EXPECT_EQ(result.reached, c.reached);
+    if (c.written != 0) {
+      EXPECT_EQ(result.written, c.written);
+    } else {
+      EXPECT_GT(result.written, result.reached) << "writes beyond the space must not count";
+    }
+    EXPECT_EQ(UnreachedOf(result, c.why), c.unreached);
+    EXPECT_EQ(result.files, static_cast<size_t>(c.files));
+    EXPECT_EQ(disk.most_live_files, c.files) << "all files are held until the end";
+    EXPECT_EQ(disk.live_files, 0) << "a file outlived the run";
+    EXPECT_EQ(disk.placed + disk.unflushed, 0u) << "blocks still held after the run";
+    ASSERT_FALSE(recorder.calls.empty());
+    for (size_t i = 1; i < recorder.calls.size(); ++i)
+      EXPECT_GE(recorder.calls[i].done, recorder.calls[i - 1].done);
+    EXPECT_LE(result.end_time, result.elapsed);
+  }
+}
+
+// Failures stop the fill, keep their step and reason, release everything,
+// and never count what did not reach the device.
+TEST(FreeSpaceFill, AFailureNamesItsStepAndReleasesEverything) {
+  struct Case {
+    const char* name;
+    std::function<void(FakeDisk&)> setup;
+    FreeSpaceStep step;
+  };
+  const Case cases[] = {
+      {"device error while filling", [](FakeDisk& d) { d.fail_at = 3 * kMiB; },
+       FreeSpaceStep::kWrite},
+      {"device error on flushing", [](FakeDisk& d) { d.flush_fails = true; },
+       FreeSpaceStep::kFlush},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDisk disk = RotationalDisk();
+    c.setup(disk);
+    FakeVolume volume(disk);
+    const FreeSpaceResult result = CleanFreeSpace(volume, {}, nullptr);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kFailed);
+    EXPECT_EQ(result.step, c.step);
+    EXPECT_EQ(result.error, PlatformError(platform::FillLimit::kNone));
+    EXPECT_EQ(disk.live_files, 0);
+    EXPECT_EQ(disk.placed + disk.unflushed, 0u);
+    if (c.step == FreeSpaceStep::kFlush) {
+      EXPECT_EQ(result.reached, 0u) << "nothing was ever flushed";
+    } else {
+      EXPECT_EQ(result.reached, 3 * kMiB) << "what was written before the error, flushed";
+      EXPECT_EQ(UnreachedOf(result, Unreached::kNotCovered), disk.capacity - 3 * kMiB);
+    }
+  }
+}
+
+// A stop raised during a write request is answered before the next one, the
+// last file is not flushed, and every block is given back.
+TEST(FreeSpaceFill, AStopIsAnsweredWithinOneWriteRequest) {
+  FakeDisk disk = RotationalDisk();
+  std::atomic<bool> stop{false};
+  int appends_at_stop = 0;
+  disk.on_append = [&] {
+    if (disk.appends == 4) {
+      stop = true;
+      appends_at_stop = disk.appends;
+    }
+  };
+  FakeVolume volume(disk);
+  FreeSpaceOptions options;
+  options.stop = &stop;
+  const FreeSpaceResult result = CleanFreeSpace(volume, options, nullptr);
+  EXPECT_EQ(result.status, FreeSpaceStatus::kStopped);
+  EXPECT_EQ(disk.appends, appends_at_stop) << "a write request after the stop";
+  EXPECT_EQ(result.written, 4 * kMiB);
+  EXPECT_EQ(result.reached, 0u) << "nothing was flushed, nothing may be claimed";
+  EXPECT_EQ(UnreachedOf(result, Unreached::kStopped), disk.capacity - 4 * kMiB);
+  EXPECT_EQ(disk.live_files, 0);
+  EXPECT_EQ(disk.placed + disk.unflushed, 0u);
+}
+
+// The time left appears once the rate is known, and the hint that other
+// programs may find the disk full comes only near the end.
+TEST(FreeSpaceFill, ProgressCarriesAnEstimateAndTheFullDiskHint) {
+  FakeDisk disk = RotationalDisk();
+  disk.capacity = 120 * kMiB;
+  disk.on_append = [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+  FakeVolume volume(disk);
+  Recorder recorder;
+  const FreeSpaceResult result = CleanFreeSpace(volume, {}, &recorder);
+  ASSERT_EQ(result.status, FreeSpaceStatus::kComplete);
+  bool estimated = false;
+  for (const FreeSpaceProgress& p : recorder.calls) {
+    EXPECT_EQ(p.expected, 120 * kMiB);
+    if (p.seconds_left >= 0)
+      estimated = true;
+    if (p.others_may_find_disk_full) {
+      EXPECT_GE(p.done + 16 * kMiB + 32 * kMiB, p.expected) << "hint far from the end";
+    }
+  }
+  EXPECT_TRUE(estimated);
+  EXPECT_TRUE(recorder.calls.back().others_may_find_disk_full);
+  EXPECT_FALSE(recorder.calls.front().others_may_find_disk_full);
+}
+
+TEST(FreeSpaceTrim, DiscardsTheWholeFileSystemInPiecesAndNamesARefusal) {
+  {
+    FakeDisk disk;
+    disk.media = Media(FileSystemClass::kInPlace, MediaKind::kFlash, true);
+    FakeVolume volume(disk);
+    const FreeSpaceResult result = CleanFreeSpace(volume, {}, nullptr);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kComplete);
+    EXPECT_EQ(result.method, FreeSpaceMethod::kTrim);
+    ASSERT_EQ(disk.trims.size(), 1u) << "64 MiB is one piece";
+    EXPECT_EQ(disk.trims[0].first, 0u);
+    EXPECT_GE(disk.trims[0].second, 64 * kMiB) << "the last piece runs to the end";
+    EXPECT_EQ(result.reached, kMiB) << "what the file system says it discarded";
+    EXPECT_EQ(disk.appends, 0) << "flash is not filled unless asked";
+  }
+  {
+    FakeDisk disk;
+    disk.media = Media(FileSystemClass::kInPlace, MediaKind::kFlash, true);
+    disk.trim_error = std::make_error_code(std::errc::operation_not_permitted);
+    FakeVolume volume(disk);
+    const FreeSpaceResult result = CleanFreeSpace(volume, {}, nullptr);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kFailed);
+    EXPECT_EQ(result.step, FreeSpaceStep::kTrim);
+    EXPECT_EQ(result.error, std::errc::operation_not_permitted);
+  }
+}
+
+TEST(FreeSpaceMethod, FollowsTheFileSystemAndTheMedium) {
+  struct Case {
+    platform::MediaInfo media;
+    bool fill_flash;
+    bool can_trim;
+    FreeSpaceMethod method;
+    const char* refusal;  // a part of the reason, for a refusal
+  };
+  using M = MediaKind;
+  using C = FileSystemClass;
+  const Case cases[] = {
+      {Media(C::kInPlace, M::kRotational), false, true, FreeSpaceMethod::kFill, ""},
+      {Media(C::kInPlace, M::kUnknown), false, true, FreeSpaceMethod::kFill, ""},
+      {Media(C::kInPlace, M::kRotational, true), false, true, FreeSpaceMethod::kFill, ""},
+      {Media(C::kInPlace, M::kFlash, true), false, true, FreeSpaceMethod::kTrim, ""},
+      {Media(C::kInPlace, M::kFlash, true), true, true, FreeSpaceMethod::kFill, ""},
+      {Media(C::kInPlace, M::kFlash, false), false, true, FreeSpaceMethod::kNone,
+       "takes no discards"},
+      {Media(C::kInPlace, M::kFlash, true), false, false, FreeSpaceMethod::kNone, "Windows"},
+      {Media(C::kInPlace, M::kRotational, true, true, "loop0"), false, true, FreeSpaceMethod::kTrim,
+       ""},
+      {Media(C::kInPlace, M::kUnknown, true, false, "dm-3"), false, true, FreeSpaceMethod::kTrim,
+       ""},
+      {Media(C::kInPlace, M::kRotational, true, true, "loop0"), false, false,
+       FreeSpaceMethod::kFill, ""},
+      {Media(C::kCopyOnWrite, M::kFlash, true), true, true, FreeSpaceMethod::kNone,
+       "btrfs writes new data to new blocks"},
+      {Media(C::kNetwork, M::kUnknown), false, true, FreeSpaceMethod::kNone, "network file system"},
+      {Media(C::kMemory, M::kUnknown), false, true, FreeSpaceMethod::kNone, "in memory"},
+      {Media(C::kUnknown, M::kRotational), false, true, FreeSpaceMethod::kNone,
+       "not a file system known to write in place"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(platform::FileSystemClassText(c.media.fs_class)) + " on " +
+                 platform::MediaKindText(c.media.media) + " " + c.media.device +
+                 (c.media.discard ? " with discards" : "") + (c.fill_flash ? ", fill asked" : ""));
+    std::string refusal;
+    EXPECT_EQ(ChooseFreeSpaceMethod(c.media, c.fill_flash, c.can_trim, refusal), c.method);
+    EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    EXPECT_EQ(refusal.empty(), c.method != FreeSpaceMethod::kNone) << refusal;
+  }
+}
+
+TEST(FreeSpaceLog, RecordsTheRunInTheWipeLogsManner) {
+  const fs::path folder = fs::path("data") / "cleaned";
+  FreeSpaceResult complete;
+  complete.status = FreeSpaceStatus::kComplete;
+  complete.method = FreeSpaceMethod::kFill;
+  complete.media = Media(FileSystemClass::kInPlace, MediaKind::kRotational);
+  complete.media.stack = {"sda1", "sda"};
+  complete.free_at_start = 5000;
+  complete.written = 4096;
+  complete.reached = 4096;
+  complete.unreached = {{Unreached::kReservedForRoot, 904}};
+  complete.end_time = std::chrono::milliseconds(12);
+  FreeSpaceResult refused;
+  refused.status = FreeSpaceStatus::kRefused;
+  refused.media = Media(FileSystemClass::kCopyOnWrite, MediaKind::kFlash, true);
+  refused.refusal = "btrfs writes new data to new blocks";
+  refused.free_at_start = 7;
+  FreeSpaceResult stopped = complete;
+  stopped.status = FreeSpaceStatus::kStopped;
+  stopped.unreached = {{Unreached::kStopped, 904}};
+
+  const std::string header =
+      "***************************************************************\r\n"
+      "******************* Varnholt Korvandel 2003 *******************\r\n"
+      "***************************************************************\r\n"
+      "\r\n"
+      "[Canceled By Error]\r\n";
+  const std::string path = platform::NarrowText(folder);
+  const std::string fill_section =
+      "\r\n"
+      "[Free Space]\r\n"
+      "Folder               = " +
+      path +
+      "\r\n"
+      "File System          = ext4 (in place)\r\n"
+      "Medium               = rotational, no discards, through sda1 sda\r\n"
+      "Method               = fill with zeros\r\n";
+  const std::string fill_tail =
+      "Free At Start        = 5000 bytes\r\n"
+      "Written              = 4096 bytes\r\n";
+  const std::string summary =
+      "\r\n"
+      "14:05:09\r\n"
+      "--------------------------------\r\n";
+  struct Case {
+    const FreeSpaceResult* result;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {&complete,
+       header + "\r\n[Canceled By User]\r\n" + fill_section +
+           "Result               = complete\r\n" + fill_tail +
+           "Not Reached          = 904 bytes: " + UnreachedText(Unreached::kReservedForRoot) +
+           "\r\n"
+           "End                  = 12 ms from the last request to the result\r\n" +
+           summary +
+           "Free Space Reached   = 4096 bytes\r\n"
+           "Not Reached          = 904 bytes\r\n"},
+      {&refused, header + path + "\r\n\r\n[Canceled By User]\r\n" +
+                     "\r\n"
+                     "[Free Space]\r\n"
+                     "Folder               = " +
+                     path +
+                     "\r\n"
+                     "File System          = btrfs (copy-on-write)\r\n"
+                     "Medium               = flash, takes discards\r\n"
+                     "Method               = none\r\n"
+                     "Result               = refused: btrfs writes new data to new blocks\r\n"
+                     "Free At Start        = 7 bytes\r\n" +
+                     summary +
+                     "Free Space Reached   = 0 bytes\r\n"
+                     "Not Reached          = 0 bytes\r\n"},
+      {&stopped, header + "\r\n[Canceled By User]\r\n" + path + "\r\n" + fill_section +
+                     "Result               = stopped\r\n" + fill_tail +
+                     "Not Reached          = 904 bytes: " + UnreachedText(Unreached::kStopped) +
+                     "\r\n"
+                     "End                  = 12 ms from the last request to the result\r\n" +
+                     summary +
+                     "Free Space Reached   = 4096 bytes\r\n"
+                     "Not Reached          = 904 bytes\r\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    LastActionLog log(dir / LastActionLog::kFileName, [] { return "14:05:09"; });
+    WriteFreeSpaceLog(log, folder, *c.result);
+    EXPECT_EQ(test::ReadBytes(log.file()), c.expected);
+  }
+}
+
+// The platform's own backend, bounded: the fill files live in the folder
+// only as long as the run (on Windows as hidden files that delete
+// themselves on close, on Linux without any name), and nothing is left.
+class RealVolumeAsRotational : public platform::FreeSpaceVolume {
+ public:
+  explicit RealVolumeAsRotational(std::unique_ptr<platform::FreeSpaceVolume> real)
+      : real_(std::move(real)) {}
+  std::error_code Space(platform::VolumeSpace& out) override { return real_->Space(out); }
+  std::error_code Media(platform::MediaInfo& out) override {
+    // The real answer is kept, except that the temporary folder's file system
+    // (tmpfs, overlay, Wine's mapped drive) is taken as one that writes in
+    // place: the test is about the fill files, not the choice of method.
+    std::error_code ec = real_->Media(out);
+    out.fs_class = FileSystemClass::kInPlace;
+    out.media = MediaKind::kRotational;
+    return ec;
+  }
+  bool MayUseReserved() const override { return real_->MayUseReserved(); }
+  std::error_code CreateFillFile(std::unique_ptr<platform::FillFile>& out) override {
+    return real_->CreateFillFile(out);
+  }
+  bool CanTrim() const override { return real_->CanTrim(); }
+  std::error_code Trim(uint64_t start, uint64_t length, uint64_t& trimmed) override {
+    return real_->Trim(start, length, trimmed);
+  }
+
+ private:
+  std::unique_ptr<platform::FreeSpaceVolume> real_;
+};
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+TEST(FreeSpaceBackend, ABoundedFillLeavesNothingInTheFolder) {
+  TempDir dir;
+  test::WriteBytes(dir / "kept.txt", "not touched");
+  std::unique_ptr<platform::FreeSpaceVolume> real;
+  ASSERT_FALSE(platform::OpenFreeSpaceVolume(dir.path(), real));
+  platform::MediaInfo media;
+  ASSERT_FALSE(real->Media(media));
+  platform::VolumeSpace space;
+  ASSERT_FALSE(real->Space(space));
+  ASSERT_GT(space.total, 0u);
+  if (space.available < 64 * kMiB)
+    GTEST_SKIP() << "the temporary folder's file system has less than 64 MiB free";
+  RealVolumeAsRotational volume(std::move(real));
+  FreeSpaceOptions options;
+  options.fill_bound = 12 * kMiB + 5 * kBlock;
+  Recorder recorder;
+  std::vector<std::string> seen;
+  recorder.on_progress = [&](const FreeSpaceProgress& p) {
+    if (p.done == 6 * kMiB)
+      seen = Names(dir.path());
+  };
+  const FreeSpaceResult result = CleanFreeSpace(volume, options, &recorder);
+  EXPECT_EQ(result.status, FreeSpaceStatus::kComplete) << result.error.message();
+  EXPECT_EQ(result.method, FreeSpaceMethod::kFill);
+  EXPECT_EQ(result.written, options.fill_bound);
+  EXPECT_EQ(result.reached, options.fill_bound) << "every byte flushed";
+  EXPECT_EQ(result.files, 1u);
+  EXPECT_GT(UnreachedOf(result, Unreached::kNotCovered), 0u) << "a bounded fill is no full one";
+  // While the fill ran, the folder showed nothing but the fill file (Windows)
+  // or nothing at all (Linux) besides its own file.
+  ASSERT_FALSE(seen.empty()) << "no progress at 6 MiB";
+  for (const std::string& name : seen) {
+    if (name != "kept.txt") {
+      EXPECT_EQ(name.rfind(".kvfree-", 0), 0u) << name;
+    }
+  }
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"kept.txt"});
+  EXPECT_EQ(test::ReadBytes(dir / "kept.txt"), "not touched");
+}
+
+TEST(FreeSpaceBackend, AFolderReachedThroughALinkIsRefused) {
+  TempDir dir;
+  fs::create_directory(dir / "real");
+  if (!test::TryCreateSymlink(dir / "real", dir / "link"))
+    GTEST_SKIP() << "this platform lets this process create no symbolic link";
+  std::unique_ptr<platform::FreeSpaceVolume> volume;
+  EXPECT_EQ(platform::OpenFreeSpaceVolume(dir / "link", volume), platform::WipeErrc::kLinkInPath);
+  EXPECT_EQ(platform::OpenFreeSpaceVolume(dir / "link" / ".", volume),
+            platform::WipeErrc::kLinkInPath);
+  const FreeSpaceResult result = CleanFreeSpace(dir / "link", {}, nullptr);
+  EXPECT_EQ(result.status, FreeSpaceStatus::kFailed);
+  EXPECT_EQ(result.step, FreeSpaceStep::kFolder);
+}
+
+}  // namespace
+}  // namespace kv
