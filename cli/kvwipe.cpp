@@ -43,6 +43,7 @@
 
 #include "file_list.h"
 #include "folder_walk.h"
+#include "kvwipe_free_space.h"
 #include "last_action_log.h"
 #include "run_state.h"
 #include "system_info.h"
@@ -60,6 +61,7 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage =
     "Usage: kvwipe [--passes N | --no-overwrite] [--log] [--verbose]\n"
     "              [--no-preserve-root] [--] PATH...\n"
+    "       kvwipe --free-space FOLDER [--fill] [--log] [--verbose]\n"
     "Overwrites each file with zeros N times (1 to 3, default 1), flushing every\n"
     "pass to the device, then cuts it to zero length and deletes it. Folders are\n"
     "walked, every file below them is wiped, and then the folders are removed.\n"
@@ -70,6 +72,11 @@ constexpr const char* kUsage =
     "  --log               write the last-action log KV_LastLog.Txt\n"
     "  --verbose           list every file wiped on standard output\n"
     "  --no-preserve-root  allow / and the home folder itself to be listed\n"
+    "  --free-space FOLDER clean the free space of the file system holding FOLDER:\n"
+    "                      fill it with zeros (spinning disks), or have the file\n"
+    "                      system discard it (flash, loop and thin devices); the\n"
+    "                      summary goes to standard output\n"
+    "  --fill              with --free-space: fill with zeros whatever the medium\n"
     "  --help              show this text and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -535,6 +542,8 @@ class WalkedFolders {
 };
 
 int Run(int argc, char** argv) {
+  if (kv::cli::WantsFreeSpace(argc, argv))
+    return kv::cli::RunFreeSpace(argc, argv, &QuotePath, &QuoteText);
   int passes = 1;
   bool passes_given = false;
   bool overwrite = true;

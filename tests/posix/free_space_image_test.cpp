@@ -1,0 +1,406 @@
+// Free-space cleaning on real file systems in image files, each on a loop
+// device of its own: what a deleted file left must be gone from the raw
+// image, a kill must give every block back, copy-on-write file systems are
+// refused, and a discard must reach the image's backing file.
+//
+// Needs root, losetup and the mkfs of each file system; each case skips
+// itself, saying why, where one is missing.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "free_space.h"
+#include "test_util.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+constexpr uint64_t kMiB = uint64_t{1} << 20;
+constexpr char kMarker[] = "KVFREE-7d3a90c1";  // 15 characters
+
+int Shell(const std::string& command) {
+  return std::system(("PATH=$PATH:/sbin:/usr/sbin " + command + " >/dev/null 2>&1").c_str());
+}
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(("PATH=$PATH:/sbin:/usr/sbin " + command + " 2>/dev/null").c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe))
+      out += buffer;
+    pclose(pipe);
+  }
+  while (!out.empty() && out.back() == '\n')
+    out.pop_back();
+  return out;
+}
+
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
+
+// Occurrences of the marker in the raw image, read in overlapping blocks,
+// and the number of 4 KiB blocks of the image they lie in.
+size_t CountMarkers(const fs::path& image, size_t* blocks = nullptr) {
+  std::ifstream in(image, std::ios::binary);
+  const std::string marker = kMarker;
+  std::string carry;
+  std::vector<char> block(4 << 20);
+  size_t count = 0;
+  uint64_t offset = 0;  // of the text's first byte in the image
+  uint64_t last_block = UINT64_MAX;
+  size_t distinct = 0;
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const std::string text = carry + std::string(block.data(), static_cast<size_t>(in.gcount()));
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+      if (at + marker.size() > carry.size()) {
+        ++count;
+        if ((offset + at) / 4096 != last_block) {
+          last_block = (offset + at) / 4096;
+          ++distinct;
+        }
+      }
+    }
+    const size_t keep = text.size() >= marker.size() ? marker.size() - 1 : text.size();
+    offset += text.size() - keep;
+    carry = text.substr(text.size() - keep);
+  }
+  if (blocks != nullptr)
+    *blocks = distinct;
+  return count;
+}
+
+// Writes `size` bytes of marked records to `path` and brings them to the
+// device.
+void WriteMarked(const fs::path& path, uint64_t size) {
+  std::string record = std::string(kMarker) + "-";
+  std::string chunk;
+  while (chunk.size() < kMiB)
+    chunk += record;
+  chunk.resize(kMiB);
+  std::ofstream out(path, std::ios::binary);
+  for (uint64_t done = 0; done < size; done += kMiB)
+    out.write(chunk.data(), static_cast<std::streamsize>(std::min<uint64_t>(kMiB, size - done)));
+  out.close();
+  ASSERT_TRUE(out.good());
+  sync();
+}
+
+struct Space {
+  uint64_t free = 0;
+  uint64_t available = 0;
+};
+
+Space SpaceOf(const fs::path& mount) {
+  struct statvfs st;
+  if (statvfs(mount.c_str(), &st) != 0)
+    return {};
+  return {static_cast<uint64_t>(st.f_bfree) * st.f_frsize,
+          static_cast<uint64_t>(st.f_bavail) * st.f_frsize};
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A sparse image file with a fresh file system, attached to a loop device of
+// its own (which passes discards to the image as holes) and mounted.
+class Image {
+ public:
+  // Empty on success, otherwise why the image could not be had.
+  std::string Make(const std::string& mkfs, uint64_t size) {
+    if (geteuid() != 0)
+      return "needs root to attach a loop device";
+    const std::string tool = mkfs.substr(0, mkfs.find(' '));
+    if (Shell("command -v " + tool) != 0)
+      return "needs " + tool;
+    image_ = dir_ / "disk.img";
+    mount_ = dir_ / "mnt";
+    fs::create_directory(mount_);
+    std::ofstream(image_).close();
+    if (truncate(image_.c_str(), static_cast<off_t>(size)) != 0)
+      return "cannot make an image file";
+    if (Shell(mkfs + " " + Quoted(image_)) != 0)
+      return tool + " failed on the image";
+    loop_ = Output("losetup --find --show " + Quoted(image_));
+    if (loop_.rfind("/dev/loop", 0) != 0)
+      return "no loop device can be attached here";
+    if (Shell("mount " + loop_ + " " + Quoted(mount_)) != 0)
+      return "cannot mount the image";
+    mounted_ = true;
+    return {};
+  }
+
+  // Unmounts and detaches, so that the image holds everything written.
+  void Release() {
+    if (mounted_ && Shell("umount " + Quoted(mount_)) == 0)
+      mounted_ = false;
+    if (!loop_.empty() && Shell("losetup -d " + loop_) == 0)
+      loop_.clear();
+  }
+
+  ~Image() { Release(); }
+
+  const fs::path& image() const { return image_; }
+  const fs::path& mount() const { return mount_; }
+  const TempDir& dir() const { return dir_; }
+
+  // Bytes of the image file that hold data (the rest are holes).
+  uint64_t Allocated() const {
+    struct stat st;
+    return stat(image_.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_blocks) * 512 : 0;
+  }
+
+ private:
+  TempDir dir_;
+  fs::path image_, mount_;
+  std::string loop_;
+  bool mounted_ = false;
+};
+
+struct FileSystemCase {
+  const char* name;
+  const char* mkfs;
+  uint64_t size;
+  const char* check;  // a command that checks the unmounted image and exits 0 when it is clean
+};
+
+const FileSystemCase kInPlace[] = {
+    {"ext4", "mkfs.ext4 -q -F", 64 * kMiB, "e2fsck -fn"},
+    {"xfs", "mkfs.xfs -q -f", 320 * kMiB, "xfs_repair -n"},
+    {"vfat", "mkfs.vfat", 64 * kMiB, "fsck.vfat -n"},
+};
+
+// A file of marked records is written, flushed and deleted; after the fill,
+// no record is left anywhere in the raw image.
+TEST(FreeSpaceImage, AFillLeavesNothingOfADeletedFile) {
+  std::string skipped;  // the file systems left out, and why
+  int ran = 0;
+  for (const FileSystemCase& c : kInPlace) {
+    SCOPED_TRACE(c.name);
+    Image image;
+    if (const std::string why = image.Make(c.mkfs, c.size); !why.empty()) {
+      std::printf("%s left out: %s\n", c.name, why.c_str());
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
+      continue;
+    }
+    ++ran;
+    const std::vector<std::string> before_names = Names(image.mount());
+    const Space before = SpaceOf(image.mount());
+    const uint64_t secret = SpaceOf(image.mount()).available * 3 / 5 / kMiB * kMiB;
+    WriteMarked(image.mount() / "secret.dat", secret);
+    ASSERT_GE(CountMarkers(image.image()), secret / 16 - 2) << "the file never reached the image";
+    fs::remove(image.mount() / "secret.dat");
+    sync();
+
+    FreeSpaceOptions options;
+    options.fill_flash = true;  // the loop device passes discards: fill all the same
+    const FreeSpaceResult result = CleanFreeSpace(image.mount(), options, nullptr);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kComplete) << result.error.message();
+    EXPECT_EQ(result.method, FreeSpaceMethod::kFill);
+    EXPECT_EQ(result.media.filesystem, c.name);
+    EXPECT_TRUE(result.media.loop);
+    EXPECT_GE(result.reached, secret);
+    EXPECT_EQ(result.reached, result.written) << "every byte written was flushed";
+    std::printf(
+        "%s: reached %llu of %llu bytes free, %zu file(s), %.1f ms from the last write "
+        "to the result\n",
+        c.name, static_cast<unsigned long long>(result.reached),
+        static_cast<unsigned long long>(result.free_at_start), result.files,
+        std::chrono::duration<double, std::milli>(result.end_time).count());
+    uint64_t unreached = 0;
+    for (const UnreachedSpace& space : result.unreached) {
+      std::printf("%s: not reached %llu bytes: %s\n", c.name,
+                  static_cast<unsigned long long>(space.bytes), UnreachedText(space.why));
+      EXPECT_TRUE(space.why == Unreached::kKeptByFileSystem || space.why == Unreached::kLeftFree);
+      unreached += space.bytes;
+    }
+    EXPECT_EQ(Names(image.mount()), before_names) << "a fill file outlived the run";
+    // With the deleted file and the fill files gone, the space is as it was
+    // before either. XFS frees the blocks of a deleted or closed file in the
+    // background: give it a moment.
+    Space after = SpaceOf(image.mount());
+    for (int i = 0; i < 250 && after.free != before.free; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      after = SpaceOf(image.mount());
+    }
+    EXPECT_EQ(after.free, before.free) << "blocks still held after the run";
+
+    image.Release();
+    // Every record left lies in blocks the result names as not reached:
+    // those the file system keeps for itself, which no file can take.
+    size_t blocks = 0;
+    const size_t left = CountMarkers(image.image(), &blocks);
+    std::printf("%s: %zu records left in %zu blocks\n", c.name, left, blocks);
+    EXPECT_LE(blocks * 4096, unreached) << left << " records outside what the result owns to";
+    EXPECT_EQ(Shell(std::string(c.check) + " " + Quoted(image.image())), 0)
+        << "the file system is not clean after the run";
+  }
+  if (ran == 0)
+    GTEST_SKIP() << skipped;
+}
+
+// kill -9 in the middle of a fill: the process cannot clean up, and still
+// the free space returns to its starting value, with no file left.
+TEST(FreeSpaceImage, AKillInTheMiddleGivesEveryBlockBack) {
+  const FileSystemCase cases[] = {
+      {"ext4", "mkfs.ext4 -q -F", 768 * kMiB, "e2fsck -fn"},
+      {"vfat", "mkfs.vfat", 768 * kMiB, "fsck.vfat -n"},  // named files, removed at once
+  };
+  std::string skipped;  // the file systems left out, and why
+  int ran = 0;
+  for (const FileSystemCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image image;
+    if (const std::string why = image.Make(c.mkfs, c.size); !why.empty()) {
+      std::printf("%s left out: %s\n", c.name, why.c_str());
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
+      continue;
+    }
+    ++ran;
+    const std::vector<std::string> names = Names(image.mount());
+    const Space start = SpaceOf(image.mount());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+        _exit(126);
+      execl(KVWIPE_PATH, KVWIPE_PATH, "--free-space", image.mount().c_str(), "--fill",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Kill once a third of the space is taken.
+    bool filling = false;
+    for (int i = 0; i < 6000 && !filling; ++i) {
+      filling = SpaceOf(image.mount()).free < start.free / 3 * 2;
+      if (!filling)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    int status = 0;
+    const bool still_running = waitpid(child, &status, WNOHANG) == 0;
+    if (filling && still_running) {
+      EXPECT_EQ(Names(image.mount()), names) << "a fill file has a name";
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(filling) << "the fill never took a third of the space";
+    ASSERT_TRUE(still_running) << "the fill ended before the kill: make the image larger";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    // The kernel closes the dead process's files at once.
+    Space now = SpaceOf(image.mount());
+    for (int i = 0; i < 200 && now.free != start.free; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      now = SpaceOf(image.mount());
+    }
+    EXPECT_EQ(now.free, start.free);
+    EXPECT_EQ(now.available, start.available);
+    EXPECT_EQ(Names(image.mount()), names);
+    image.Release();
+    EXPECT_EQ(Shell(std::string(c.check) + " " + Quoted(image.image())), 0)
+        << "the killed run left the file system in need of repair";
+  }
+  if (ran == 0)
+    GTEST_SKIP() << skipped;
+}
+
+TEST(FreeSpaceImage, ACopyOnWriteFileSystemIsRefusedWithItsReason) {
+  Image image;
+  if (const std::string why = image.Make("mkfs.btrfs -q -f", 256 * kMiB); !why.empty())
+    GTEST_SKIP() << why;
+  const Space before = SpaceOf(image.mount());
+  const TempDir scratch;
+  const int status =
+      std::system((std::string(KVWIPE_PATH) + " --free-space " + Quoted(image.mount()) +
+                   " --fill >" + Quoted(scratch / "out") + " 2>" + Quoted(scratch / "err"))
+                      .c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(test::ReadBytes(scratch / "err"),
+            "kvwipe: " + image.mount().string() +
+                ": refused: btrfs writes new data to new blocks (copy-on-write or "
+                "log-structured): filling its free space does not reach the blocks that old data "
+                "keeps, and snapshots hold theirs\n");
+  EXPECT_EQ(test::ReadBytes(scratch / "out"), "");
+  EXPECT_EQ(SpaceOf(image.mount()).free, before.free) << "something was written";
+}
+
+// The loop device passes discards to its backing file as holes: FITRIM,
+// chosen by itself for such a device, must shrink the image's allocation
+// by what the deleted file held, and leave none of its records.
+TEST(FreeSpaceImage, ADiscardThroughALoopDeviceShrinksTheBackingFile) {
+  Image image;
+  if (const std::string why = image.Make(
+          "mkfs.ext4 -q -F -E nodiscard,lazy_itable_init=0,lazy_journal_init=0", 128 * kMiB);
+      !why.empty())
+    GTEST_SKIP() << why;
+  WriteMarked(image.mount() / "secret.dat", 48 * kMiB);
+  fs::remove(image.mount() / "secret.dat");
+  sync();
+  const uint64_t before = image.Allocated();
+  const TempDir scratch;
+  const int status =
+      std::system((std::string(KVWIPE_PATH) + " --free-space " + Quoted(image.mount()) + " >" +
+                   Quoted(scratch / "out") + " 2>" + Quoted(scratch / "err"))
+                      .c_str());
+  const std::string out = test::ReadBytes(scratch / "out");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadBytes(scratch / "err");
+  EXPECT_NE(out.find("Method:       discard (FITRIM)"), std::string::npos) << out;
+  EXPECT_NE(out.find("is no sanitize"), std::string::npos) << out;
+  EXPECT_NE(out.find("backing file"), std::string::npos) << out;
+  const uint64_t after = image.Allocated();
+  EXPECT_LE(after + 40 * kMiB, before) << "the backing file kept its blocks";
+  image.Release();
+  EXPECT_EQ(CountMarkers(image.image()), 0u);
+}
+
+// An ordinary user reaches neither the discard nor the blocks reserved for
+// root, and is told so.
+TEST(FreeSpaceImage, AnOrdinaryUserIsToldWhatOnlyRootReaches) {
+  Image image;
+  if (const std::string why = image.Make("mkfs.ext4 -q -F -m 10", 64 * kMiB); !why.empty())
+    GTEST_SKIP() << why;
+  if (Shell("command -v setpriv") != 0)
+    GTEST_SKIP() << "needs setpriv (util-linux)";
+  fs::permissions(image.mount(), fs::perms::all | fs::perms::sticky_bit);
+  const std::string as_nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  if (Shell(as_nobody + "test -x " + std::string(KVWIPE_PATH)) != 0)
+    GTEST_SKIP() << "an ordinary user cannot run the built kvwipe from here";
+  const TempDir scratch;
+  const auto run = [&](const std::string& args) {
+    const int status =
+        std::system((as_nobody + KVWIPE_PATH + " --free-space " + Quoted(image.mount()) + args +
+                     " >" + Quoted(scratch / "out") + " 2>" + Quoted(scratch / "err"))
+                        .c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run(""), 1);
+  EXPECT_NE(test::ReadBytes(scratch / "err")
+                .find("discarding: Operation not permitted (the file system discards its free "
+                      "blocks only for root)"),
+            std::string::npos)
+      << test::ReadBytes(scratch / "err");
+  EXPECT_EQ(run(" --fill"), 0) << test::ReadBytes(scratch / "err");
+  const std::string out = test::ReadBytes(scratch / "out");
+  EXPECT_NE(out.find("Not reached:  "), std::string::npos) << out;
+  EXPECT_NE(out.find(UnreachedText(Unreached::kReservedForRoot)), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace kv
