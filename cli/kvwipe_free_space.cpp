@@ -1,5 +1,6 @@
 #include "kvwipe_free_space.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -56,6 +57,8 @@ std::string Exact(uint64_t bytes) {
 std::string Duration(double seconds) {
   const auto total = static_cast<uint64_t>(std::llround(seconds));
   char text[48];
+  if (seconds < 1.0)
+    return "under 1 s";
   if (total >= 3600)
     std::snprintf(text, sizeof text, "%llu h %llu min",
                   static_cast<unsigned long long>(total / 3600),
@@ -79,8 +82,6 @@ class ConsoleProgress : public FreeSpaceObserver {
   explicit ConsoleProgress(bool show) : show_(show) {}
   ~ConsoleProgress() override { Clear(); }
 
-  void SetVerb(const char* verb) { verb_ = verb; }
-
   void Progress(const FreeSpaceProgress& progress) override {
     if (!show_)
       return;
@@ -92,7 +93,8 @@ class ConsoleProgress : public FreeSpaceObserver {
         progress.expected == 0
             ? 0
             : static_cast<int>(std::min<uint64_t>(100, progress.done * 100 / progress.expected));
-    std::string line = "\r\033[K" + std::string(verb_) + ": " + std::to_string(percent) + "% " +
+    const char* verb = progress.method == FreeSpaceMethod::kTrim ? "discarding" : "filling";
+    std::string line = "\r\033[K" + std::string(verb) + ": " + std::to_string(percent) + "% " +
                        Size(progress.done) + " of " + Size(progress.expected);
     if (progress.seconds_left >= 0)
       line += ", about " + Duration(progress.seconds_left) + " left";
@@ -114,9 +116,15 @@ class ConsoleProgress : public FreeSpaceObserver {
  private:
   bool show_;
   bool drawn_ = false;
-  const char* verb_ = "free space";
   std::chrono::steady_clock::time_point last_{};
 };
+
+// A label of the summary, padded so that the values line up.
+std::string Line(std::string label) {
+  label += ':';
+  label.resize(std::max<size_t>(label.size() + 1, 15), ' ');
+  return label;
+}
 
 // The devices from the file system down, for people: "loop0 > vda".
 std::string Stack(const platform::MediaInfo& media) {
@@ -136,37 +144,36 @@ void PrintSummary(const fs::path& folder, const FreeSpaceResult& result, bool ve
     system += " on " + media.device;
   system += std::string(", ") + platform::MediaKindText(media.media) + " medium, " +
             (media.discard ? "takes discards" : "no discards");
-  out += "File system:  " + system + "\n";
+  out += Line("File system") + system + "\n";
   if (verbose && !media.stack.empty())
-    out += "Devices:      " + Stack(media) + "\n";
-  out += std::string("Method:       ") + FreeSpaceMethodText(result.method) + "\n";
+    out += Line("Devices") + Stack(media) + "\n";
+  out += Line("Method") + FreeSpaceMethodText(result.method) + "\n";
   const char* status = "complete";
   if (result.status == FreeSpaceStatus::kStopped)
     status = "stopped: every block written was given back";
   else if (result.status == FreeSpaceStatus::kFailed)
     status = "failed";
-  out += std::string("Result:       ") + status + "\n";
+  out += Line("Result") + status + "\n";
   if (verbose)
-    out += "Free at start: " + Exact(result.free_at_start) + "\n";
+    out += Line("Free at start") + Exact(result.free_at_start) + "\n";
   if (result.method == FreeSpaceMethod::kFill) {
-    out += "Reached:      " + Exact(result.reached) + " of zeros on the device\n";
+    out += Line("Reached") + Exact(result.reached) + " of zeros on the device\n";
     if (verbose) {
-      out += "Written:      " + Exact(result.written) + " in " + std::to_string(result.files) +
+      out += Line("Written") + Exact(result.written) + " in " + std::to_string(result.files) +
              (result.files == 1 ? " file\n" : " files\n");
     }
   } else {
-    out += "Reached:      " + Exact(result.reached) + " discarded by the file system\n";
+    out += Line("Reached") + Exact(result.reached) + " discarded, as the file system counts them\n";
   }
   for (const UnreachedSpace& space : result.unreached)
-    out += "Not reached:  " + Exact(space.bytes) + ": " + UnreachedText(space.why) + "\n";
+    out += Line("Not reached") + Exact(space.bytes) + ": " + UnreachedText(space.why) + "\n";
   char time[96];
-  std::snprintf(time, sizeof time,
-                "Time:         %.1f s, %.0f ms of it from the last %s to the result\n",
+  std::snprintf(time, sizeof time, "%.1f s, %.0f ms of it from the last %s to the result\n",
                 Seconds(result.elapsed), Seconds(result.end_time) * 1000.0,
                 result.method == FreeSpaceMethod::kFill ? "write" : "request");
-  out += time;
+  out += Line("Time") + time;
   for (const std::string& note : FreeSpaceNotes(result))
-    out += "Note:         " + note + "\n";
+    out += Line("Note") + note + "\n";
   std::fwrite(out.data(), 1, out.size(), stdout);
 }
 

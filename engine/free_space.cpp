@@ -86,6 +86,7 @@ class Run {
     if (observer_ == nullptr)
       return;
     FreeSpaceProgress progress;
+    progress.method = result_.method;
     progress.done = done;
     progress.expected = std::max(expected, done);
     progress.seconds_left = estimator_.SecondsLeft(progress.expected - done);
@@ -541,8 +542,9 @@ std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result) {
           "did not clean.");
     }
     notes.push_back(
-        "A file system discards only what it has not discarded since it was mounted, so a "
-        "second run may pass on little or nothing.");
+        "File systems count discards differently: ext4 counts the free blocks it discarded and "
+        "skips what it has discarded since it was mounted, so a second run may count little; XFS "
+        "counts the whole range it went through.");
   }
   if (result.method == FreeSpaceMethod::kFill &&
       result.media.media == platform::MediaKind::kFlash) {

@@ -101,6 +101,7 @@ struct FreeSpaceOptions {
 };
 
 struct FreeSpaceProgress {
+  FreeSpaceMethod method = FreeSpaceMethod::kFill;
   uint64_t done = 0;           // bytes written (fill) or of the file system covered (discard)
   uint64_t expected = 0;       // bytes in all, as far as the file system last said
   double seconds_left = -1.0;  // an estimate; negative while there is none

@@ -399,6 +399,7 @@ TEST(FreeSpaceFill, ProgressCarriesAnEstimateAndTheFullDiskHint) {
   ASSERT_EQ(result.status, FreeSpaceStatus::kComplete);
   bool estimated = false;
   for (const FreeSpaceProgress& p : recorder.calls) {
+    EXPECT_EQ(p.method, FreeSpaceMethod::kFill);
     EXPECT_EQ(p.expected, 120 * kMiB);
     if (p.seconds_left >= 0)
       estimated = true;

@@ -361,7 +361,7 @@ TEST(FreeSpaceImage, ADiscardThroughALoopDeviceShrinksTheBackingFile) {
   const std::string out = test::ReadBytes(scratch / "out");
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadBytes(scratch / "err");
-  EXPECT_NE(out.find("Method:       discard (FITRIM)"), std::string::npos) << out;
+  EXPECT_NE(out.find("Method:        discard (FITRIM)"), std::string::npos) << out;
   EXPECT_NE(out.find("is no sanitize"), std::string::npos) << out;
   EXPECT_NE(out.find("backing file"), std::string::npos) << out;
   const uint64_t after = image.Allocated();
@@ -398,7 +398,7 @@ TEST(FreeSpaceImage, AnOrdinaryUserIsToldWhatOnlyRootReaches) {
       << test::ReadBytes(scratch / "err");
   EXPECT_EQ(run(" --fill"), 0) << test::ReadBytes(scratch / "err");
   const std::string out = test::ReadBytes(scratch / "out");
-  EXPECT_NE(out.find("Not reached:  "), std::string::npos) << out;
+  EXPECT_NE(out.find("Not reached:   "), std::string::npos) << out;
   EXPECT_NE(out.find(UnreachedText(Unreached::kReservedForRoot)), std::string::npos) << out;
 }
 
