@@ -1,6 +1,7 @@
 // Free-space cleaning: the fill and the discard against a scripted file
 // system, the choice of method, the log, and a bounded fill through the
 // platform's own backend in a temporary folder.
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <functional>
@@ -635,14 +636,17 @@ TEST(FreeSpaceBackend, ABoundedFillLeavesNothingInTheFolder) {
   EXPECT_EQ(result.reached, options.fill_bound) << "every byte flushed";
   EXPECT_EQ(result.files, 1u);
   EXPECT_GT(UnreachedOf(result, Unreached::kNotCovered), 0u) << "a bounded fill is no full one";
-  // While the fill ran, the folder showed nothing but the fill file (Windows)
-  // or nothing at all (Linux) besides its own file.
+  // While the fill ran, the folder showed besides its own file one hidden
+  // fill file that deletes itself on close (Windows), or nothing (Linux).
   ASSERT_FALSE(seen.empty()) << "no progress at 6 MiB";
-  for (const std::string& name : seen) {
-    if (name != "kept.txt") {
-      EXPECT_EQ(name.rfind(".kvfree-", 0), 0u) << name;
-    }
-  }
+  std::sort(seen.begin(), seen.end());
+#ifdef _WIN32
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].rfind(".kvfree-", 0), 0u) << seen[0];
+  EXPECT_EQ(seen[1], "kept.txt");
+#else
+  EXPECT_EQ(seen, std::vector<std::string>{"kept.txt"});
+#endif
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"kept.txt"});
   EXPECT_EQ(test::ReadBytes(dir / "kept.txt"), "not touched");
 }
