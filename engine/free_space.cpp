@@ -323,8 +323,9 @@ void Run::Trim(const VolumeSpace& start) {
   Report(0, total, false);
   for (;;) {
     if (StopRaised(options_)) {
+      // How much of the rest is free space the file system does not say
+      // by range, so no amount is claimed for it.
       result_.status = FreeSpaceStatus::kStopped;
-      result_.unreached.push_back({Unreached::kStopped, total > at ? total - at : 0});
       break;
     }
     // The last request runs to the end of the file system, whose size can be

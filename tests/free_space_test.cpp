@@ -94,6 +94,8 @@ struct FakeDisk {
   int appends = 0;
   std::vector<std::pair<uint64_t, uint64_t>> trims;
   std::function<void()> on_append;
+  std::function<void()> on_trim;
+  uint64_t total = 64 * kMiB;  // the file system's size
 
   uint64_t Limit() const { return capacity + (privileged ? reserved : 0); }
   uint64_t Used(uint64_t more = 0) const {
@@ -186,7 +188,7 @@ class FakeVolume : public platform::FreeSpaceVolume {
   std::error_code Space(platform::VolumeSpace& out) override {
     const uint64_t used = std::min(disk_.Used(), disk_.capacity + disk_.reserved);
     out.block_size = kBlock;
-    out.total = 64 * kMiB;
+    out.total = disk_.total;
     out.free = disk_.capacity + disk_.reserved + disk_.kept_in_free - used;
     out.available = disk_.capacity > used ? disk_.capacity - used : 0;
     out.kept_in_free = disk_.kept_in_free;
@@ -209,6 +211,8 @@ class FakeVolume : public platform::FreeSpaceVolume {
       return disk_.trim_error;
     disk_.trims.emplace_back(start, length);
     trimmed = kMiB;
+    if (disk_.on_trim)
+      disk_.on_trim();
     return {};
   }
 
@@ -426,6 +430,26 @@ TEST(FreeSpaceTrim, DiscardsTheWholeFileSystemInPiecesAndNamesARefusal) {
     EXPECT_GE(disk.trims[0].second, 64 * kMiB) << "the last piece runs to the end";
     EXPECT_EQ(result.reached, kMiB) << "what the file system says it discarded";
     EXPECT_EQ(disk.appends, 0) << "flash is not filled unless asked";
+  }
+  {
+    // A large file system goes in pieces of 1/64, and a stop is answered
+    // between two of them.
+    FakeDisk disk;
+    disk.media = Media(FileSystemClass::kInPlace, MediaKind::kFlash, true);
+    disk.total = uint64_t{256} << 30;
+    std::atomic<bool> stop{false};
+    disk.on_trim = [&] { stop = disk.trims.size() == 3; };
+    FakeVolume volume(disk);
+    FreeSpaceOptions options;
+    options.stop = &stop;
+    Recorder recorder;
+    const FreeSpaceResult result = CleanFreeSpace(volume, options, &recorder);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kStopped);
+    ASSERT_EQ(disk.trims.size(), 3u);
+    EXPECT_EQ(disk.trims[1], std::make_pair(disk.total / 64, disk.total / 64));
+    EXPECT_EQ(result.reached, 3 * kMiB);
+    EXPECT_EQ(recorder.calls.back().done, 3 * disk.total / 64);
+    EXPECT_EQ(recorder.calls.back().method, FreeSpaceMethod::kTrim);
   }
   {
     FakeDisk disk;
