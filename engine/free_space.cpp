@@ -35,6 +35,23 @@ constexpr uint64_t kMinTrimPiece = uint64_t{1} << 30;
 // FAT keeps file sizes in 32 bits: a fill file there is closed before 4 GiB.
 constexpr uint64_t kFatFileLimit = (uint64_t{4} << 30) - platform::kMaxFillRequest;
 
+// How far the bytes written may run past the file system's size before the
+// fill gives up on it: room for reservations that a flush gives back.
+constexpr uint64_t kOverrunSlack = uint64_t{256} << 20;
+
+class FreeSpaceErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "free space"; }
+  std::string message(int value) const override {
+    switch (static_cast<FreeSpaceErrc>(value)) {
+      case FreeSpaceErrc::kNotStored:
+        return "the file system takes no space for the zeros (compression or deduplication), so "
+               "filling cannot reach its free blocks";
+    }
+    return "unknown error";
+  }
+};
+
 bool StopRaised(const FreeSpaceOptions& options) {
   return options.stop != nullptr && options.stop->load();
 }
@@ -203,6 +220,11 @@ void Run::Fill(const VolumeSpace& start) {
       last_write = Clock::now();
       written += n;
       file_size += n;
+      if (!ec && written > start.total + kOverrunSlack) {
+        Fail(FreeSpaceStep::kWrite, FreeSpaceErrc::kNotStored);
+        end = End::kFailed;
+        break;
+      }
       if (!ec) {
         if (std::error_code settle = file->Settle(file_on_device)) {
           // A write-back that finds no block: delayed allocation met the
@@ -375,6 +397,15 @@ std::string Millis(std::chrono::steady_clock::duration d) {
 }
 
 }  // namespace
+
+const std::error_category& FreeSpaceCategory() {
+  static const FreeSpaceErrorCategory category;
+  return category;
+}
+
+std::error_code make_error_code(FreeSpaceErrc e) {
+  return {static_cast<int>(e), FreeSpaceCategory()};
+}
 
 const char* FreeSpaceMethodText(FreeSpaceMethod method) {
   switch (method) {

@@ -54,6 +54,17 @@ enum class FreeSpaceStatus {
   kStopped,   // the stop flag was raised; everything written was released
 };
 
+// Failures the engine finds itself, besides the operating system's.
+enum class FreeSpaceErrc {
+  // More zeros went in than the file system can hold: it stores them without
+  // taking space for them (compression, deduplication), so a fill never
+  // reaches its free blocks.
+  kNotStored = 1,
+};
+
+const std::error_category& FreeSpaceCategory();
+std::error_code make_error_code(FreeSpaceErrc e);
+
 // The step a failure refers to.
 enum class FreeSpaceStep {
   kNone,
@@ -170,5 +181,10 @@ void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,
                        const FreeSpaceResult& result);
 
 }  // namespace kv
+
+namespace std {
+template <>
+struct is_error_code_enum<kv::FreeSpaceErrc> : true_type {};
+}  // namespace std
 
 #endif  // KORVANDEL_ENGINE_FREE_SPACE_H_

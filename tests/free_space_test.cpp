@@ -80,6 +80,7 @@ struct FakeDisk {
   uint64_t quota = 0;          // the user's quota (0: none)
   uint64_t fail_at = 0;        // a device error once this much is written (0: never)
   bool flush_fails = false;    // every flush fails with a device error
+  bool compresses = false;     // zeros take no space: every write goes through
   std::error_code trim_error;  // what a discard request answers
   bool can_trim = true;
   platform::MediaInfo media;
@@ -138,6 +139,10 @@ class FakeFile : public platform::FillFile {
       room = 0;
     if (disk_.late_full)
       room = 64 * kMiB;
+    if (disk_.compresses) {
+      written = count;
+      return {};
+    }
     const uint64_t n = std::min<uint64_t>(count, room);
     written = static_cast<size_t>(n);
     size_ += n;
@@ -340,12 +345,15 @@ TEST(FreeSpaceFill, AFailureNamesItsStepAndReleasesEverything) {
     const char* name;
     std::function<void(FakeDisk&)> setup;
     FreeSpaceStep step;
+    std::error_code error;
   };
   const Case cases[] = {
       {"device error while filling", [](FakeDisk& d) { d.fail_at = 3 * kMiB; },
-       FreeSpaceStep::kWrite},
-      {"device error on flushing", [](FakeDisk& d) { d.flush_fails = true; },
-       FreeSpaceStep::kFlush},
+       FreeSpaceStep::kWrite, PlatformError(platform::FillLimit::kNone)},
+      {"device error on flushing", [](FakeDisk& d) { d.flush_fails = true; }, FreeSpaceStep::kFlush,
+       PlatformError(platform::FillLimit::kNone)},
+      {"zeros that take no space", [](FakeDisk& d) { d.compresses = true; }, FreeSpaceStep::kWrite,
+       FreeSpaceErrc::kNotStored},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -355,11 +363,13 @@ TEST(FreeSpaceFill, AFailureNamesItsStepAndReleasesEverything) {
     const FreeSpaceResult result = CleanFreeSpace(volume, {}, nullptr);
     EXPECT_EQ(result.status, FreeSpaceStatus::kFailed);
     EXPECT_EQ(result.step, c.step);
-    EXPECT_EQ(result.error, PlatformError(platform::FillLimit::kNone));
+    EXPECT_EQ(result.error, c.error);
     EXPECT_EQ(disk.live_files, 0);
     EXPECT_EQ(disk.placed + disk.unflushed, 0u);
     if (c.step == FreeSpaceStep::kFlush) {
       EXPECT_EQ(result.reached, 0u) << "nothing was ever flushed";
+    } else if (c.error == FreeSpaceErrc::kNotStored) {
+      EXPECT_LE(result.written, (64 + 256 + 1) * kMiB) << "the fill ran on";
     } else {
       EXPECT_EQ(result.reached, 3 * kMiB) << "what was written before the error, flushed";
       EXPECT_EQ(UnreachedOf(result, Unreached::kNotCovered), disk.capacity - 3 * kMiB);

@@ -135,17 +135,25 @@ class Win32Volume : public FreeSpaceVolume {
                                  nullptr);
       IO_STATUS_BLOCK io{};
       HANDLE handle = nullptr;
-      const NTSTATUS status =
-          NtCreateFile(&handle, GENERIC_WRITE | DELETE | SYNCHRONIZE, &attributes, &io, nullptr,
-                       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 0, FILE_CREATE,
-                       FILE_NON_DIRECTORY_FILE | FILE_DELETE_ON_CLOSE |
-                           FILE_SYNCHRONOUS_IO_NONALERT | FILE_SEQUENTIAL_ONLY,
-                       nullptr, 0);
+      const NTSTATUS status = NtCreateFile(
+          &handle, GENERIC_READ | GENERIC_WRITE | DELETE | SYNCHRONIZE, &attributes, &io, nullptr,
+          FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 0, FILE_CREATE,
+          FILE_NON_DIRECTORY_FILE | FILE_DELETE_ON_CLOSE | FILE_SYNCHRONOUS_IO_NONALERT |
+              FILE_SEQUENTIAL_ONLY,
+          nullptr, 0);
       if (status == kStatusObjectNameCollision)
         continue;
       if (!NT_SUCCESS(status))
         return SystemError(RtlNtStatusToDosError(status));
-      out = std::make_unique<Win32FillFile>(Handle(handle));
+      Handle file(handle);
+      // A file made in a compressed folder is compressed, and zeros would
+      // take no clusters. Where this fails the engine still notices a fill
+      // that never fills.
+      USHORT format = COMPRESSION_FORMAT_NONE;
+      DWORD returned = 0;
+      DeviceIoControl(file.get(), FSCTL_SET_COMPRESSION, &format, sizeof format, nullptr, 0,
+                      &returned, nullptr);
+      out = std::make_unique<Win32FillFile>(std::move(file));
       return {};
     }
     return SystemError(ERROR_FILE_EXISTS);
