@@ -25,6 +25,14 @@ extern "C" {
 // encoding. A path that names nothing is not risky. Costs a few system calls.
 KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path);
 
+#if defined(_WIN32)
+// FileIsRisky for a full path in UTF-16, the characters Windows names files
+// in: every name reaches the test as it is, where the ANSI code page turns
+// the characters it lacks into others or into "?". A path in "\\?\" form is
+// taken exactly as it stands.
+KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRiskyW(const wchar_t* path);
+#endif
+
 // The release date as "DD.MM.YYYY". The text is static: it stays valid for the
 // life of the process and must not be freed.
 KVSYS_EXPORT const char* KVSYS_CALL Released(void);
@@ -42,6 +50,18 @@ KVSYS_EXPORT void KVSYS_CALL GetMemStatsEx(int64_t* total, int64_t* used, int64_
 
 #ifdef __cplusplus
 }  // extern "C"
+
+// The risk test for a path in the platform's own characters, as
+// std::filesystem::path::c_str() gives them: its bytes on POSIX, UTF-16
+// (FileIsRiskyW) on Windows.
+inline unsigned char FileIsRiskyNative(const char* path) {
+  return FileIsRisky(path);
+}
+#if defined(_WIN32)
+inline unsigned char FileIsRiskyNative(const wchar_t* path) {
+  return FileIsRiskyW(path);
+}
+#endif
 #endif
 
 #endif  // KORVANDEL_COMPANION_KVSYS_H_

@@ -28,6 +28,7 @@ using kv::platform::win32::FullPath;
 using kv::platform::win32::Handle;
 using kv::platform::win32::IdentityOf;
 using kv::platform::win32::LongForm;
+using kv::platform::win32::LongPath;
 
 // Strips a "\\?\" or "\\?\UNC\" prefix, so that paths compare as text.
 std::wstring_view PlainForm(std::wstring_view full) {
@@ -51,23 +52,65 @@ bool IsBelow(std::wstring_view path, std::wstring folder) {
          SameText(path.substr(0, folder.size()), folder);
 }
 
-// The Windows folder and the Program Files folders of both widths.
+// `path` with every existing component in its long form, as the file system
+// names it (no 8.3 short names); empty when it cannot be had.
+std::wstring LongNames(const std::wstring& path) {
+  std::wstring result(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size =
+        GetLongPathNameW(path.c_str(), result.data(), static_cast<DWORD>(result.size()));
+    if (size == 0)
+      return {};
+    if (size < result.size()) {
+      result.resize(size);
+      return result;
+    }
+    result.resize(size);
+  }
+}
+
+// `path` as the file system names it, for comparing as text: the final path
+// of a handle to it, long names throughout and on the drive that holds it
+// (not a subst drive); failing that, its long names; failing that, `path`.
+std::wstring Resolved(HANDLE handle, const std::wstring& path) {
+  std::wstring resolved;
+  if (handle != INVALID_HANDLE_VALUE)
+    resolved = kv::platform::win32::FinalPath(handle);
+  if (resolved.empty())
+    resolved = LongNames(path);
+  if (resolved.empty())
+    resolved = path;
+  return resolved;
+}
+
+// The Windows folder and the Program Files folders of both widths, as the
+// file system names them (plain form).
 const std::vector<std::wstring>& SystemFolders() {
   static const std::vector<std::wstring> folders = [] {
-    std::vector<std::wstring> result;
+    std::vector<std::wstring> given;
     const KNOWNFOLDERID* const ids[] = {&FOLDERID_Windows, &FOLDERID_ProgramFiles,
                                         &FOLDERID_ProgramFilesX86, &FOLDERID_ProgramFilesX64};
     for (const KNOWNFOLDERID* id : ids) {
       PWSTR folder = nullptr;
       if (SUCCEEDED(SHGetKnownFolderPath(*id, 0, nullptr, &folder)) && folder != nullptr) {
-        result.push_back(FullPath(folder));
+        given.push_back(folder);
       }
       CoTaskMemFree(folder);
     }
     wchar_t windows[MAX_PATH];
     const UINT size = GetSystemWindowsDirectoryW(windows, MAX_PATH);
     if (size > 0 && size < MAX_PATH)
-      result.push_back(FullPath(windows));
+      given.push_back(windows);
+    std::vector<std::wstring> result;
+    for (const std::wstring& folder : given) {
+      const std::wstring name = LongPath(folder);
+      if (name.empty())
+        continue;
+      const Handle handle(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+      result.emplace_back(PlainForm(Resolved(handle.get(), name)));
+    }
     return result;
   }();
   return folders;
@@ -151,12 +194,11 @@ FolderFacts CachedFactsOf(const std::wstring& folder) {
 }
 
 unsigned char IsRisky(const std::wstring& given) {
-  if (given.empty())
+  // A "\\?\" path is taken as it stands; any other is resolved as every
+  // Win32 call resolves it.
+  const std::wstring name = LongPath(given);
+  if (name.empty())
     return 0;
-  const std::wstring full = FullPath(given);
-  if (full.empty())
-    return 0;
-  const std::wstring name = LongForm(full);
   DWORD attributes = 0;
   DWORD links = 1;
   const Handle handle(CreateFileW(
@@ -178,15 +220,18 @@ unsigned char IsRisky(const std::wstring& given) {
     return 1;
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && links > 1)
     return 1;
-  const std::wstring_view plain = PlainForm(full);
+  // Judged on the names the file system keeps, so that a short name
+  // ("C:\PROGRA~1\...") or a subst drive does not hide a system folder.
+  const std::wstring resolved = Resolved(handle.get(), name);
+  const std::wstring_view plain = PlainForm(resolved);
   for (const std::wstring& folder : SystemFolders()) {
     if (IsBelow(plain, folder))
       return 1;
   }
-  const auto slash = full.rfind(L'\\');
-  if (slash == std::wstring::npos)
+  const auto slash = plain.rfind(L'\\');
+  if (slash == std::wstring_view::npos)
     return 0;
-  const FolderFacts facts = CachedFactsOf(full.substr(0, slash + 1));
+  const FolderFacts facts = CachedFactsOf(std::wstring(plain.substr(0, slash + 1)));
   return facts.program_folder || facts.risky_volume ? 1 : 0;
 }
 
@@ -214,6 +259,12 @@ KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
   if (path == nullptr || *path == '\0')
     return 0;
   return IsRisky(kv::platform::win32::WideFromAnsi(path));
+}
+
+KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRiskyW(const wchar_t* path) {
+  if (path == nullptr || *path == L'\0')
+    return 0;
+  return IsRisky(path);
 }
 
 }  // extern "C"

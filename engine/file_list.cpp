@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "kvsys.h"
-#include "system_info.h"
 #include "wipe_fs.h"
 
 namespace kv {
 
 EntryMark MarkForPath(const std::filesystem::path& path) {
-  const std::string text = platform::NarrowText(path);
-  return FileIsRisky(text.c_str()) != 0 ? EntryMark::emRisky : EntryMark::emNormal;
+  // The path's own characters: on Windows the ANSI code page could turn the
+  // name into another file's.
+  return FileIsRiskyNative(path.c_str()) != 0 ? EntryMark::emRisky : EntryMark::emNormal;
 }
 
 void AddEntry(FileList& list, std::filesystem::path path, EntryMark mark) {

@@ -35,7 +35,8 @@ struct FileList {
   std::vector<FileEntry> entries;
 };
 
-// One call of the companion library's FileIsRisky: nonzero gives emRisky.
+// One call of the companion library's FileIsRisky (FileIsRiskyW on Windows,
+// with the path's UTF-16 characters): nonzero gives emRisky.
 EntryMark MarkForPath(const std::filesystem::path& path);
 
 // The reasons that the list gives risky entries itself. Such an entry is

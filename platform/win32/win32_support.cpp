@@ -74,6 +74,23 @@ std::wstring LongPath(const std::filesystem::path& path) {
   return LongForm(FullPath(given));
 }
 
+std::wstring FinalPath(HANDLE handle) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size =
+        GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (size == 0)
+      return {};
+    // As with GetFullPathNameW, a size that does not fit counts the null.
+    if (size < path.size()) {
+      path.resize(size);
+      return path;
+    }
+    path.resize(size);
+  }
+}
+
 FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
   FileIdentity id;
   id.volume = info.dwVolumeSerialNumber;

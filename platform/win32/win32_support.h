@@ -71,6 +71,12 @@ std::wstring LongForm(const std::wstring& full);
 // `path` is empty or cannot be resolved.
 std::wstring LongPath(const std::filesystem::path& path);
 
+// The path of the open file `handle` as the file system names it now: long
+// names throughout (no 8.3 short name, no subst drive), in "\\?\C:\..." or
+// "\\?\UNC\server\share\..." form. Empty when the system cannot tell, as for
+// a volume without a drive letter.
+std::wstring FinalPath(HANDLE handle);
+
 // Where a file lives: its volume and its index on that volume. Two handles
 // with the same identity are the same file.
 struct FileIdentity {

@@ -3,7 +3,7 @@
 # program binds them by name at load time, so a missing, decorated or extra
 # name is a fault.
 #   cmake -DOBJDUMP=<objdump> -DDLL=<Kvsys.dll> -P check_exports.cmake
-set(expected FileIsRisky GetMemStats GetMemStatsEx Released)
+set(expected FileIsRisky FileIsRiskyW GetMemStats GetMemStatsEx Released)
 
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

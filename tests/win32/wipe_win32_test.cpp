@@ -4,11 +4,13 @@
 // After windows.h, which it needs.
 #include <winioctl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "kvsys.h"
 #include "shredder.h"
 #include "test_util.h"
 #include "tree_walk.h"
@@ -126,6 +128,43 @@ void WriteLong(const std::wstring& path, const std::string& content) {
 bool ExistsLong(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+// Removes everything inside the folder `path` ("\\?\" form), which may hold
+// names that plain paths cannot reach and that TempDir's cleanup would stall
+// on. Runs when the scope ends, whatever the test's outcome.
+class LongCleanup {
+ public:
+  explicit LongCleanup(std::wstring path) : path_(std::move(path)) {
+    while (path_.ends_with(L'\\'))
+      path_.pop_back();
+  }
+  ~LongCleanup() { Empty(path_); }
+  LongCleanup(const LongCleanup&) = delete;
+  LongCleanup& operator=(const LongCleanup&) = delete;
+
+ private:
+  static void Empty(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+      return;
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..")
+        continue;
+      const std::wstring path = folder + L"\\" + name;
+      SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        Empty(path);
+        RemoveDirectoryW(path.c_str());
+      } else {
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+  }
+  std::wstring path_;
+};
 
 TEST(WipeWin32, LongPathsAndNamesOutsideTheAnsiCodePageAreWiped) {
   TempDir dir;
@@ -433,6 +472,51 @@ TEST(WipeWin32, TheWalkReachesFoldersBeyondTheLengthLimit) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(RemoveDirectoryW(folder.c_str()));
     folder.resize(folder.rfind(L'\\'));
+  }
+}
+
+// A file with a second name is risky, and so is anything below the Program
+// Files folder, whatever the path's characters or its spelling.
+TEST(WipeWin32, FileIsRiskyJudgesTheFileThatThePathNames) {
+  TempDir dir;
+  const std::wstring root = L"\\\\?\\" + dir.path().native() + L"\\";
+  const LongCleanup cleanup(root);
+  struct Case {
+    std::wstring path;
+    bool risky;
+  };
+  std::vector<Case> cases;
+  // Outside the ANSI code page, and a name that only the "\\?\" form keeps:
+  // each has a second name.
+  for (const wchar_t* name : {L"\u4E2D\u6587.txt", L"a.txt."}) {
+    WriteLong(root + name, "x");
+    ASSERT_TRUE(CreateHardLinkW((root + name + L"2").c_str(), (root + name).c_str(), nullptr));
+    cases.push_back({root + name, true});
+  }
+  WriteLong(root + L"single.txt.", "x");
+  cases.push_back({root + L"single.txt.", false});
+  // The same Program Files folder by its 8.3 short name.
+  wchar_t program_files[MAX_PATH];
+  DWORD size = GetEnvironmentVariableW(L"ProgramFiles", program_files, MAX_PATH);
+  ASSERT_TRUE(size > 0 && size < MAX_PATH);
+  const std::wstring common = std::wstring(program_files, size) + L"\\Common Files";
+  wchar_t short_name[MAX_PATH];
+  size = GetShortPathNameW(common.c_str(), short_name, MAX_PATH);
+  const bool has_short_name = size > 0 && size < MAX_PATH && common != short_name;
+  if (has_short_name) {
+    cases.push_back({common, true});
+    cases.push_back({std::wstring(short_name, size), true});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fs::path(c.path).string());
+    EXPECT_EQ(FileIsRiskyW(c.path.c_str()) != 0, c.risky);
+  }
+  if (has_short_name) {
+    // The narrow export takes the short name in the ANSI code page.
+    const std::string narrow = fs::path(short_name).string();
+    EXPECT_NE(FileIsRisky(narrow.c_str()), 0) << narrow;
+  } else {
+    GTEST_SKIP() << "this volume gives no 8.3 short names";
   }
 }
 
