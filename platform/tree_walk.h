@@ -41,8 +41,13 @@ struct WalkedEntry {
 //   - `folder`, when given, is told of every folder the walk enters, `root`
 //     first and every folder before anything inside it, with its identity.
 // Paths keep their exact bytes; a root that ends in a separator gets no
-// second one. Trees of any depth and paths of any length work, and the walk
-// holds only a few handles open at a time.
+// second one. On Windows a path is delivered in "\\?\" form when the plain
+// spelling would not lead back to the entry (a name that ends in a dot or a
+// blank, a device name such as CON or aux.txt), and a name that cannot stand
+// as one path component (one holding "\", ":" or "/") is reported to
+// `problem` with WipeErrc::kBadName instead of being delivered. Trees of
+// any depth and paths of any length work, and the walk holds only a few
+// handles open at a time.
 // Each entry is handed over as an rvalue, so a caller that keeps its path
 // can take it without a copy.
 void WalkFolder(

@@ -39,6 +39,8 @@ class WipeCategoryImpl : public std::error_category {
         return "cannot tell whether it is a mount point";
       case WipeErrc::kFileSystemUnknown:
         return "cannot tell whether it is a kernel pseudo file";
+      case WipeErrc::kBadName:
+        return "its name is not a single path component";
     }
     return "unknown error";
   }

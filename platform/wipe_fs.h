@@ -39,6 +39,7 @@ enum class WipeErrc {
   kDevice,             // a block or character device: only files are wiped
   kMountUnknown,       // whether the name is a mount point cannot be told
   kFileSystemUnknown,  // whether it lies on a pseudo file system cannot be told
+  kBadName,            // the name cannot stand alone in a path (a separator, "." or "..")
 };
 
 const std::error_category& WipeCategory();

@@ -37,6 +37,12 @@ std::error_code OpenFolderNoFollow(const std::wstring& long_path, ACCESS_MASK ac
 // IO_REPARSE_TAG_MOUNT_POINT, and only the target tells them apart.
 bool IsVolumeMountPoint(HANDLE handle);
 
+// True when `name` can stand as one component of a path and reach only the
+// entry it names: not empty, not "." or "..", and without "\" or "/" (which
+// Wine passes through from the host's names) or ":" (which names a stream
+// of another file on NTFS).
+bool IsSingleName(std::wstring_view name);
+
 // The "\\?\" path split into its volume root (ending in "\") and the rest.
 // The root is "\\?\C:\", "\\?\UNC\server\share\" or "\\?\Volume{...}\".
 void SplitRoot(const std::wstring& long_path, std::wstring& root, std::wstring& rest);

@@ -75,6 +75,11 @@ bool IsVolumeMountPoint(HANDLE handle) {
   return target.starts_with(L"\\??\\Volume{");
 }
 
+bool IsSingleName(std::wstring_view name) {
+  return !name.empty() && name != L"." && name != L".." &&
+         name.find_first_of(L"\\/:") == std::wstring_view::npos;
+}
+
 void SplitRoot(const std::wstring& long_path, std::wstring& root, std::wstring& rest) {
   // "\\?\" or "\\.\", then "UNC\server\share\" or one component ("C:").
   size_t at = 4;

@@ -2,11 +2,20 @@
 // without a reparse point in any component, every sub-folder is opened
 // relative to its parent's handle with FILE_OPEN_REPARSE_POINT, and a
 // reparse point (symbolic link, junction, mounted folder) is never entered.
-// Names come from the handle's own enumeration, so no path is ever resolved
-// again and no length limit applies. Each entry's identity is the file ID
-// that the enumeration reports, on the folder's volume, where it agrees with
-// the file's own (checked once per folder by opening one of its names);
-// otherwise every name is opened for its identity.
+// Names come from the handle's own enumeration, and no length limit applies.
+//
+// Each delivered path must lead back to the entry the enumeration saw when
+// it is opened again. Plain Win32 resolution drops a name's trailing dots
+// and blanks and turns CON, NUL, AUX and their kin into devices, so a path
+// is delivered as the caller spelt the root only when it resolves to exactly
+// the entry's "\\?\" path; otherwise it is delivered in that "\\?\" form,
+// which Win32 leaves alone. A name that cannot stand as one component (one
+// holding "\", which Wine passes through from the host) is never delivered.
+//
+// Each entry's identity is the file ID that the enumeration reports, on the
+// folder's volume, where it agrees with the file's own (checked once per
+// folder by opening one of its names); otherwise every name is opened for
+// its identity.
 //
 // NT has no relative open of "..", so the walk keeps one handle per folder
 // on the way down from the root to the folder being read. Windows has no
@@ -38,11 +47,13 @@ struct Name {
   uint64_t file_id = 0;   // as the enumeration reports it; 0 where it has none
 };
 
-// One folder on the way down: its handle, its path text (with a trailing
-// separator), its volume and its names not yet taken.
+// One folder on the way down: its handle, its path text as delivered and in
+// "\\?\" form (each with a trailing separator), its volume and its names not
+// yet taken.
 struct Level {
   Handle folder;
   std::wstring path;
+  std::wstring exact;
   uint64_t volume = 0;
   std::vector<Name> names;
   size_t next = 0;
@@ -97,6 +108,19 @@ bool IsSeparator(wchar_t c) {
   return c == L'\\' || c == L'/';
 }
 
+// The path to deliver for `name` in `level`, and in `exact` its "\\?\" form:
+// the level's spelling when it resolves to that very entry, else the
+// "\\?\" form itself.
+std::wstring ChildPath(const Level& level, const std::wstring& name, std::wstring& exact) {
+  exact = level.exact + name;
+  if (level.path == level.exact)
+    return exact;
+  std::wstring plain = level.path + name;
+  if (win32::LongPath(plain) == exact)
+    return plain;
+  return exact;
+}
+
 }  // namespace
 
 void WalkFolder(
@@ -128,6 +152,9 @@ void WalkFolder(
     level.path = root.native();
     if (level.path.empty() || !IsSeparator(level.path.back()))
       level.path.push_back(L'\\');
+    level.exact = full;
+    if (level.exact.back() != L'\\')
+      level.exact.push_back(L'\\');
     entered(level, root);
     if (std::error_code read_error = ReadNames(level.folder.get(), level.names))
       report(root.native(), read_error);
@@ -141,7 +168,12 @@ void WalkFolder(
       continue;
     }
     const Name& name = level.names[level.next++];
-    std::wstring path = level.path + name.text;
+    if (!win32::IsSingleName(name.text)) {
+      report(level.path + name.text, WipeErrc::kBadName);
+      continue;
+    }
+    std::wstring exact;
+    std::wstring path = ChildPath(level, name.text, exact);
     // A mounted volume is neither entered nor delivered: removing its name
     // would unmount it.
     if ((name.attributes & FILE_ATTRIBUTE_DIRECTORY) &&
@@ -198,7 +230,9 @@ void WalkFolder(
     entered(sub, std::filesystem::path(path));
     std::error_code read_error = ReadNames(sub.folder.get(), sub.names);
     path.push_back(L'\\');
+    exact.push_back(L'\\');
     sub.path = std::move(path);
+    sub.exact = std::move(exact);
     if (read_error)
       report(sub.path, read_error);
     stack.push_back(std::move(sub));

@@ -306,6 +306,8 @@ std::error_code EntryRef::Inspect(NodeInfo& node) const {
     Describe(info, node);
     return {};
   }
+  if (!win32::IsSingleName(state_->name))
+    return WipeErrc::kBadName;
   // Reading attributes conflicts with no other opener's sharing, so a file
   // that another program holds open can still be inspected.
   Handle handle;
@@ -349,6 +351,8 @@ std::error_code EntryRef::MakeWritable(const NodeInfo& node) const {
     default:
       return std::make_error_code(std::errc::operation_not_permitted);
   }
+  if (!win32::IsSingleName(state_->name))
+    return WipeErrc::kBadName;
   Handle file;
   if (std::error_code ec = OpenRelative(state_->folder.get(), state_->name,
                                         FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll,
@@ -377,6 +381,8 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
   out.reset();
   if (state_->name.empty())
     return WipeErrc::kNotAFile;
+  if (!win32::IsSingleName(state_->name))
+    return WipeErrc::kBadName;
   Handle file;
   LONG status = 0;
   if (std::error_code ec =
@@ -404,6 +410,8 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
 std::error_code EntryRef::Remove(const NodeInfo& expected) const {
   if (expected.kind == NodeKind::kFolder || state_->name.empty())
     return WipeErrc::kNotAFile;
+  if (!win32::IsSingleName(state_->name))
+    return WipeErrc::kBadName;
   // The name is removed through a handle to what it names now, checked
   // first: a link is opened as itself, and a real folder is never removed.
   Handle handle;

@@ -475,6 +475,42 @@ TEST(WipeWin32, TheWalkReachesFoldersBeyondTheLengthLimit) {
   }
 }
 
+// Names that a plain Win32 path changes on the way (trailing dots and blanks
+// dropped) or turns into a device, in folders of such names too. The walk
+// delivers paths that lead back to each entry, so every one is wiped.
+TEST(WipeWin32, TheWalkDeliversPathsThatLeadBackToEachEntry) {
+  TempDir dir;
+  const std::wstring root = L"\\\\?\\" + dir.path().native() + L"\\";
+  const LongCleanup cleanup(root);
+  for (const wchar_t* folder : {L"dir.", L"com1", L"sub "})
+    ASSERT_TRUE(CreateDirectoryW((root + folder).c_str(), nullptr)) << GetLastError();
+  const std::vector<std::wstring> names = {
+      L"a.txt.",   L"b.txt ",         L"CON",           L"con.txt",       L"NUL", L"aux", L"plain",
+      L"dir.\\in", L"com1\\lpt1.txt", L"sub \\nul.txt", L"dir.\\trail..",
+  };
+  for (const std::wstring& name : names)
+    WriteLong(root + name, "data of " + fs::path(name).string());
+
+  std::vector<fs::path> found;
+  std::vector<std::string> problems;
+  platform::WalkFolder(
+      dir.path(), [&found](platform::WalkedEntry&& e) { found.push_back(e.path); },
+      [&problems](const fs::path& p, std::error_code ec) {
+        problems.push_back(p.string() + ": " + ec.message());
+      });
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(found.size(), names.size());
+  // A name that needs no other form keeps the spelling of the walked folder.
+  EXPECT_NE(std::find(found.begin(), found.end(), dir / "plain"), found.end());
+  for (const fs::path& path : found) {
+    SCOPED_TRACE(path.string());
+    const WipeOutcome out = WipeFileEx(path, 1);
+    EXPECT_EQ(out.code, kWipeOk) << out.reason.message();
+  }
+  for (const std::wstring& name : names)
+    EXPECT_FALSE(ExistsLong(root + name)) << fs::path(name).string();
+}
+
 // A file with a second name is risky, and so is anything below the Program
 // Files folder, whatever the path's characters or its spelling.
 TEST(WipeWin32, FileIsRiskyJudgesTheFileThatThePathNames) {
