@@ -106,7 +106,11 @@ inline constexpr size_t kMaxWriteRequest = 52428 * 20;  // 1,048,560 bytes
 // How much of a file one step of a cut frees.
 inline constexpr uint64_t kTruncateStep = uint64_t{64} << 20;
 
-// An open regular file, for overwriting. Closed by its destructor.
+// An open regular file, for overwriting. Closed by its destructor. On
+// Windows it covers the file's named data streams as well, laid out one
+// after another before the file's own data: the length, the data ranges, the
+// writes, the flush and the cut take them all in, so that no stream's
+// content outlives the wipe.
 class WipeHandle {
  public:
   ~WipeHandle();

@@ -32,6 +32,15 @@
 //   - Under Wine, symbolic links of the host file system are followed by
 //     Wine itself and never appear as reparse points.
 //
+// A file's data is more than its unnamed stream: NTFS keeps named data
+// streams ("file.txt:secret") beside it, which go with the file when it is
+// deleted but whose clusters keep their content. A WipeHandle therefore
+// covers every named data stream as well, each opened relative to the
+// entry's folder and checked to belong to the same file, laid out one after
+// another before the unnamed stream: every pass overwrites and flushes them
+// all, and the cut empties them all. A name that itself holds ":" (a stream
+// of another file) is refused, so a stream is never mistaken for the file.
+//
 // Opens for writing share reading and writing but never deletion, as the
 // shredder always has: a program that holds the file open without sharing
 // keeps it intact, and one that shares reading and writing but not deletion
@@ -41,7 +50,10 @@
 #include <winioctl.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "folder_handle.h"
 #include "wipe_fs.h"
@@ -132,21 +144,182 @@ std::error_code CheckSameRegularFile(HANDLE file, const NodeInfo& expected,
   return {};
 }
 
+// One named data stream of an open file, at its place in the offsets that a
+// WipeHandle presents.
+struct NamedStream {
+  Handle file;
+  uint64_t base = 0;  // where it starts among the handle's offsets
+  uint64_t size = 0;  // its length when it was opened
+};
+
+// The first range of allocated data of `file` in [from, limit), as
+// WipeHandle::NextDataRange describes it.
+void QueryDataRange(HANDLE file, uint64_t from, uint64_t limit, uint64_t& start, uint64_t& end) {
+  start = end = limit;
+  if (from >= limit)
+    return;
+  FILE_ALLOCATED_RANGE_BUFFER query{};
+  query.FileOffset.QuadPart = static_cast<LONGLONG>(from);
+  query.Length.QuadPart = static_cast<LONGLONG>(limit - from);
+  // Only the first range is needed: a buffer for one makes the file system
+  // answer ERROR_MORE_DATA when there are more, with the first filled in.
+  FILE_ALLOCATED_RANGE_BUFFER range{};
+  DWORD returned = 0;
+  if (!DeviceIoControl(file, FSCTL_QUERY_ALLOCATED_RANGES, &query, sizeof query, &range,
+                       sizeof range, &returned, nullptr) &&
+      GetLastError() != ERROR_MORE_DATA) {
+    // The file system cannot tell data from holes: treat the rest as data.
+    start = from;
+    return;
+  }
+  if (returned < sizeof range)
+    return;  // only holes lie in [from, limit)
+  const uint64_t data = static_cast<uint64_t>(std::max<LONGLONG>(range.FileOffset.QuadPart, 0));
+  const uint64_t data_end =
+      data + static_cast<uint64_t>(std::max<LONGLONG>(range.Length.QuadPart, 0));
+  start = std::max(data, from);
+  end = std::min(data_end, limit);
+  if (start >= limit || end <= start) {
+    // A range the query did not ask for: trust nothing and write the rest.
+    start = from;
+    end = limit;
+  }
+}
+
+// Writes `count` zero bytes to `file` at `offset`; `done` says how many went.
+std::error_code WriteZeros(HANDLE file, uint64_t offset, size_t count, size_t& done) {
+  done = 0;
+  while (done < count) {
+    // The offset travels with the request, so no file pointer is shared.
+    OVERLAPPED at{};
+    const uint64_t position = offset + done;
+    at.Offset = static_cast<DWORD>(position);
+    at.OffsetHigh = static_cast<DWORD>(position >> 32);
+    DWORD written = 0;
+    if (!WriteFile(file, zeros, static_cast<DWORD>(count - done), &written, &at))
+      return LastError();
+    if (written == 0)
+      return SystemError(ERROR_DISK_FULL);
+    done += written;
+  }
+  return {};
+}
+
+// Cuts `file` to zero length back from its end in steps of kTruncateStep,
+// calling `between` after each step but the last.
+std::error_code CutHandle(HANDLE file, const std::function<void()>& between) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size))
+    return LastError();
+  const auto step = static_cast<LONGLONG>(kTruncateStep);
+  for (LONGLONG left = size.QuadPart; left > 0;) {
+    left = left > step ? left - step : 0;
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = left;
+    if (!SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end))
+      return LastError();
+    if (left > 0 && between)
+      between();
+  }
+  return {};
+}
+
+// Opens every named data stream of the open file `file`, whose name is
+// `name` in the folder `folder`, for reading and writing, and lays them out
+// from offset 0 in the order the file system lists them. A volume without
+// named streams (FAT, and every volume under Wine, which keeps "name:stream"
+// as a file of its own) gives none. A stream that cannot be listed or opened
+// fails the open with the reason, so that no stream is left unwritten in
+// silence.
+std::error_code OpenNamedStreams(HANDLE folder, std::wstring_view name, HANDLE file,
+                                 const win32::FileIdentity& identity,
+                                 std::vector<NamedStream>& streams) {
+  streams.clear();
+  DWORD flags = 0;
+  if (GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+      !(flags & FILE_NAMED_STREAMS)) {
+    return {};
+  }
+  // FILE_STREAM_INFO entries, 8-byte aligned; grown while the list does not
+  // fit.
+  std::vector<uint64_t> buffer(512);
+  for (;;) {
+    const auto bytes = static_cast<DWORD>(buffer.size() * sizeof(uint64_t));
+    if (GetFileInformationByHandleEx(file, FileStreamInfo, buffer.data(), bytes))
+      break;
+    const DWORD error = GetLastError();
+    if (error == ERROR_HANDLE_EOF)
+      return {};  // no data stream at all
+    if ((error != ERROR_MORE_DATA && error != ERROR_INSUFFICIENT_BUFFER) ||
+        buffer.size() >= (size_t{8} << 20)) {
+      return SystemError(error);
+    }
+    buffer.resize(buffer.size() * 4);
+  }
+  const auto* base = reinterpret_cast<const unsigned char*>(buffer.data());
+  uint64_t offset = 0;
+  for (size_t at = 0;;) {
+    const auto* entry = reinterpret_cast<const FILE_STREAM_INFO*>(base + at);
+    const std::wstring_view stream(entry->StreamName, entry->StreamNameLength / sizeof(wchar_t));
+    // Named data streams read ":name:$DATA"; the file's own is "::$DATA".
+    if (stream.size() > 7 && stream.ends_with(L":$DATA") && stream != L"::$DATA") {
+      NamedStream named;
+      std::wstring full(name);
+      full += stream;
+      if (std::error_code ec = OpenRelative(folder, full, GENERIC_READ | GENERIC_WRITE,
+                                            kShareReadWrite, FILE_NON_DIRECTORY_FILE, named.file)) {
+        return ec;
+      }
+      if (!(IdentityOf(named.file.get()) == identity))
+        return WipeErrc::kChanged;
+      LARGE_INTEGER size{};
+      if (!GetFileSizeEx(named.file.get(), &size))
+        return LastError();
+      named.base = offset;
+      named.size = static_cast<uint64_t>(std::max<LONGLONG>(size.QuadPart, 0));
+      offset += named.size;
+      streams.push_back(std::move(named));
+    }
+    if (entry->NextEntryOffset == 0)
+      break;
+    at += entry->NextEntryOffset;
+  }
+  return {};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // WipeHandle
+//
+// Offsets [0, streams_size) are the named streams one after another, and
+// offsets from streams_size on are the unnamed stream: the file's own data
+// comes last, so that data appended to it meanwhile lies past the end that
+// the shredder knows, as it does for a file without streams.
 
 struct WipeHandle::State {
-  Handle file;
+  Handle file;                       // the unnamed stream
+  std::vector<NamedStream> streams;  // the named data streams, in offset order
+  uint64_t streams_size = 0;         // where the unnamed stream starts
   int64_t length = -1;
   uint64_t unflushed = 0;   // bytes written since the last flush
   std::error_code failure;  // a flush during the pass failed
 
   void FlushNow() {
     unflushed = 0;
+    for (const NamedStream& stream : streams) {
+      if (!FlushFileBuffers(stream.file.get()) && !failure)
+        failure = LastError();
+    }
     if (!FlushFileBuffers(file.get()) && !failure)
       failure = LastError();
+  }
+
+  // The named stream that holds `offset` (below streams_size).
+  const NamedStream& StreamAt(uint64_t offset) const {
+    return *std::prev(
+        std::upper_bound(streams.begin(), streams.end(), offset,
+                         [](uint64_t at, const NamedStream& stream) { return at < stream.base; }));
   }
 };
 
@@ -162,41 +335,37 @@ std::error_code WipeHandle::CurrentLength(int64_t& length) const {
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(state_->file.get(), &size))
     return LastError();
-  length = size.QuadPart;
+  length = static_cast<int64_t>(state_->streams_size) + size.QuadPart;
   return {};
 }
 
 std::error_code WipeHandle::NextDataRange(uint64_t from, uint64_t limit, uint64_t& start,
                                           uint64_t& end) const {
   start = end = limit;
-  if (from >= limit)
-    return {};
-  FILE_ALLOCATED_RANGE_BUFFER query{};
-  query.FileOffset.QuadPart = static_cast<LONGLONG>(from);
-  query.Length.QuadPart = static_cast<LONGLONG>(limit - from);
-  // Only the first range is needed: a buffer for one makes the file system
-  // answer ERROR_MORE_DATA when there are more, with the first filled in.
-  FILE_ALLOCATED_RANGE_BUFFER range{};
-  DWORD returned = 0;
-  if (!DeviceIoControl(state_->file.get(), FSCTL_QUERY_ALLOCATED_RANGES, &query, sizeof query,
-                       &range, sizeof range, &returned, nullptr) &&
-      GetLastError() != ERROR_MORE_DATA) {
-    // The file system cannot tell data from holes: treat the rest as data.
-    start = from;
-    return {};
+  uint64_t at = from;
+  for (const NamedStream& stream : state_->streams) {
+    const uint64_t stream_end = stream.base + stream.size;
+    if (at >= limit)
+      return {};
+    if (at >= stream_end)
+      continue;
+    const uint64_t local_limit = std::min(limit, stream_end) - stream.base;
+    uint64_t first = 0, last = 0;
+    QueryDataRange(stream.file.get(), at - stream.base, local_limit, first, last);
+    if (first < local_limit) {
+      start = stream.base + first;
+      end = stream.base + last;
+      return {};
+    }
+    at = stream_end;
   }
-  if (returned < sizeof range)
-    return {};  // only holes lie in [from, limit)
-  const uint64_t data = static_cast<uint64_t>(std::max<LONGLONG>(range.FileOffset.QuadPart, 0));
-  const uint64_t data_end =
-      data + static_cast<uint64_t>(std::max<LONGLONG>(range.Length.QuadPart, 0));
-  start = std::max(data, from);
-  end = std::min(data_end, limit);
-  if (start >= limit || end <= start) {
-    // A range the query did not ask for: trust nothing and write the rest.
-    start = from;
-    end = limit;
-  }
+  const uint64_t base = state_->streams_size;
+  if (at >= limit)
+    return {};
+  uint64_t first = 0, last = 0;
+  QueryDataRange(state_->file.get(), at - base, limit - base, first, last);
+  start = base + first;
+  end = base + last;
   return {};
 }
 
@@ -205,21 +374,20 @@ std::error_code WipeHandle::WriteZerosAt(uint64_t offset, size_t count, size_t& 
     count = kMaxWriteRequest;
   written = 0;
   std::error_code error;
-  while (written < count) {
-    // The offset travels with the request, so no file pointer is shared.
-    OVERLAPPED at{};
+  while (written < count && !error) {
     const uint64_t position = offset + written;
-    at.Offset = static_cast<DWORD>(position);
-    at.OffsetHigh = static_cast<DWORD>(position >> 32);
-    DWORD done = 0;
-    if (!WriteFile(state_->file.get(), zeros, static_cast<DWORD>(count - written), &done, &at)) {
-      error = LastError();
-      break;
+    HANDLE target = state_->file.get();
+    uint64_t local = position - state_->streams_size;
+    size_t room = count - written;
+    if (position < state_->streams_size) {
+      // A write never runs from a named stream into the next one.
+      const NamedStream& stream = state_->StreamAt(position);
+      target = stream.file.get();
+      local = position - stream.base;
+      room = static_cast<size_t>(std::min<uint64_t>(room, stream.base + stream.size - position));
     }
-    if (done == 0) {
-      error = SystemError(ERROR_DISK_FULL);
-      break;
-    }
+    size_t done = 0;
+    error = WriteZeros(target, local, room, done);
     written += done;
   }
   state_->unflushed += written;
@@ -234,24 +402,26 @@ std::error_code WipeHandle::Flush(const std::function<void()>& between) {
   state_->FlushNow();
   if (between)
     between();
-  return state_->failure;
+  if (state_->failure)
+    return state_->failure;
+  // A named stream that grew past the length it was opened with holds data
+  // that no pass reached.
+  for (const NamedStream& stream : state_->streams) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(stream.file.get(), &size))
+      return LastError();
+    if (static_cast<uint64_t>(std::max<LONGLONG>(size.QuadPart, 0)) > stream.size)
+      return WipeErrc::kKeptGrowing;
+  }
+  return {};
 }
 
 std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(state_->file.get(), &size))
-    return LastError();
-  const auto step = static_cast<LONGLONG>(kTruncateStep);
-  for (LONGLONG left = size.QuadPart; left > 0;) {
-    left = left > step ? left - step : 0;
-    FILE_END_OF_FILE_INFO end{};
-    end.EndOfFile.QuadPart = left;
-    if (!SetFileInformationByHandle(state_->file.get(), FileEndOfFileInfo, &end, sizeof end))
-      return LastError();
-    if (left > 0 && between)
-      between();
+  for (const NamedStream& stream : state_->streams) {
+    if (std::error_code ec = CutHandle(stream.file.get(), between))
+      return ec;
   }
-  return {};
+  return CutHandle(state_->file.get(), between);
 }
 
 // ---------------------------------------------------------------------------
@@ -401,8 +571,14 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
   if (!GetFileSizeEx(file.get(), &size))
     return LastError();
   auto state = std::make_unique<WipeHandle::State>();
+  if (std::error_code ec = OpenNamedStreams(state_->folder.get(), state_->name, file.get(),
+                                            IdentityOf(info), state->streams)) {
+    return ec;
+  }
+  if (!state->streams.empty())
+    state->streams_size = state->streams.back().base + state->streams.back().size;
   state->file = std::move(file);
-  state->length = size.QuadPart;
+  state->length = static_cast<int64_t>(state->streams_size) + size.QuadPart;
   out.reset(new WipeHandle(std::move(state)));
   return {};
 }

@@ -556,5 +556,61 @@ TEST(WipeWin32, FileIsRiskyJudgesTheFileThatThePathNames) {
   }
 }
 
+// Named data streams ("file.txt:secret") keep their own clusters: the wipe
+// overwrites them with the file, and a name that is itself a stream's is
+// refused rather than mistaken for a file.
+TEST(WipeWin32, NamedStreamsAreOverwrittenWithTheirFile) {
+  TempDir dir;
+  const fs::path file = dir / "file.txt";
+  const std::string data = test::Pattern(3000);
+  const std::string secret = test::Pattern(5000, 'A');
+  WriteBytes(file, data);
+  const fs::path stream = dir / "file.txt:secret";
+  WriteLong(stream.native(), secret);
+
+  // Under Wine "file.txt:secret" is a file of its own: a name with a stream
+  // separator is left alone all the same.
+  const WipeOutcome named = WipeFileEx(stream, 1);
+  EXPECT_EQ(named.code, kPassFailed);
+  EXPECT_EQ(named.step, WipeStep::kInspect);
+  EXPECT_EQ(named.reason, platform::WipeErrc::kBadName);
+  EXPECT_TRUE(ReadBytes(stream) == secret);
+
+  DWORD flags = 0;
+  {
+    const HANDLE handle = CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(
+        GetVolumeInformationByHandleW(handle, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0));
+    CloseHandle(handle);
+  }
+  if (!(flags & FILE_NAMED_STREAMS))
+    GTEST_SKIP() << "this volume has no named streams (Wine keeps \"name:stream\" as a file "
+                    "of its own)";
+  std::unique_ptr<platform::EntryRef> entry;
+  ASSERT_FALSE(platform::EntryRef::Open(file, entry));
+  platform::NodeInfo node;
+  ASSERT_FALSE(entry->Inspect(node));
+  {
+    std::unique_ptr<platform::WipeHandle> handle;
+    ASSERT_FALSE(entry->OpenFile(node, handle));
+    ASSERT_EQ(handle->Length(), static_cast<int64_t>(data.size() + secret.size()));
+    uint64_t start = 0, end = 0;
+    ASSERT_FALSE(handle->NextDataRange(0, handle->Length(), start, end));
+    EXPECT_EQ(start, 0u);
+    for (uint64_t at = 0; at < static_cast<uint64_t>(handle->Length());) {
+      size_t written = 0;
+      ASSERT_FALSE(handle->WriteZerosAt(at, 1000, written));
+      at += written;
+    }
+    EXPECT_FALSE(handle->Flush(nullptr));
+  }
+  EXPECT_TRUE(ReadBytes(stream) == std::string(secret.size(), '\0'));
+  EXPECT_TRUE(ReadBytes(file) == std::string(data.size(), '\0'));
+  EXPECT_EQ(WipeFile(file, 2), kWipeOk);
+  EXPECT_FALSE(fs::exists(file));
+}
+
 }  // namespace
 }  // namespace kv
