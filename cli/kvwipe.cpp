@@ -393,11 +393,10 @@ class NoLog : public kv::RunLog {
 
 // Why `item` must not be walked without --no-preserve-root: it is the root
 // of its file system or the user's home folder itself. The comparison is by
-// file identity, so "/.", "//" or a home spelt another way are caught too.
+// file identity, so "/.", "//", "C:\.\", "\\?\C:\" or a home spelt another
+// way are caught too.
 const char* Protected(const fs::path& item) {
-  std::error_code ec;
-  const fs::path absolute = fs::absolute(item, ec);
-  if (!ec && absolute.has_root_path() && kv::platform::SameNode(item, absolute.root_path()))
+  if (kv::platform::IsRootFolder(item))
     return "it is the root folder";
   const fs::path home = kv::platform::HomeFolder();
   if (!home.empty() && kv::platform::SameNode(item, home))
@@ -541,9 +540,15 @@ class WalkedFolders {
   std::unordered_map<fs::path::string_type, size_t> by_path_;
 };
 
-int Run(int argc, char** argv) {
-  if (kv::cli::WantsFreeSpace(argc, argv))
-    return kv::cli::RunFreeSpace(argc, argv, &QuotePath, &QuoteText);
+// `args` is the command line, the program's name first.
+int Run(const std::vector<fs::path>& args) {
+  if (kv::cli::WantsFreeSpace(args))
+    return kv::cli::RunFreeSpace(args, &QuotePath, &QuoteText);
+  // Options are matched as text; paths are taken as the system passed them.
+  std::vector<std::string> argv;
+  for (const fs::path& arg : args)
+    argv.push_back(TerminalText(arg.native(), arg));
+  const int argc = static_cast<int>(argv.size());
   int passes = 1;
   bool passes_given = false;
   bool overwrite = true;
@@ -585,7 +590,7 @@ int Run(int argc, char** argv) {
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option " + QuoteText(std::string(arg)));
     } else {
-      items.emplace_back(std::string(arg));
+      items.push_back(args[static_cast<size_t>(i)]);
     }
   }
   if (passes_given && !overwrite)
@@ -711,7 +716,8 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return Run(argc, argv);
+    // Not argv on Windows: its names went through the ANSI code page.
+    return Run(kv::platform::ProgramArguments(argc, argv));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvwipe: internal error: %s\n", e.what());
   } catch (...) {

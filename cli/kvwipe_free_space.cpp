@@ -179,10 +179,23 @@ void PrintSummary(const fs::path& folder, const FreeSpaceResult& result, bool ve
 
 }  // namespace
 
-bool WantsFreeSpace(int argc, char** argv) {
+namespace {
+
+// An argument as text to match against the options, which are plain ASCII:
+// other characters become "?", so no name can pass for an option.
+std::string OptionText(const fs::path& arg) {
+  std::string text;
+  for (const auto c : arg.native())
+    text.push_back(static_cast<unsigned>(c) < 0x80 ? static_cast<char>(c) : '?');
+  return text;
+}
+
+}  // namespace
+
+bool WantsFreeSpace(const std::vector<fs::path>& args) {
   bool wanted = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string arg = OptionText(args[i]);
     if (arg == "--")
       break;
     if (arg == "--help" || arg == "-h" || arg == "--version")
@@ -195,24 +208,25 @@ bool WantsFreeSpace(int argc, char** argv) {
   return wanted;
 }
 
-int RunFreeSpace(int argc, char** argv, QuotePathFn quote_path, QuoteTextFn quote_text) {
+int RunFreeSpace(const std::vector<fs::path>& args, QuotePathFn quote_path,
+                 QuoteTextFn quote_text) {
   bool have_folder = false;
   fs::path folder;
   bool fill = false;
   bool save_log = false;
   bool verbose = false;
   bool options_done = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string arg = OptionText(args[i]);
     if (options_done) {
       return UsageError("--free-space takes one folder, and no other path (" + quote_text(arg) +
                         ")");
     } else if (arg == "--free-space") {
-      if (i + 1 >= argc)
+      if (i + 1 >= args.size())
         return UsageError("--free-space needs a folder");
       if (have_folder)
         return UsageError("--free-space takes one folder");
-      folder = fs::path(std::string(argv[++i]));
+      folder = args[++i];
       have_folder = true;
     } else if (arg == "--fill") {
       fill = true;

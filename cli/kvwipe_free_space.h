@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv::cli {
 
-// True when the command line asks for the free-space mode: --free-space or
-// --fill before any "--", and neither --help nor --version.
-bool WantsFreeSpace(int argc, char** argv);
+// True when the command line (`args`, the program's name first) asks for
+// the free-space mode: --free-space or --fill before any "--", and neither
+// --help nor --version.
+bool WantsFreeSpace(const std::vector<std::filesystem::path>& args);
 
 // How kvwipe shows a path or a piece of text in its diagnostics, so that no
 // name can drive the terminal.
@@ -28,7 +30,8 @@ using QuotePathFn = std::string (*)(const std::filesystem::path& path);
 using QuoteTextFn = std::string (*)(std::string_view text);
 
 // Runs the free-space mode and returns kvwipe's exit status.
-int RunFreeSpace(int argc, char** argv, QuotePathFn quote_path, QuoteTextFn quote_text);
+int RunFreeSpace(const std::vector<std::filesystem::path>& args, QuotePathFn quote_path,
+                 QuoteTextFn quote_text);
 
 }  // namespace kv::cli
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kv::platform {
 
@@ -36,6 +37,20 @@ std::filesystem::path HomeFolder();
 // "/.", "//", "C:\.\" or a short name are recognised whatever their text.
 // Links in either path are followed. False when either cannot be opened.
 bool SameNode(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// True when `path` names the root folder of a file system, however it is
+// spelt, judged by identity after opening as SameNode judges: "/" on POSIX;
+// on Windows the root of its volume, or the folder that the drive or share
+// the path starts with stands for (a subst drive), so that "C:\.\", "C:/",
+// "\\?\C:\" or a mapped drive letter are all recognised. False when `path`
+// cannot be opened.
+bool IsRootFolder(const std::filesystem::path& path);
+
+// The program's command line, the program's own name first: argv's bytes on
+// POSIX; on Windows the UTF-16 command line split as CommandLineToArgvW
+// splits it, so that no name passes through the ANSI code page (whose best
+// fit turns "\uFF46" into "f" and "\u2215" into "/").
+std::vector<std::filesystem::path> ProgramArguments(int argc, char** argv);
 
 // Creates `folder` and any missing parents, each open to its owner only (0700
 // on POSIX); folders that exist already are left as they are. Returns true

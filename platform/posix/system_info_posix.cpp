@@ -62,6 +62,14 @@ bool SameNode(const std::filesystem::path& a, const std::filesystem::path& b) {
          first.st_ino == second.st_ino;
 }
 
+bool IsRootFolder(const std::filesystem::path& path) {
+  return SameNode(path, "/");
+}
+
+std::vector<std::filesystem::path> ProgramArguments(int argc, char** argv) {
+  return std::vector<std::filesystem::path>(argv, argv + argc);
+}
+
 std::filesystem::path UserStateFolder() {
   const char* state = std::getenv("XDG_STATE_HOME");
   // The base directory rules ignore a relative value.

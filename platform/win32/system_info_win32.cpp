@@ -7,11 +7,14 @@
 #endif
 #include <userenv.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
+#include "folder_handle.h"
 #include "system_info.h"
 #include "win32_support.h"
 
@@ -90,6 +93,45 @@ win32::FileIdentity IdentityOfPath(const std::filesystem::path& path) {
 bool SameNode(const std::filesystem::path& a, const std::filesystem::path& b) {
   const win32::FileIdentity first = IdentityOfPath(a);
   return first.valid && first == IdentityOfPath(b);
+}
+
+bool IsRootFolder(const std::filesystem::path& path) {
+  const std::wstring name = win32::LongPath(path);
+  if (name.empty())
+    return false;
+  win32::Handle folder(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!folder.valid())
+    return false;
+  // The handle's path on its own volume is "\" alone at the volume's root,
+  // whatever the spelling that reached it ("C:\.\", "\\?\Volume{...}\", a
+  // folder where the volume is mounted).
+  wchar_t on_volume[8];
+  const DWORD size = GetFinalPathNameByHandleW(folder.get(), on_volume, 8,
+                                               FILE_NAME_NORMALIZED | VOLUME_NAME_NONE);
+  if (size == 1 && on_volume[0] == L'\\')
+    return true;
+  // The folder that a drive letter or share stands for need not be a
+  // volume's root (a subst drive): the root of the path's own drive counts.
+  std::wstring root, rest;
+  win32::SplitRoot(name, root, rest);
+  const win32::FileIdentity id = win32::IdentityOf(folder.get());
+  return id.valid && id == IdentityOfPath(root);
+}
+
+std::vector<std::filesystem::path> ProgramArguments(int, char**) {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (arguments == nullptr)
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                            "reading the command line");
+  std::vector<std::filesystem::path> result;
+  result.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i)
+    result.emplace_back(std::wstring(arguments[i]));
+  LocalFree(arguments);
+  return result;
 }
 
 // Folders under the user's profile inherit its owner-only access.
