@@ -64,8 +64,9 @@ std::string LongTimeText(std::time_t when);
 // POSIX; "\" and ":" on Windows.
 bool IsNameSeparator(std::filesystem::path::value_type c);
 
-// The path as the narrow text the companion library and the log take: its
-// bytes on POSIX, the ANSI code page on Windows.
+// The path as narrow text for the log: its bytes on POSIX; on Windows the
+// ANSI code page, where a character it lacks becomes its default character
+// ("?"), never a look-alike that would name another file.
 std::string NarrowText(const std::filesystem::path& path);
 
 // True when standard error is a terminal.

@@ -25,12 +25,15 @@ std::string Narrow(UINT code_page, std::wstring_view text) {
   if (text.empty())
     return {};
   const int length = static_cast<int>(text.size());
+  // Best fit would write a look-alike ("f" for "\uFF46"): the text would name
+  // another file. UTF-8 takes no flags and needs none.
+  const DWORD flags = code_page == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
   const int size =
-      WideCharToMultiByte(code_page, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+      WideCharToMultiByte(code_page, flags, text.data(), length, nullptr, 0, nullptr, nullptr);
   if (size <= 0)
     return {};
   std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(code_page, 0, text.data(), length, out.data(), size, nullptr, nullptr);
+  WideCharToMultiByte(code_page, flags, text.data(), length, out.data(), size, nullptr, nullptr);
   return out;
 }
 

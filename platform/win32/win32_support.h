@@ -93,7 +93,8 @@ FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info);
 FileIdentity IdentityOf(HANDLE handle);
 
 // Text conversions. UTF-8 bytes that are not valid become U+FFFD; characters
-// outside the ANSI code page become its default character.
+// outside the ANSI code page become its default character, never a
+// look-alike.
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(std::wstring_view text);
 std::wstring WideFromAnsi(std::string_view text);

@@ -12,6 +12,7 @@
 
 #include "kvsys.h"
 #include "shredder.h"
+#include "system_info.h"
 #include "test_util.h"
 #include "tree_walk.h"
 #include "wipe_fs.h"
@@ -509,6 +510,16 @@ TEST(WipeWin32, TheWalkDeliversPathsThatLeadBackToEachEntry) {
   }
   for (const std::wstring& name : names)
     EXPECT_FALSE(ExistsLong(root + name)) << fs::path(name).string();
+}
+
+// The log's ANSI text marks what the code page lacks; a best fit would name
+// another file ("foo.txt" for "\uFF46oo.txt").
+TEST(WipeWin32, NarrowTextNeverMakesALookAlike) {
+  for (const wchar_t* name : {L"\uFF46oo.txt", L"a\u2215b.txt"}) {
+    const std::string text = platform::NarrowText(fs::path(name));
+    EXPECT_EQ(text.size(), 7u) << text;
+    EXPECT_EQ(text.find_first_of("f/\\"), std::string::npos) << text;
+  }
 }
 
 // A file with a second name is risky, and so is anything below the Program
