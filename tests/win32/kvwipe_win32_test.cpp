@@ -118,6 +118,32 @@ TEST(KvwipeWin32, NamesOutsideTheAnsiCodePageReachTheListedFileAlone) {
   }
 }
 
+// The root guard's question, answered by opening each spelling: only a
+// drive's root is one, however it is written.
+TEST(KvwipeWin32, ADrivesRootIsRecognisedHoweverItIsSpelt) {
+  TempDir dir;
+  wchar_t windows[MAX_PATH];
+  const UINT size = GetWindowsDirectoryW(windows, MAX_PATH);
+  ASSERT_TRUE(size > 2 && size < MAX_PATH);
+  const std::wstring drive(windows, 2);  // "C:"
+  const std::wstring lower = {static_cast<wchar_t>(std::towlower(drive[0])), L':'};
+  const struct {
+    std::wstring path;
+    bool root;
+  } cases[] = {
+      {drive + L"\\", true},
+      {drive + L"\\.\\", true},
+      {lower + L"/./", true},
+      {std::wstring(windows, size) + L"\\..", true},
+      {L"\\\\?\\" + drive + L"\\", true},
+      {std::wstring(windows, size), false},
+      {dir.path().native(), false},
+      {dir.path().native() + L"\\missing", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kv::platform::IsRootFolder(c.path), c.root) << Utf8(fs::path(c.path));
+}
+
 // Sets an environment variable for the scope, for this process and the
 // programs it starts.
 class ScopedVariable {
