@@ -34,10 +34,13 @@ int Tree(const std::filesystem::path& folder) {
   return 0;
 }
 
-class GapHost : public kv::ShredHost {
+// Measures the gaps between the shredder's calls, in which a window front
+// turns its message loop.
+class GapHost : public kv::FileObserver {
  public:
-  void SetFileBarPosition(int) override {}
-  void ProcessMessages() override {
+  void FileProgress(int, int) override { Turn(); }
+  void FileWaiting() override { Turn(); }
+  void Turn() {
     const auto now = Clock::now();
     longest_ = std::max(longest_, now - last_);
     last_ = now;

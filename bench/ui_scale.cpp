@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     every_other.select(index, index);
   }
   Form1->ListBox1->selectionModel()->select(every_other, QItemSelectionModel::Select);
-  kv::RunOptions.ConfirmRemoveItems = false;
+  Form1->RunOptions.ConfirmRemoveItems = false;
   timer.restart();
   Form1->SpeedButton2->click();
   Form1->ListBox1->repaint();

@@ -21,7 +21,6 @@
 // (with --log) was written; 1 for anything else; 2 for a usage error
 // (nothing touched); 130 after Ctrl+C, which leaves the file in progress in
 // place.
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -88,14 +87,13 @@ constexpr const char* kUsage =
     "error; 130 after Ctrl+C, which stops at once and names the file left in\n"
     "place and every file not reached.\n";
 
-// Set by Ctrl+C. RunWipe clears StopRequested when it starts, so the console
-// host raises it again from this flag: an interrupt during the walk or the
-// log's opening is never lost.
-std::atomic<bool> interrupted{false};
+// Set by Ctrl+C, and the run's StopRequested: a signal handler reaches only
+// a flag of static storage. Nothing clears it, so an interrupt during the
+// walk stops the run before its first file.
+kv::StopFlag interrupted;
 
 void Interrupt() {
-  interrupted = true;
-  kv::StopRequested = true;
+  interrupted.Request();
 }
 
 void AppendOctal(std::string& out, unsigned char byte) {
@@ -260,9 +258,10 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
-// Progress on a terminal (one line on standard error, redrawn at most ten
-// times a second), the diagnostics, and the verbose listing.
-class ConsoleHost : public kv::RunHost {
+// What the console shows of a run: progress on a terminal (one line on
+// standard error, redrawn at most ten times a second), the diagnostics, and
+// the verbose listing.
+class ConsoleHost : public kv::RunObserver {
  public:
   ConsoleHost(bool show_progress, bool verbose) : show_(show_progress), verbose_(verbose) {}
 
@@ -289,24 +288,20 @@ class ConsoleHost : public kv::RunHost {
   const fs::path& left_in_place() const { return left_in_place_; }
   bool stopped_in_file() const { return stopped_in_file_; }
 
-  void HideMainWindow() override {}
-  void ShowMainWindow() override { kv::StopRequested = false; }
-  void ShowProgressWindow() override {}
-  void CloseProgressWindow() override { ClearProgress(); }
-  void StartAnimation() override { RaiseStop(); }
-  void SetFileBarRange(int, int) override {}
-  void SetOverallBarRange(int, int maximum) override { total_ = maximum; }
-  void SetOverallBarPosition(int position) override { index_ = position; }
-  void SetLabelText(const fs::path::string_type&) override {}
-  void SetFileBarPosition(int position) override { file_bar_ = position > 100 ? 100 : position; }
-  void ProcessMessages() override {
-    RaiseStop();
+  void RunStarted(size_t count) override { total_ = count; }
+  void FileStarted(const fs::path&, size_t index) override {
+    index_ = index;
+    file_bar_ = 0;
     Draw(false);
   }
-  void UpdateSelectionLabel() override {}
+  void FileProgress(int percent, int) override {
+    file_bar_ = percent > 100 ? 100 : percent;
+    Draw(false);
+  }
+  void FileWaiting() override { Draw(false); }
+  void RunEnded(const kv::RunSummary&) override { ClearProgress(); }
 
-  void EntryDone(const fs::path& path, const kv::WipeOutcome& outcome) override {
-    const size_t index = done_++;
+  void FileDone(const fs::path& path, size_t index, const kv::WipeOutcome& outcome) override {
     if (outcome.stopped) {
       left_in_place_ = path;
       stopped_in_file_ = true;
@@ -345,11 +340,6 @@ class ConsoleHost : public kv::RunHost {
     return kv::WipeStepText(outcome.step);
   }
 
-  void RaiseStop() {
-    if (interrupted)
-      kv::StopRequested = true;
-  }
-
   void ClearProgress() {
     if (drawn_) {
       std::fputs("\r\033[K", stderr);
@@ -364,7 +354,7 @@ class ConsoleHost : public kv::RunHost {
     if (!force && now - last_ < std::chrono::milliseconds(100))
       return;
     last_ = now;
-    std::fprintf(stderr, "\r\033[K[%d/%d] %3d%%", index_ + 1, total_, file_bar_);
+    std::fprintf(stderr, "\r\033[K[%zu/%zu] %3d%%", index_ + 1, total_, file_bar_);
     std::fflush(stderr);
     drawn_ = true;
   }
@@ -374,10 +364,9 @@ class ConsoleHost : public kv::RunHost {
   bool drawn_ = false;
   bool failed_ = false;
   bool stopped_in_file_ = false;
-  int total_ = 0;
-  int index_ = 0;
+  size_t total_ = 0;
+  size_t index_ = 0;
   int file_bar_ = 0;
-  size_t done_ = 0;
   std::vector<bool> risky_;
   fs::path left_in_place_;
   std::chrono::steady_clock::time_point last_{};
@@ -663,12 +652,14 @@ int Run(const std::vector<fs::path>& args) {
 
   kv::LastActionLog log;
   if (kv::EntryCount(files) > 0) {
-    kv::RunOptions.Overwrite = overwrite;
-    kv::RunOptions.Passes = overwrite ? passes : 0;
-    kv::RunOptions.SaveLog = save_log;
+    kv::TRunOptions options;
+    options.Overwrite = overwrite;
+    options.Passes = overwrite ? passes : 0;
+    options.SaveLog = save_log;
     kv::FileList results;
     NoLog no_log;
-    kv::RunWipe(files, results, host, save_log ? static_cast<kv::RunLog&>(log) : no_log);
+    kv::RunWipe(files, results, options, interrupted, host,
+                save_log ? static_cast<kv::RunLog&>(log) : no_log);
     if (save_log && log.error()) {
       if (log.file().empty()) {
         std::fputs("kvwipe: cannot write the log: no folder for it can be found\n", stderr);
@@ -698,14 +689,14 @@ int Run(const std::vector<fs::path>& args) {
     unreached = true;
   }
   // A stop ends the work: nothing more is removed.
-  if (!interrupted)
+  if (!interrupted.Requested())
     folders.RemoveEmptied(host);
 
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "kvwipe: write error on standard output: %s\n", std::strerror(errno));
-    return interrupted ? 130 : 1;
+    return interrupted.Requested() ? 130 : 1;
   }
-  if (interrupted)
+  if (interrupted.Requested())
     return 130;
   if (unreached)
     return 1;

@@ -1,4 +1,5 @@
-// The state that the wipe run, its windows and the options share.
+// The inputs of a wipe run, as values that its caller owns and passes in: the
+// options, and the flag that asks the run to stop.
 #ifndef KORVANDEL_ENGINE_RUN_STATE_H_
 #define KORVANDEL_ENGINE_RUN_STATE_H_
 
@@ -7,9 +8,9 @@
 
 namespace kv {
 
-// The options a run and the confirmation questions read. Only the settings
-// code writes it, when options are loaded, saved or reset to defaults; until
-// then every flag is false and Passes is 0.
+// The options a run and the confirmation questions read. The settings code
+// takes them from the Options page when options are loaded, saved or reset to
+// defaults; until the first snapshot every flag is false and Passes is 0.
 struct TRunOptions {
   bool Overwrite = false;
   bool SaveLog = false;
@@ -19,14 +20,28 @@ struct TRunOptions {
   bool ConfirmExit = false;
   bool ConfirmStop = false;
   int32_t Passes = 0;  // 0 when Overwrite is off, otherwise 1 to 3
+
+  friend bool operator==(const TRunOptions&, const TRunOptions&) = default;
 };
 
-extern TRunOptions RunOptions;
+// Asks a run to stop. Set by the progress window's Stop button (and by the
+// console front's Ctrl+C); read by the shredder after every write request
+// and by the run before every file. The engine only reads it: whoever owns
+// it clears it before a run. Lock-free, so a signal handler may set it.
+class StopFlag {
+ public:
+  StopFlag() = default;
+  StopFlag(const StopFlag&) = delete;
+  StopFlag& operator=(const StopFlag&) = delete;
 
-// Set by the Stop button (and, in the console front, by Ctrl+C); read by the
-// shredder after every write request and by the run before every file.
-// Lock-free, so a signal handler may set it.
-extern std::atomic<bool> StopRequested;
+  void Request() noexcept { requested_.store(true); }
+  void Clear() noexcept { requested_.store(false); }
+  bool Requested() const noexcept { return requested_.load(); }
+
+ private:
+  static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
+  std::atomic<bool> requested_{false};
+};
 
 }  // namespace kv
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
-#include "run_state.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -27,15 +27,32 @@ class RequestSizes {
   uint64_t next_ = kChunk;
 };
 
-void SetBar(ShredHost* host, int position) {
-  if (host)
-    host->SetFileBarPosition(position);
-}
+// Where a wipe reports its progress, and the flag it tests for a stop.
+class Reporter {
+ public:
+  Reporter(FileObserver* observer, const StopFlag& stop) : observer_(observer), stop_(stop) {}
 
-void Pump(ShredHost* host) {
-  if (host)
-    host->ProcessMessages();
-}
+  // The pass being written, from 1; 0 outside the passes.
+  void SetPass(int pass) { pass_ = pass; }
+  void Progress(int percent) const {
+    if (observer_)
+      observer_->FileProgress(percent, pass_);
+  }
+  void Waiting() const {
+    if (observer_)
+      observer_->FileWaiting();
+  }
+  bool StopRequested() const { return stop_.Requested(); }
+  // What a flush or a cut calls while the device catches up.
+  std::function<void()> Between() const {
+    return [this] { Waiting(); };
+  }
+
+ private:
+  FileObserver* observer_;
+  const StopFlag& stop_;
+  int pass_ = 0;
+};
 
 // What one pass ended with.
 struct PassResult {
@@ -52,7 +69,8 @@ constexpr int kGrowthRounds = 4;
 // `sizes` carries the growing request size from call to call. Returns the
 // end of what was written (at least `to`) in `reached`.
 PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, uint64_t pad_to,
-                      int64_t length, RequestSizes& sizes, ShredHost* host, uint64_t& reached) {
+                      int64_t length, RequestSizes& sizes, const Reporter& report,
+                      uint64_t& reached) {
   reached = to;
   uint64_t offset = from;
   while (offset < to) {
@@ -61,7 +79,7 @@ PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, ui
       return {ec};
     if (start >= to) {
       // Only holes remain: they hold nothing to destroy, and count as done.
-      SetBar(host, FileBarPosition(to, length));
+      report.Progress(FileBarPosition(to, length));
       break;
     }
     if (end >= to && pad_to > to)
@@ -76,9 +94,8 @@ PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, ui
         return {ec ? ec : std::make_error_code(std::errc::io_error)};
       offset += count;
       reached = std::max(reached, offset);
-      SetBar(host, FileBarPosition(offset, length));
-      Pump(host);
-      if (StopRequested.load())
+      report.Progress(FileBarPosition(offset, length));
+      if (report.StopRequested())
         return {{}, true};
     }
   }
@@ -89,7 +106,7 @@ PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, ui
 // and flushes them to the device. The last pass then checks whether the file
 // grew meanwhile and overwrites the new tail as well.
 PassResult OverwritePass(const platform::EntryRef& entry, const platform::NodeInfo& node,
-                         int64_t length, bool last, ShredHost* host) {
+                         int64_t length, bool last, const Reporter& report) {
   std::unique_ptr<platform::WipeHandle> file;
   if (std::error_code ec = entry.OpenFile(node, file))
     return {ec};
@@ -105,20 +122,19 @@ PassResult OverwritePass(const platform::EntryRef& entry, const platform::NodeIn
     size_t written = 0;
     (void)file->WriteZerosAt(0, static_cast<size_t>(kChunk), written);
     known = written;
-    SetBar(host, 100);
-    Pump(host);
-    if (StopRequested.load())
+    report.Progress(100);
+    if (report.StopRequested())
       return {{}, true};
   } else {
-    result = WriteRange(*file, 0, covered, padded, length, sizes, host, known);
+    result = WriteRange(*file, 0, covered, padded, length, sizes, report, known);
     if (result.error || result.stopped)
       return result;
   }
 
   for (int round = 0;; ++round) {
-    if (std::error_code ec = file->Flush([host] { Pump(host); }))
+    if (std::error_code ec = file->Flush(report.Between()))
       return {ec};
-    if (StopRequested.load())
+    if (report.StopRequested())
       return {{}, true};
     if (!last)
       return {};
@@ -131,7 +147,8 @@ PassResult OverwritePass(const platform::EntryRef& entry, const platform::NodeIn
       return {platform::WipeErrc::kKeptGrowing};
     // Data appended by another process while the pass ran.
     uint64_t reached = 0;
-    result = WriteRange(*file, known, static_cast<uint64_t>(now), 0, length, sizes, host, reached);
+    result =
+        WriteRange(*file, known, static_cast<uint64_t>(now), 0, length, sizes, report, reached);
     if (result.error || result.stopped)
       return result;
     known = static_cast<uint64_t>(now);
@@ -174,7 +191,9 @@ int FileBarPosition(uint64_t offset, int64_t length) {
 namespace {
 
 WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity* listed,
-                 int16_t passes, ShredHost* host, std::span<const platform::FileIdentity> in_use) {
+                 int16_t passes, const StopFlag& stop, FileObserver* observer,
+                 std::span<const platform::FileIdentity> in_use) {
+  Reporter report(observer, stop);
   WipeOutcome out;
   const auto fail = [&out](WipeResult code, WipeStep step, std::error_code reason) {
     out.code = code;
@@ -188,20 +207,20 @@ WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity
 
   std::unique_ptr<platform::EntryRef> entry;
   if (std::error_code ec = platform::EntryRef::Open(path, entry)) {
-    SetBar(host, 100);
+    report.Progress(100);
     fail(kDeleteFailed, WipeStep::kFolder, ec);
     return out;
   }
   platform::NodeInfo node;
   if (std::error_code ec = entry->Inspect(node)) {
-    SetBar(host, 100);
+    report.Progress(100);
     fail(refused, WipeStep::kInspect, ec);
     return out;
   }
 
   if (node.kind == platform::NodeKind::kMissing) {
     // Nothing to destroy, and nothing is created.
-    SetBar(host, 100);
+    report.Progress(100);
     fail(overwrite ? kPassFailed : kLengthFailed,
          overwrite ? WipeStep::kOverwrite : WipeStep::kLength,
          std::make_error_code(std::errc::no_such_file_or_directory));
@@ -220,7 +239,7 @@ WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity
     else if (listed != nullptr && !platform::IsIdentified(node, *listed))
       refusal = platform::WipeErrc::kReplaced;
     if (refusal) {
-      SetBar(host, 100);
+      report.Progress(100);
       fail(node.kind == platform::NodeKind::kRegular ? refused : kDeleteFailed, WipeStep::kInspect,
            refusal);
       return out;
@@ -229,19 +248,19 @@ WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity
 
   switch (node.kind) {
     case platform::NodeKind::kFolder:
-      SetBar(host, 100);
+      report.Progress(100);
       fail(kDeleteFailed, WipeStep::kInspect, platform::WipeErrc::kNotAFile);
       return out;
     case platform::NodeKind::kDevice:
       // Not a file: neither opened nor removed.
-      SetBar(host, 100);
+      report.Progress(100);
       fail(refused, WipeStep::kInspect, platform::WipeErrc::kDevice);
       return out;
     case platform::NodeKind::kLink:
     case platform::NodeKind::kOther:
       // A link, FIFO or socket: its content is not the listed file's, or not
       // a file at all. Only the name goes.
-      SetBar(host, 100);
+      report.Progress(100);
       if (std::error_code ec = entry->Remove(node)) {
         fail(kDeleteFailed, WipeStep::kDelete, ec);
       } else {
@@ -266,14 +285,14 @@ WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity
            entry->MappedByThisProgram(node))
     refusal = platform::WipeErrc::kInUseByProgram;
   if (refusal) {
-    SetBar(host, 100);
+    report.Progress(100);
     fail(refused, WipeStep::kInspect, refusal);
     return out;
   }
 
   // A stop that is already set when an overwrite would begin: nothing is
   // changed, not even the file's mode.
-  if (overwrite && StopRequested.load()) {
+  if (overwrite && report.StopRequested()) {
     out.stopped = true;
     fail(kPassFailed, WipeStep::kOverwrite, platform::WipeErrc::kStopped);
     return out;
@@ -292,11 +311,12 @@ WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity
     }
   }
 
-  SetBar(host, 100);
+  report.Progress(100);
 
   bool overwritten = true;
   for (int pass = 0; pass < passes; ++pass) {
-    const PassResult result = OverwritePass(*entry, node, length, pass + 1 == passes, host);
+    report.SetPass(pass + 1);
+    const PassResult result = OverwritePass(*entry, node, length, pass + 1 == passes, report);
     if (result.stopped) {
       // Writing stops at once; the file stays for the user to wipe again.
       out.stopped = true;
@@ -317,7 +337,7 @@ WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity
     std::unique_ptr<platform::WipeHandle> file;
     std::error_code ec = entry->OpenFile(node, file);
     if (!ec)
-      ec = file->CutToZero([host] { Pump(host); });
+      ec = file->CutToZero(report.Between());
     if (ec)
       fail(kTruncateFailed, WipeStep::kTruncate, ec);
   }
@@ -332,17 +352,23 @@ WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity
 }  // namespace
 
 WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
-                       int16_t passes, ShredHost* host,
+                       int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
                        std::span<const platform::FileIdentity> in_use) {
-  return Wipe(path, &listed, passes, host, in_use);
+  return Wipe(path, &listed, passes, StopRequested, observer, in_use);
 }
 
-WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, ShredHost* host) {
-  return Wipe(path, nullptr, passes, host, {});
+WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
+                       const StopFlag& StopRequested, FileObserver* observer) {
+  return Wipe(path, nullptr, passes, StopRequested, observer, {});
 }
 
-WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, ShredHost* host) {
-  return Wipe(path, nullptr, passes, host, {}).code;
+WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, FileObserver* observer) {
+  const StopFlag never;
+  return Wipe(path, nullptr, passes, never, observer, {});
+}
+
+WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, FileObserver* observer) {
+  return WipeFileEx(path, passes, observer).code;
 }
 
 }  // namespace kv

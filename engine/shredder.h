@@ -7,6 +7,7 @@
 #include <span>
 #include <system_error>
 
+#include "run_state.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -22,14 +23,22 @@ inline constexpr WipeResult kPassFailed = 15;
 inline constexpr WipeResult kTruncateFailed = 20;
 inline constexpr WipeResult kDeleteFailed = 25;
 
-// What the shredder needs from the windows: the per-file bar (range 0 to 100;
-// a value above 100 is shown full) and a turn of the message loop, during
-// which the Stop button may set StopRequested.
-class ShredHost {
+// What the shredder tells about the file in hand. A window front turns its
+// message loop inside these calls, which is how its Stop button reaches the
+// StopFlag while a file is being written; the shredder tests the flag right
+// after each call that follows a write.
+class FileObserver {
  public:
-  virtual ~ShredHost() = default;
-  virtual void SetFileBarPosition(int position) = 0;
-  virtual void ProcessMessages() = 0;
+  virtual ~FileObserver() = default;
+  // After every write request: how far the file is, in per cent of its
+  // length (FileBarPosition; above 100 on the padding past a file's end), and
+  // the pass, from 1. With pass 0 and 100 per cent before anything is
+  // written: once before the first pass, and for an entry that is refused or
+  // has nothing to overwrite; no stop is tested then.
+  virtual void FileProgress(int percent, int pass) = 0;
+  // While the device catches up with a flush or a cut, about every 10 ms:
+  // nothing has moved, but time passes. Does nothing unless overridden.
+  virtual void FileWaiting() {}
 };
 
 // The per-file bar for `offset` bytes written of a file of `length` bytes:
@@ -79,9 +88,10 @@ struct WipeOutcome {
 //   4. cuts it to zero length (code 20); a large file is cut in steps, with
 //      messages processed after each;
 //   5. deletes the name (code 25).
-// After each write request the bar is set, messages are processed and
+// After each write request `observer` hears of the progress, and then
 // StopRequested is tested: a stop ends the overwrite at once and leaves the
-// file in place (outcome `stopped`, code 15).
+// file in place (outcome `stopped`, code 15). A stop already requested when
+// the overwrite would begin changes nothing at all.
 //
 // Only what the user listed is touched. A symbolic link, FIFO or socket is
 // not opened: only its name is removed. These fail without being opened for
@@ -98,18 +108,25 @@ struct WipeOutcome {
 // WipeErrc::kReplaced, untouched. A name that named nothing when it was
 // listed (an unknown identity) fails the same way if it names anything now.
 //
-// Nothing is left open on return; nothing is thrown. `host` may be null.
+// Nothing is left open on return; nothing is thrown. `observer` may be null.
 WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
-                       int16_t passes, ShredHost* host = nullptr,
+                       int16_t passes, const StopFlag& StopRequested,
+                       FileObserver* observer = nullptr,
                        std::span<const platform::FileIdentity> in_use = {});
 
 // The same for a caller that recorded no identity: whatever the path names
 // when the call comes is taken as the listed file.
 WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
-                       ShredHost* host = nullptr);
+                       const StopFlag& StopRequested, FileObserver* observer = nullptr);
 
-// WipeFileEx's code alone, without an identity.
-WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, ShredHost* host = nullptr);
+// The same for a caller that never stops a wipe.
+WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
+                       FileObserver* observer = nullptr);
+
+// WipeFileEx's code alone, without an identity, for a caller that never
+// stops a wipe.
+WipeResult WipeFile(const std::filesystem::path& path, int16_t passes,
+                    FileObserver* observer = nullptr);
 
 }  // namespace kv
 

@@ -1,10 +1,7 @@
 #include "wipe_run.h"
 
-#include <algorithm>
-#include <climits>
 #include <vector>
 
-#include "run_state.h"
 #include "system_info.h"
 #include "wipe_fs.h"
 
@@ -19,23 +16,13 @@ std::filesystem::path::string_type FileNamePart(const std::filesystem::path& pat
   return text;
 }
 
-void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
+void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
+             const StopFlag& StopRequested, RunObserver& observer, RunLog& log) {
   const size_t n = EntryCount(files);
   const bool save_log = RunOptions.SaveLog;
   const auto passes = static_cast<int16_t>(RunOptions.Passes);
-  const auto clamp = [](size_t value) {
-    return static_cast<int>(std::min<size_t>(value, INT_MAX));
-  };
 
-  host.HideMainWindow();
-  host.ShowProgressWindow();
-  StopRequested = false;
-  host.StartAnimation();
-  host.SetFileBarRange(0, 100);
-  host.SetFileBarPosition(0);
-  host.SetOverallBarRange(0, clamp(n));
-  host.SetOverallBarPosition(0);
-  host.SetLabelText({});
+  observer.RunStarted(n);
   // The log's own files are the program's, whatever the list says.
   std::vector<platform::FileIdentity> in_use;
   if (save_log) {
@@ -43,35 +30,33 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
     in_use = log.FilesInUse();
   }
 
-  const auto wiping = std::filesystem::path("Wiping ").native();
   size_t stop_index = n;
+  size_t failed = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (StopRequested) {
+    if (StopRequested.Requested()) {
       stop_index = i;
       break;
     }
-    host.ProcessMessages();
-    if (StopRequested) {
-      // Stopped while messages were processed: this file is not started.
-      stop_index = i;
-      break;
-    }
-    host.SetOverallBarPosition(clamp(i));
     const FileEntry& entry = files.entries[i];
     const std::filesystem::path& path = entry.path;
-    host.SetLabelText(wiping + FileNamePart(path));
+    observer.FileStarted(path, i);
+    if (StopRequested.Requested()) {
+      // Stopped while the file was announced: it is not started.
+      stop_index = i;
+      break;
+    }
     WipeOutcome outcome;
     try {
-      outcome = WipeFileEx(path, entry.identity, passes, &host, in_use);
+      outcome = WipeFileEx(path, entry.identity, passes, StopRequested, &observer, in_use);
     } catch (...) {
       outcome.code = kPassFailed;
       outcome.step = WipeStep::kNone;
       outcome.reason = platform::WipeErrc::kInternal;
     }
-    host.EntryDone(path, outcome);
     if (outcome.stopped) {
       // The file was left as it was when the stop came: it goes back with
       // the entries not reached.
+      observer.FileDone(path, i, outcome);
       stop_index = i;
       break;
     }
@@ -80,20 +65,17 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
     if (outcome.code > 0 && !outcome.deleted) {
       // The entry keeps the identity it was listed with: a later run must
       // still find that file.
-      FileEntry failed = entry;
-      failed.mark = EntryMark::emFailed;
-      failed.reason = outcome.reason.message();
-      AddEntry(results, std::move(failed));
+      FileEntry kept = entry;
+      kept.mark = EntryMark::emFailed;
+      kept.reason = outcome.reason.message();
+      AddEntry(results, std::move(kept));
+      ++failed;
       if (save_log)
         log.WriteLogPath(path);
     }
-    host.ProcessMessages();
+    observer.FileDone(path, i, outcome);
   }
 
-  StopRequested = true;
-  host.CloseProgressWindow();
-  host.ShowMainWindow();
-  host.ProcessMessages();
   if (save_log)
     log.WriteUserCancelHeading();
   for (size_t j = stop_index; j < n; ++j) {
@@ -107,10 +89,16 @@ void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log) {
     log.CloseLastLog(EntryCount(files), EntryCount(results), RunOptions.Overwrite,
                      RunOptions.Passes);
   }
+  RunSummary summary;
+  summary.total = n;
+  summary.failed = failed;
+  summary.not_deleted = EntryCount(results);
+  summary.stop_index = stop_index;
+  summary.stopped = stop_index < n;
   ClearEntries(files);
   ReplaceEntries(files, results);
-  host.UpdateSelectionLabel();
   ClearEntries(results);
+  observer.RunEnded(summary);
 }
 
 }  // namespace kv

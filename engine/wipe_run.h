@@ -6,56 +6,79 @@
 
 #include "file_list.h"
 #include "last_action_log.h"
+#include "run_state.h"
 #include "shredder.h"
 
 namespace kv {
 
-// The window operations a run performs; the user interface implements them
-// (and the console front, with nothing to hide or show).
-class RunHost : public ShredHost {
+// How a run ended.
+struct RunSummary {
+  size_t total = 0;        // entries in the run
+  size_t failed = 0;       // entries handed to the shredder and not deleted
+  size_t not_deleted = 0;  // failed plus not reached: the new list's length
+  // The first entry not handed to the shredder, or total when the run went
+  // through the list. An entry whose overwrite a stop interrupted counts as
+  // not reached.
+  size_t stop_index = 0;
+  bool stopped = false;  // a stop ended the run before the end of the list
+};
+
+// What a run tells its caller, in the order it happens. A window front
+// draws its progress window from these calls and turns its message loop
+// inside them (the file calls come after every write request and around
+// every file), which is how its Stop button reaches the StopFlag while the
+// run works; the run tests the flag right after them. The console front
+// reports from them. Every call does nothing unless overridden, apart from
+// FileProgress (FileObserver).
+class RunObserver : public FileObserver {
  public:
-  virtual void HideMainWindow() = 0;
-  // Shows the main window; its show behaviour clears StopRequested and stops
-  // the progress animation.
-  virtual void ShowMainWindow() = 0;
-  virtual void ShowProgressWindow() = 0;
-  virtual void CloseProgressWindow() = 0;
-  virtual void StartAnimation() = 0;
-  virtual void SetFileBarRange(int minimum, int maximum) = 0;
-  virtual void SetOverallBarRange(int minimum, int maximum) = 0;
-  virtual void SetOverallBarPosition(int position) = 0;
-  virtual void SetLabelText(const std::filesystem::path::string_type& text) = 0;
-  // Refreshes the Wipe page's status text from the file list.
-  virtual void UpdateSelectionLabel() = 0;
-  // Told what became of each entry handed to the shredder, right after it,
-  // with the failed step and its reason. The windows have no use for it;
-  // the console front reports from it.
-  virtual void EntryDone(const std::filesystem::path& path, const WipeOutcome& outcome) {
+  // Once, before anything else: the number of entries in the run.
+  virtual void RunStarted(size_t count) { (void)count; }
+  // Before the entry at `index` is handed to the shredder. When a stop is
+  // requested during this call, the entry is not started.
+  virtual void FileStarted(const std::filesystem::path& path, size_t index) {
     (void)path;
+    (void)index;
+  }
+  // What became of the entry at `index`, with the failed step and its reason,
+  // once the run has recorded it (and, with the log on, logged it).
+  virtual void FileDone(const std::filesystem::path& path, size_t index,
+                        const WipeOutcome& outcome) {
+    (void)path;
+    (void)index;
     (void)outcome;
   }
+  // Once, last: the file list holds the entries not deleted, the log (if on)
+  // is closed.
+  virtual void RunEnded(const RunSummary& summary) { (void)summary; }
 };
 
 // The part of `path` after its last name separator ("/" on POSIX; "\" or ":"
 // on Windows); the whole path when it has none.
 std::filesystem::path::string_type FileNamePart(const std::filesystem::path& path);
 
-// Runs the whole list. Reads RunOptions (SaveLog, Overwrite, Passes), clears
-// StopRequested at the start and tests it before every file. Each entry is
-// wiped only while its path leads to the file it was listed with (its
-// identity), and never when that file is one of the log's (FilesInUse). An
-// entry
-// counts as not deleted when the shredder reports a failure and the name is
-// still on disk (a completed overwrite whose cut failed but whose name went
-// counts as deleted). A file during
-// which a stop arrived is left in place and counts as not reached. Nothing
-// thrown while an entry is wiped escapes: that entry fails and the run goes
-// on. At the end
-// `files` holds the entries that were not deleted, marked emFailed with the
-// reason, followed after a stop by the entries never reached, with fresh
-// marks (RefreshMark); every entry keeps the identity it was listed with.
-// `results` is empty again. `log` is used only while SaveLog is on.
-void RunWipe(FileList& files, FileList& results, RunHost& host, RunLog& log);
+// Runs the whole list with `RunOptions` (SaveLog, Overwrite, Passes).
+//
+// Tests StopRequested before every file and, through the shredder, after
+// every write request; never changes it. The caller clears it before the
+// run, so a stop requested earlier (an early Ctrl+C) stops the run at once.
+//
+// Each entry is wiped only while its path leads to the file it was listed
+// with (its identity), and never when that file is one of the log's
+// (FilesInUse). An entry counts as not deleted when the shredder reports a
+// failure and the name is still on disk (a completed overwrite whose cut
+// failed but whose name went counts as deleted). A file during which a stop
+// arrived is left in place and counts as not reached. Nothing thrown while an
+// entry is wiped escapes: that entry fails and the run goes on.
+//
+// At the end `files` holds the entries that were not deleted, marked
+// emFailed with the reason, followed after a stop by the entries never
+// reached, with fresh marks (RefreshMark); every entry keeps the identity it
+// was listed with. `results` is empty again. `log` is used only while SaveLog
+// is on, its four operations in their order. `observer` hears of the run as
+// it goes (RunObserver), RunEnded last.
+void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
+             const StopFlag& StopRequested, RunObserver& observer, RunLog& log);
 
 }  // namespace kv
 

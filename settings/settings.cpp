@@ -1,13 +1,11 @@
 #include "settings.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 #include <optional>
 
 #include "convert.h"
 #include "registry.h"
-#include "run_state.h"
 
 namespace kv {
 namespace {
@@ -55,16 +53,30 @@ void LoadValue(const platform::Registry* registry, OptionsControls& page,
   page.SetUpDown1Position(position);
 }
 
+// Runs `steps`; a registry or conversion error that ends them comes back as
+// the error the user is shown.
+template <typename Steps>
+std::optional<SettingsError> Attempt(Steps&& steps) {
+  try {
+    steps();
+  } catch (const platform::RegistryError& error) {
+    return SettingsError{error.what(), {}};
+  } catch (const ConvertError& error) {
+    return SettingsError{error.what(), {}};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void CheckBox1Click(OptionsControls& page) {
   page.SetPassControlsEnabled(page.Checked(OptionBox::kCheckBox1));
 }
 
-void LoadSettings(OptionsControls& page) {
+SettingsResult LoadSettings(OptionsControls& page) {
   bool key_missing;
   size_t loaded = 0;
-  std::exception_ptr failure;
+  std::optional<SettingsError> failure;
   {
     platform::Registry registry;
     key_missing = !registry.KeyExists(kKey);
@@ -72,19 +84,15 @@ void LoadSettings(OptionsControls& page) {
       // Not checked: a key that cannot be opened answers every value as
       // missing, so the page takes the defaults and nothing is written.
       registry.OpenKey(kKey, false);
-      try {
+      failure = Attempt([&] {
         for (; loaded < std::size(kLoadOrder); ++loaded)
           LoadValue(&registry, page, kLoadOrder[loaded]);
-      } catch (...) {
-        failure = std::current_exception();
-      }
+      });
       registry.CloseKey();
     }
   }
-  if (key_missing) {
-    LoadDefaultSettings(page);
-    return;
-  }
+  if (key_missing)
+    return LoadDefaultSettings(page);
   if (failure) {
     // The value that failed and those after it show their defaults, and runs
     // take exactly what the page shows: a store that cannot be read never
@@ -92,16 +100,14 @@ void LoadSettings(OptionsControls& page) {
     for (size_t rest = loaded; rest < std::size(kLoadOrder); ++rest)
       LoadValue(nullptr, page, kLoadOrder[rest]);
   }
-  TakeRunOptions(page);
-  if (failure)
-    std::rethrow_exception(failure);
+  return {TakeRunOptions(page), failure};
 }
 
-void SaveSettings(OptionsControls& page) {
-  std::exception_ptr failure;
+SettingsResult SaveSettings(OptionsControls& page) {
+  std::optional<SettingsError> failure;
   {
     platform::Registry registry;
-    try {
+    failure = Attempt([&] {
       // Not checked: when the key cannot be opened, the first write fails
       // and names "Overwrite".
       registry.OpenKey(kKey, true);
@@ -116,16 +122,12 @@ void SaveSettings(OptionsControls& page) {
       registry.WriteBool("Conf-Exit", page.Checked(OptionBox::kCheckBox6));
       registry.WriteBool("Conf-operstop", page.Checked(OptionBox::kCheckBox8));
       registry.CloseKey();
-    } catch (...) {
-      failure = std::current_exception();
-    }
+    });
   }
-  TakeRunOptions(page);
-  if (failure)
-    std::rethrow_exception(failure);
+  return {TakeRunOptions(page), failure};
 }
 
-void LoadDefaultSettings(OptionsControls& page) {
+SettingsResult LoadDefaultSettings(OptionsControls& page) {
   page.SetChecked(OptionBox::kCheckBox1, true);
   page.SetPassControlsEnabled(true);
   page.SetUpDown1Position(1);
@@ -135,11 +137,12 @@ void LoadDefaultSettings(OptionsControls& page) {
   page.SetChecked(OptionBox::kCheckBox6, true);
   page.SetChecked(OptionBox::kCheckBox7, true);
   page.SetChecked(OptionBox::kCheckBox8, true);
-  SaveSettings(page);
+  return SaveSettings(page);
 }
 
-void TakeRunOptions(const OptionsControls& page) {
-  ResetRunOptions();
+TRunOptions TakeRunOptions(const OptionsControls& page) {
+  TRunOptions RunOptions;
+  ResetRunOptions(RunOptions);
   RunOptions.Overwrite = page.Checked(OptionBox::kCheckBox1);
   RunOptions.SaveLog = page.Checked(OptionBox::kCheckBox7);
   RunOptions.ConfirmDelete = page.Checked(OptionBox::kCheckBox3);
@@ -148,9 +151,10 @@ void TakeRunOptions(const OptionsControls& page) {
   RunOptions.ConfirmExit = page.Checked(OptionBox::kCheckBox6);
   RunOptions.Passes = page.Checked(OptionBox::kCheckBox1) ? page.UpDown1Position() : 0;
   RunOptions.ConfirmStop = page.Checked(OptionBox::kCheckBox8);
+  return RunOptions;
 }
 
-void ResetRunOptions() {
+void ResetRunOptions(TRunOptions& RunOptions) {
   RunOptions.Overwrite = false;
   RunOptions.SaveLog = false;
   RunOptions.ConfirmDelete = false;

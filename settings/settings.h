@@ -1,6 +1,6 @@
 // The eight options: their store in the current user's registry key
 // "\Software\Varnholt", the Options page that edits them, and the RunOptions
-// snapshot that runs and prompts read.
+// snapshot that runs and prompts read, which the window logic keeps.
 //
 // Values travel store -> page -> snapshot (LoadSettings), page -> store ->
 // snapshot (SaveSettings) and defaults -> page -> store -> snapshot
@@ -8,16 +8,20 @@
 // at no other time, so edits on the page that were not saved never reach a
 // run or a prompt.
 //
-// Errors reach the caller: a failing registry read or write raises
-// platform::RegistryError and a stored pass count that is not an integer
-// raises ConvertError. Both end the operation at that step (a load first
-// completes the page with defaults and takes the snapshot, see LoadSettings);
-// the caller shows ErrorDisplayText(e.what()) in the platform's error box.
+// Each operation returns the snapshot it took, which the caller keeps as its
+// RunOptions, and the error that ended it, if one did: a registry read or
+// write that failed, or a stored pass count that is not an integer. The
+// snapshot is taken even then (see each operation), and the caller shows
+// ErrorDisplayText(error.message) in the platform's error box.
 #ifndef KORVANDEL_SETTINGS_SETTINGS_H_
 #define KORVANDEL_SETTINGS_SETTINGS_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <system_error>
+
+#include "run_state.h"
 
 namespace kv {
 
@@ -57,6 +61,24 @@ class OptionsControls {
   virtual void SetPassControlsEnabled(bool enabled) = 0;
 };
 
+// Why an operation on the settings ended early.
+struct SettingsError {
+  // The text the error box shows (before ErrorDisplayText): "Invalid data
+  // type for '%s'", "Failed to get data for '%s'", "Failed to set data for
+  // '%s'" with the value's name, or "'%s' is not a valid integer value"
+  // with the stored text.
+  std::string message;
+  // The operating system's reason, where one lies behind it (a store that
+  // could not be opened, read or written); empty otherwise.
+  std::error_code reason;
+};
+
+// What a load, save or reset took, and the error that ended it early.
+struct SettingsResult {
+  TRunOptions RunOptions;
+  std::optional<SettingsError> error;
+};
+
 // The handler of CheckBox1's state change: Label20, Edit1 and UpDown1 are
 // enabled exactly when CheckBox1 is checked.
 void CheckBox1Click(OptionsControls& page);
@@ -66,28 +88,28 @@ void CheckBox1Click(OptionsControls& page);
 // LoadDefaultSettings instead (which creates it). A value that cannot be
 // read or converted stops the reading there: earlier controls hold their
 // stored values, that value's control and the later ones take their
-// defaults, TakeRunOptions runs, and then the error is raised. So RunOptions
-// always equals what the page shows, and a store that cannot be read never
-// leaves runs weaker than the defaults.
-void LoadSettings(OptionsControls& page);
+// defaults, TakeRunOptions runs, and the error comes with its snapshot. So
+// the snapshot always equals what the page shows, and a store that cannot be
+// read never leaves runs weaker than the defaults.
+SettingsResult LoadSettings(OptionsControls& page);
 
 // Page -> store, creating the key when missing, then TakeRunOptions. The
-// snapshot is taken even when a write fails; the error, naming the first
-// value that could not be written ("Overwrite" when the key could not be
-// opened), is raised after it and the later values are not written.
-void SaveSettings(OptionsControls& page);
+// snapshot is taken even when a write fails; the error names the first value
+// that could not be written ("Overwrite" when the key could not be opened),
+// and the later values are not written.
+SettingsResult SaveSettings(OptionsControls& page);
 
 // Defaults -> page (CheckBox1, 3, 6, 7 and 8 checked, 4 and 5 unchecked, pass
 // count 1, pass controls enabled), then SaveSettings.
-void LoadDefaultSettings(OptionsControls& page);
+SettingsResult LoadDefaultSettings(OptionsControls& page);
 
-// Page -> RunOptions: every flag from its box, and Passes from UpDown1 when
+// Page -> snapshot: every flag from its box, and Passes from UpDown1 when
 // CheckBox1 is checked, 0 otherwise.
-void TakeRunOptions(const OptionsControls& page);
+TRunOptions TakeRunOptions(const OptionsControls& page);
 
-// Every RunOptions flag false and Passes 1: the first step of
-// TakeRunOptions, which then sets every field.
-void ResetRunOptions();
+// Every flag false and Passes 1: the first step of TakeRunOptions, which
+// then sets every field.
+void ResetRunOptions(TRunOptions& RunOptions);
 
 }  // namespace kv
 

@@ -43,11 +43,11 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
   WriteBytes(big, test::Pattern(2u << 20));
   WriteBytes(notes, "notes");
 
-  const TRunOptions saved = RunOptions;
-  RunOptions = TRunOptions{};
-  RunOptions.Overwrite = true;
-  RunOptions.SaveLog = true;
-  RunOptions.Passes = 2;
+  TRunOptions options;
+  options.Overwrite = true;
+  options.SaveLog = true;
+  options.Passes = 2;
+  StopFlag stop;
   FileList files, results;
   AddEntry(files, test::Listed(report, EntryMark::emNormal));
   AddEntry(files, test::Listed(big, EntryMark::emNormal));
@@ -55,11 +55,10 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
   test::RecordingHost host;
   host.on_messages = [&](int) {
     if (fs::exists(big) && host.file_bar.size() > 3)
-      StopRequested = true;
+      stop.Request();
   };
   LastActionLog log(dir / LastActionLog::kFileName, [] { return "14:05:09"; });
-  RunWipe(files, results, host, log);
-  RunOptions = saved;
+  RunWipe(files, results, options, stop, host, log);
 
   using platform::NarrowText;
   const std::string expected = std::string(kHeader) + NarrowText(report) +

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "run_state.h"
 #include "shredder.h"
 #include "test_util.h"
 #include "wipe_fs.h"
@@ -23,9 +22,8 @@ using test::WriteBytes;
 
 class ShredderTest : public ::testing::Test {
  protected:
-  void SetUp() override { StopRequested = false; }
-  void TearDown() override { StopRequested = false; }
   TempDir dir_;
+  StopFlag stop_;
 };
 
 TEST_F(ShredderTest, OutcomesOfTheStepsOnRealFiles) {
@@ -184,14 +182,14 @@ TEST_F(ShredderTest, StopAlreadySetLeavesTheFileUntouched) {
   const fs::path path = dir_ / "big";
   const std::string content = test::Pattern(1u << 20);
   WriteBytes(path, content);
-  StopRequested = true;
+  stop_.Request();
   RecordingHost host;
-  const WipeOutcome outcome = WipeFileEx(path, 3, &host);
+  const WipeOutcome outcome = WipeFileEx(path, 3, stop_, &host);
   EXPECT_TRUE(outcome.stopped);
   EXPECT_EQ(outcome.code, kPassFailed);
   EXPECT_EQ(outcome.reason, platform::WipeErrc::kStopped);
   EXPECT_EQ(ReadBytes(path), content);
-  EXPECT_TRUE(StopRequested) << "the shredder must not clear the flag";
+  EXPECT_TRUE(stop_.Requested()) << "the shredder must not clear the flag";
 }
 
 TEST_F(ShredderTest, StopDuringAPassLeavesThePartlyOverwrittenFileInPlace) {
@@ -201,9 +199,9 @@ TEST_F(ShredderTest, StopDuringAPassLeavesThePartlyOverwrittenFileInPlace) {
   RecordingHost host;
   host.on_messages = [&](int call) {
     if (call == 5)
-      StopRequested = true;
+      stop_.Request();
   };
-  const WipeOutcome outcome = WipeFileEx(path, 2, &host);
+  const WipeOutcome outcome = WipeFileEx(path, 2, stop_, &host);
   EXPECT_TRUE(outcome.stopped);
   EXPECT_FALSE(outcome.deleted);
   // Five requests of the first pass (20, 40, 80, 160 and 320 bytes), then

@@ -1,5 +1,5 @@
-// Helpers shared by the core tests: temporary folders, file contents and a
-// host that records what a run shows.
+// Helpers shared by the core tests: temporary folders, file contents and an
+// observer that records what a run tells.
 #ifndef KORVANDEL_TESTS_TEST_UTIL_H_
 #define KORVANDEL_TESTS_TEST_UTIL_H_
 
@@ -94,39 +94,51 @@ inline std::string Pattern(size_t size, char seed = 'a') {
   return bytes;
 }
 
-// Records every window operation of a run as one line of text, and lets a
-// test act from inside the message processing.
-class RecordingHost : public RunHost {
+// Records what a run tells, and lets a test act where a window front turns
+// its message loop: around every file, after every write request (pass 1 and
+// on) and while a flush or a cut waits.
+class RecordingHost : public RunObserver {
  public:
+  // "run started N", "file started NAME I", "file done NAME I CODE" and
+  // "run ended ...", in order.
   std::vector<std::string> events;
+  // Every per-file progress, in per cent.
   std::vector<int> file_bar;
-  // Called on every ProcessMessages with the number of calls so far.
+  // What became of every entry handed to the shredder.
+  std::vector<std::pair<std::filesystem::path, WipeOutcome>> outcomes;
+  // Called at every turn with the number of turns so far.
   std::function<void(int)> on_messages;
   int messages = 0;
 
-  void HideMainWindow() override { events.push_back("hide main"); }
-  void ShowMainWindow() override {
-    events.push_back("show main");
-    StopRequested = false;  // the main window's show behaviour
+  void RunStarted(size_t count) override {
+    events.push_back("run started " + std::to_string(count));
   }
-  void ShowProgressWindow() override { events.push_back("show progress"); }
-  void CloseProgressWindow() override { events.push_back("close progress"); }
-  void StartAnimation() override { events.push_back("animate"); }
-  void SetFileBarRange(int lo, int hi) override {
-    events.push_back("file range " + std::to_string(lo) + ".." + std::to_string(hi));
+  void FileStarted(const std::filesystem::path& path, size_t index) override {
+    events.push_back("file started " + path.filename().string() + " " + std::to_string(index));
+    Turn();
   }
-  void SetOverallBarRange(int lo, int hi) override {
-    events.push_back("overall range " + std::to_string(lo) + ".." + std::to_string(hi));
+  void FileProgress(int percent, int pass) override {
+    file_bar.push_back(percent);
+    if (pass > 0)
+      Turn();
   }
-  void SetOverallBarPosition(int position) override {
-    events.push_back("overall " + std::to_string(position));
+  void FileWaiting() override { Turn(); }
+  void FileDone(const std::filesystem::path& path, size_t index,
+                const WipeOutcome& outcome) override {
+    events.push_back("file done " + path.filename().string() + " " + std::to_string(index) + " " +
+                     std::to_string(outcome.code));
+    outcomes.emplace_back(path, outcome);
+    Turn();
   }
-  void SetLabelText(const std::filesystem::path::string_type& text) override {
-    events.push_back("label '" + std::filesystem::path(text).string() + "'");
+  void RunEnded(const RunSummary& summary) override {
+    events.push_back("run ended: " + std::to_string(summary.total) + " total, " +
+                     std::to_string(summary.failed) + " failed, " +
+                     std::to_string(summary.not_deleted) + " not deleted, stop index " +
+                     std::to_string(summary.stop_index) + (summary.stopped ? ", stopped" : ""));
   }
-  void UpdateSelectionLabel() override { events.push_back("update label"); }
-  void SetFileBarPosition(int position) override { file_bar.push_back(position); }
-  void ProcessMessages() override {
+
+ private:
+  void Turn() {
     ++messages;
     if (on_messages)
       on_messages(messages);

@@ -1,11 +1,10 @@
-// The wipe run end to end on real files, through a recording host.
+// The wipe run end to end on real files, through a recording observer.
 #include <algorithm>
 
 #include <stdexcept>
 
 #include "folder_walk.h"
 #include "last_action_log.h"
-#include "run_state.h"
 #include "test_util.h"
 #include "wipe_run.h"
 
@@ -33,16 +32,12 @@ class RecordingLog : public RunLog {
 class WipeRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = RunOptions;
-    RunOptions = TRunOptions{};
-    RunOptions.Overwrite = true;
-    RunOptions.Passes = 1;
-    RunOptions.SaveLog = true;
-    StopRequested = false;
+    options_.Overwrite = true;
+    options_.Passes = 1;
+    options_.SaveLog = true;
   }
-  void TearDown() override {
-    RunOptions = saved_;
-    StopRequested = false;
+  void Run(FileList& files, FileList& results, RunObserver& observer, RunLog& log) {
+    RunWipe(files, results, options_, stop_, observer, log);
   }
   fs::path File(const std::string& name, size_t size = 64) {
     const fs::path path = dir_ / name;
@@ -60,10 +55,11 @@ class WipeRunTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  TRunOptions saved_;
+  TRunOptions options_;
+  StopFlag stop_;
 };
 
-TEST_F(WipeRunTest, WindowOperationsComeInTheirOrder) {
+TEST_F(WipeRunTest, TheObserverHearsOfEachFileAroundItsWipeAndTheEndLast) {
   FileList files, results;
   const fs::path a = File("a.txt", 40);
   const fs::path b = Failing("b.txt");
@@ -71,38 +67,53 @@ TEST_F(WipeRunTest, WindowOperationsComeInTheirOrder) {
   AddEntry(files, test::Listed(b, EntryMark::emNormal));
   RecordingHost host;
   RecordingLog log;
-  host.on_messages = [&](int) { host.events.push_back("messages"); };
-  RunWipe(files, results, host, log);
+  // The log is open by the first file, and b's failure is logged by the
+  // time the observer hears of it.
+  std::vector<size_t> log_calls_at_turns;
+  host.on_messages = [&](int) { log_calls_at_turns.push_back(log.calls.size()); };
+  Run(files, results, host, log);
 
-  // How often a file turns the message loop depends on its size; the order
-  // of the operations around those turns does not.
-  host.events.erase(std::unique(host.events.begin(), host.events.end()), host.events.end());
-  const std::vector<std::string> expected = {"hide main",
-                                             "show progress",
-                                             "animate",
-                                             "file range 0..100",
-                                             "overall range 0..2",
-                                             "overall 0",
-                                             "label ''",
-                                             "messages",
-                                             "overall 0",
-                                             "label 'Wiping a.txt'",
-                                             "messages",
-                                             "overall 1",
-                                             "label 'Wiping b.txt'",
-                                             "messages",
-                                             "close progress",
-                                             "show main",
-                                             "messages",
-                                             "update label"};
-  EXPECT_EQ(host.events, expected);
+  EXPECT_EQ(host.events, (std::vector<std::string>{
+                             "run started 2",
+                             "file started a.txt 0",
+                             "file done a.txt 0 0",
+                             "file started b.txt 1",
+                             "file done b.txt 1 25",
+                             "run ended: 2 total, 1 failed, 1 not deleted, stop index 2",
+                         }));
+  ASSERT_FALSE(log_calls_at_turns.empty());
+  EXPECT_EQ(log_calls_at_turns.front(), 1u);
+  EXPECT_EQ(log_calls_at_turns.back(), 2u);
+  // A 40-byte file in one pass: full before the pass, then two requests.
+  EXPECT_EQ(host.file_bar, (std::vector<int>{100, 50, 100, 100}));
   EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "path " + b.string(), "user cancel",
                                                  "close 2 1 1 1"}));
   EXPECT_EQ(Entries(files),
             (std::vector<std::pair<std::string, EntryMark>>{{b.string(), EntryMark::emFailed}}));
   EXPECT_TRUE(results.entries.empty());
   EXPECT_FALSE(fs::exists(a));
-  EXPECT_FALSE(StopRequested);
+  EXPECT_FALSE(stop_.Requested()) << "the run never sets the flag";
+}
+
+// A stop requested before the run (an early Ctrl+C) is never cleared by the
+// run: no file is started, and every entry comes back as not reached.
+TEST_F(WipeRunTest, AStopRequestedBeforeTheRunStartsNoFile) {
+  const fs::path first = File("first.txt");
+  FileList files, results;
+  AddEntry(files, test::Listed(first, EntryMark::emRisky));
+  RecordingHost host;
+  RecordingLog log;
+  stop_.Request();
+  Run(files, results, host, log);
+  EXPECT_EQ(host.events, (std::vector<std::string>{
+                             "run started 1",
+                             "run ended: 1 total, 0 failed, 1 not deleted, stop index 0, stopped",
+                         }));
+  EXPECT_EQ(ReadBytes(first), test::Pattern(64));
+  EXPECT_EQ(
+      Entries(files),
+      (std::vector<std::pair<std::string, EntryMark>>{{first.string(), EntryMark::emNormal}}));
+  EXPECT_TRUE(stop_.Requested());
 }
 
 TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
@@ -126,11 +137,11 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
   host.on_messages = [&](int) {
     // Press Stop once the busy file has had a few write requests.
     if (!pressed && host.file_bar.size() == 4 && fs::exists(busy)) {
-      StopRequested = true;
+      stop_.Request();
       pressed = true;
     }
   };
-  RunWipe(files, results, host, log);
+  Run(files, results, host, log);
 
   // The file in progress goes back with the unreached entries, with a fresh
   // mark, left in place and not deleted.
@@ -146,7 +157,7 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "path " + failed.string(), "user cancel",
                                                  "path " + busy.string(), "path " + later.string(),
                                                  "path " + link.string(), "close 4 4 1 1"}));
-  EXPECT_FALSE(StopRequested) << "showing the main window clears the flag";
+  EXPECT_TRUE(stop_.Requested()) << "the run never clears the flag";
   EXPECT_TRUE(results.entries.empty());
 }
 
@@ -160,13 +171,13 @@ TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
   AddEntry(files, test::Listed(second, EntryMark::emNormal));
   RecordingHost host;
   RecordingLog log;
-  RunOptions.Passes = 3;
+  options_.Passes = 3;
   // The first turn of the message loop, before the first file, brings Stop.
   host.on_messages = [&](int call) {
     if (call == 1)
-      StopRequested = true;
+      stop_.Request();
   };
-  RunWipe(files, results, host, log);
+  Run(files, results, host, log);
   EXPECT_EQ(ReadBytes(first), content);
   EXPECT_TRUE(fs::exists(second));
   EXPECT_EQ(Entries(files),
@@ -190,7 +201,7 @@ TEST_F(WipeRunTest, AnErrorThrownDuringAnEntryFailsOnlyThatEntry) {
       throw std::runtime_error("from a handler");
     }
   };
-  RunWipe(files, results, host, log);
+  Run(files, results, host, log);
   ASSERT_TRUE(thrown);
   EXPECT_TRUE(fs::exists(first)) << "a file whose wipe broke off must stay";
   EXPECT_FALSE(fs::exists(second)) << "the run must go on after the failed entry";
@@ -204,14 +215,14 @@ TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {
   for (int32_t passes : {1, 0}) {
     SCOPED_TRACE(passes);
     WriteBytes(path, "again");
-    RunOptions.Passes = passes;
-    RunOptions.Overwrite = passes > 0;
+    options_.Passes = passes;
+    options_.Overwrite = passes > 0;
     FileList files, results;
     AddEntry(files, test::Listed(path, EntryMark::emNormal));
     AddEntry(files, test::Listed(path, EntryMark::emNormal));
     RecordingHost host;
     RecordingLog log;
-    RunWipe(files, results, host, log);
+    Run(files, results, host, log);
     EXPECT_EQ(
         Entries(files),
         (std::vector<std::pair<std::string, EntryMark>>{{path.string(), EntryMark::emFailed}}));
@@ -220,12 +231,12 @@ TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {
 }
 
 TEST_F(WipeRunTest, LogOffMeansNoLogCalls) {
-  RunOptions.SaveLog = false;
+  options_.SaveLog = false;
   FileList files, results;
   AddEntry(files, test::Listed(File("x"), EntryMark::emNormal));
   RecordingHost host;
   RecordingLog log;
-  RunWipe(files, results, host, log);
+  Run(files, results, host, log);
   EXPECT_TRUE(log.calls.empty());
   EXPECT_TRUE(files.entries.empty());
 }
@@ -235,14 +246,14 @@ TEST_F(WipeRunTest, ALogThatCannotBeCreatedChangesNothing) {
   // once without a log, deletes the same files and leaves the same list.
   std::vector<std::pair<std::string, EntryMark>> outcome[2];
   for (int with_log : {1, 0}) {
-    RunOptions.SaveLog = with_log == 1;
+    options_.SaveLog = with_log == 1;
     const fs::path ok = File("ok.txt");
     FileList files, results;
     AddEntry(files, test::Listed(ok, EntryMark::emNormal));
     AddEntry(files, test::Listed(Failing("bad.txt"), EntryMark::emNormal));
     RecordingHost host;
     LastActionLog log(dir_ / "no-such-folder" / LastActionLog::kFileName, [] { return "now"; });
-    RunWipe(files, results, host, log);
+    Run(files, results, host, log);
     EXPECT_FALSE(fs::exists(ok));
     EXPECT_FALSE(fs::exists(log.file()));
     outcome[with_log] = Entries(files);
@@ -250,15 +261,6 @@ TEST_F(WipeRunTest, ALogThatCannotBeCreatedChangesNothing) {
   EXPECT_EQ(outcome[0], outcome[1]);
   EXPECT_EQ(outcome[1].size(), 1u);
 }
-
-// Records the outcome of every entry a run handed to the shredder.
-class OutcomeHost : public RecordingHost {
- public:
-  std::vector<WipeOutcome> outcomes;
-  void EntryDone(const fs::path&, const WipeOutcome& outcome) override {
-    outcomes.push_back(outcome);
-  }
-};
 
 // Whatever the path leads to at wipe time must be the file that was listed:
 // a file put in its place after the listing is never touched, whether the
@@ -299,17 +301,17 @@ TEST_F(WipeRunTest, AnEntryIsWipedOnlyWhileItsPathLeadsToTheListedFile) {
       fs::rename(dir_ / "elsewhere", path);
     }
     const std::string before = ReadBytes(path);
-    OutcomeHost host;
+    RecordingHost host;
     RecordingLog log;
-    RunWipe(files, results, host, log);
+    Run(files, results, host, log);
     ASSERT_EQ(host.outcomes.size(), 1u);
     if (c.wiped) {
-      EXPECT_EQ(host.outcomes[0].code, kWipeOk);
+      EXPECT_EQ(host.outcomes[0].second.code, kWipeOk);
       EXPECT_FALSE(fs::exists(path));
       continue;
     }
-    EXPECT_EQ(host.outcomes[0].reason, platform::WipeErrc::kReplaced);
-    EXPECT_EQ(host.outcomes[0].step, WipeStep::kInspect);
+    EXPECT_EQ(host.outcomes[0].second.reason, platform::WipeErrc::kReplaced);
+    EXPECT_EQ(host.outcomes[0].second.step, WipeStep::kInspect);
     EXPECT_EQ(ReadBytes(path), before) << "a file that was not listed was touched";
     ASSERT_EQ(files.entries.size(), 1u);
     EXPECT_EQ(files.entries[0].mark, EntryMark::emFailed);
@@ -338,7 +340,7 @@ TEST_F(WipeRunTest, AFolderRenamedIntoPlaceDuringTheRunIsNeverWiped) {
             [&files](FileEntry&& entry) { AddEntry(files, std::move(entry)); });
   ASSERT_EQ(files.entries.size(), 2u);
 
-  OutcomeHost host;
+  RecordingHost host;
   RecordingLog log;
   bool renamed = false;
   host.on_messages = [&](int) {
@@ -350,14 +352,14 @@ TEST_F(WipeRunTest, AFolderRenamedIntoPlaceDuringTheRunIsNeverWiped) {
       renamed = true;
     }
   };
-  RunWipe(files, results, host, log);
+  Run(files, results, host, log);
   ASSERT_TRUE(renamed);
   EXPECT_FALSE(fs::exists(first));
   EXPECT_EQ(ReadBytes(dir_ / "victim" / "sub" / "secret"), precious)
       << "a file nobody listed was touched";
   EXPECT_EQ(ReadBytes(dir_ / "moved-away" / "secret"), listed);
   ASSERT_EQ(host.outcomes.size(), 2u);
-  EXPECT_EQ(host.outcomes[1].reason, platform::WipeErrc::kReplaced);
+  EXPECT_EQ(host.outcomes[1].second.reason, platform::WipeErrc::kReplaced);
   ASSERT_EQ(files.entries.size(), 1u);
   EXPECT_EQ(files.entries[0].path, dir_ / "victim" / "sub" / "secret");
   EXPECT_EQ(files.entries[0].mark, EntryMark::emFailed);

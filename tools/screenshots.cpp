@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
   Form1->SpeedButton3->click();
   Dialogs::setNextFiles(QStringList{QString::fromStdString(big)});
   Form1->SpeedButton1->click();
-  kv::RunOptions.ConfirmDelete = false;
-  kv::RunOptions.SaveLog = false;
+  Form1->RunOptions.ConfirmDelete = false;
+  Form1->RunOptions.SaveLog = false;
   bool taken = false;
   QObject::connect(Form2->ProgressBar1, &QProgressBar::valueChanged, [&](int value) {
     if (taken || value < 40 || value >= 100)

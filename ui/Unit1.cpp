@@ -18,7 +18,6 @@
 #include "Icons.h"
 #include "Unit2.h"
 #include "XPMenuStyle.h"
-#include "run_state.h"
 #include "settings.h"
 
 TForm1* Form1 = nullptr;
@@ -127,12 +126,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setupUi(this);
   ApplyDesign();
   BindControls();
-  try {
-    FormCreate(this);
-  } catch (const std::exception& error) {
-    // A settings error ends the creation there; the window opens all the same.
-    Dialogs::ShowException(error);
-  }
+  FormCreate(this);
 }
 
 TForm1::~TForm1() {
@@ -369,8 +363,10 @@ void TForm1::FormCreate(QObject*) {
   SetActivePage(TabSheet1);
   // 4. The result list starts empty.
   kv::ClearEntries(ListBox2);
-  // 5. The options; an error here ends the creation.
-  kv::LoadSettings(*this);
+  // 5. The options; an error here is shown and ends the creation there: the
+  // window opens all the same.
+  if (!TakeSettings(kv::LoadSettings(*this)))
+    return;
   // 6. The menu painter.
   XPMenu1 = std::make_unique<XPMenuStyle>();
   PopupMenu1->setStyle(XPMenu1.get());
@@ -386,14 +382,15 @@ void TForm1::FormCreate(QObject*) {
 }
 
 void TForm1::FormShow(QObject*) {
-  kv::StopRequested = false;
-  if (Form2 != nullptr)
+  if (Form2 != nullptr) {
+    Form2->StopRequested.Clear();
     Form2->Animate1->setActive(false);
+  }
 }
 
 void TForm1::FormCloseQuery(QObject*, bool& can_close) {
   can_close = false;
-  if (!kv::RunOptions.ConfirmExit) {
+  if (!RunOptions.ConfirmExit) {
     can_close = true;
   } else {
     can_close = Dialogs::AskExit(this, "Are You Sure To Exit From Varnholt Korvandel 2003?");
@@ -461,7 +458,7 @@ void TForm1::EndSession() {
   if (RunInProgress) {
     // As Stop stops the run, without its question; RunWipe closes the
     // window when the run has ended.
-    kv::StopRequested = true;
+    Form2->StopRequested.Request();
     close_after_run_ = true;
     return;
   }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "file_list.h"
+#include "run_state.h"
 #include "settings.h"
 #include "ui_Unit1.h"
 
@@ -104,6 +105,9 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   void Label27Click();
   void ApplicationEvents1Activate();
 
+  // The options that runs and questions read, as the settings code last took
+  // them from the Options page.
+  kv::TRunOptions RunOptions;
   // The file list shown in ListBox1, and the hidden result list of a run.
   kv::FileList ListBox1Items;
   kv::FileList ListBox2;
@@ -133,6 +137,9 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   void MoveWindow();
   // Appends the entries, as they were listed, to the file list.
   void AddEntries(std::vector<kv::FileEntry> entries);
+  // Keeps the snapshot a settings operation took; shows its error, if any,
+  // in the error box. True when there was none.
+  bool TakeSettings(const kv::SettingsResult& result);
   void ReleaseMarkIcons();
 
   std::unique_ptr<XPMenuStyle> XPMenu1;

@@ -1,7 +1,6 @@
 // The Options page: its controls as the settings code sees them, and its
 // handlers. Edits change only the page until they are saved.
 #include <QKeyEvent>
-#include <exception>
 
 #include "Dialogs.h"
 #include "EventHook.h"
@@ -58,18 +57,20 @@ void TForm1::BindOptionsPage() {
   }
 }
 
-// The handlers below run inside Qt's signal emission and event dispatch,
-// which an exception must never unwind through: a settings error ends the
-// handler here and is shown in the error box, and the notice of success is
-// shown only when nothing failed.
+// A settings error ends the handler that met it and is shown in the error
+// box; the notice of success is shown only when nothing failed.
+
+bool TForm1::TakeSettings(const kv::SettingsResult& result) {
+  RunOptions = result.RunOptions;
+  if (!result.error)
+    return true;
+  Dialogs::ShowError(nullptr, QString::fromStdString(result.error->message));
+  return false;
+}
 
 void TForm1::TabSheet2Show(QObject*) {
   Timer1->stop();
-  try {
-    kv::LoadSettings(*this);
-  } catch (const std::exception& error) {
-    Dialogs::ShowException(error);
-  }
+  TakeSettings(kv::LoadSettings(*this));
 }
 
 void TForm1::CheckBox1Click() {
@@ -77,21 +78,13 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::Label21Click() {
-  try {
-    kv::SaveSettings(*this);
+  if (TakeSettings(kv::SaveSettings(*this)))
     Dialogs::Inform(this, "Configuration Saved Successfully.");
-  } catch (const std::exception& error) {
-    Dialogs::ShowException(error);
-  }
 }
 
 void TForm1::Label22Click() {
-  try {
-    kv::LoadDefaultSettings(*this);
+  if (TakeSettings(kv::LoadDefaultSettings(*this)))
     Dialogs::Inform(this, "Configuration Saved Successfully.");
-  } catch (const std::exception& error) {
-    Dialogs::ShowException(error);
-  }
 }
 
 bool TForm1::Checked(kv::OptionBox box) const {

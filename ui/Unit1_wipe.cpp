@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <algorithm>
+#include <climits>
 
 #include "Dialogs.h"
 #include "EventHook.h"
@@ -14,61 +15,44 @@
 #include "Unit2.h"
 #include "folder_walk.h"
 #include "last_action_log.h"
-#include "run_state.h"
 #include "system_info.h"
 #include "wipe_run.h"
 
 namespace {
 
-// The windows, as a run needs them: the main window steps aside for the
-// progress window, and the message loop turns inside the run.
-class FormsRunHost : public kv::RunHost {
+// The progress window, drawn from what the run tells, with the message loop
+// turned inside every call so that its Stop button can be pressed.
+class FormsRunObserver : public kv::RunObserver {
  public:
-  void HideMainWindow() override {
-    place_ = Form1->pos();
-    Form1->hide();
+  void RunStarted(size_t count) override {
+    Form2->ProgressBar1->setRange(0, 100);
+    Form2->ProgressBar1->setValue(0);
+    Form2->ProgressBar2->setRange(0, Clamp(count));
+    Form2->ProgressBar2->setValue(0);
+    Form2->Label1->setText(QString());
   }
-  // The main window comes back where the user left it, neither minimised nor
-  // behind other windows, whatever state it had before the run. A window
-  // that was minimised and then restored by the window manager can still
-  // carry "start minimised" for its next showing, which the window manager
-  // honours: the state is set afresh, through minimised, so that the
-  // platform states it again. Setting the position again is what makes a
-  // window manager keep it when the window is mapped anew.
-  void ShowMainWindow() override {
-    Form1->setWindowState(Qt::WindowMinimized);
-    Form1->setWindowState(Qt::WindowNoState);
-    Form1->move(place_);
-    Form1->show();
-    Form1->raise();
-    Form1->activateWindow();
+  void FileStarted(const std::filesystem::path& path, size_t index) override {
+    ProcessMessages();
+    if (Form2->StopRequested.Requested())
+      return;  // the run starts no file after a stop
+    Form2->ProgressBar2->setValue(Clamp(index));
+    Form2->Label1->setText("Wiping " + DisplayText(std::filesystem::path(kv::FileNamePart(path))));
   }
-  void ShowProgressWindow() override {
-    Form2->show();
-    Form2->raise();
-  }
-  void CloseProgressWindow() override { Form2->close(); }
-  void StartAnimation() override { Form2->Animate1->setActive(true); }
-  void SetFileBarRange(int minimum, int maximum) override {
-    Form2->ProgressBar1->setRange(minimum, maximum);
-  }
-  void SetFileBarPosition(int position) override {
+  void FileProgress(int percent, int pass) override {
     // A value past the end (the last chunk runs past a file's end) shows full.
     QProgressBar* bar = Form2->ProgressBar1;
-    bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+    bar->setValue(std::clamp(percent, bar->minimum(), bar->maximum()));
+    if (pass > 0)
+      ProcessMessages();  // after a write, the Stop button's turn
   }
-  void SetOverallBarRange(int minimum, int maximum) override {
-    Form2->ProgressBar2->setRange(minimum, maximum);
+  void FileWaiting() override { ProcessMessages(); }
+  void FileDone(const std::filesystem::path&, size_t, const kv::WipeOutcome&) override {
+    ProcessMessages();
   }
-  void SetOverallBarPosition(int position) override { Form2->ProgressBar2->setValue(position); }
-  void SetLabelText(const std::filesystem::path::string_type& text) override {
-    Form2->Label1->setText(DisplayText(std::filesystem::path(text)));
-  }
-  void ProcessMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-  void UpdateSelectionLabel() override { Form1->UpdateSelectionLabel(); }
 
  private:
-  QPoint place_;
+  static int Clamp(size_t value) { return static_cast<int>(std::min<size_t>(value, INT_MAX)); }
+  static void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 };
 
 }  // namespace
@@ -156,7 +140,7 @@ void TForm1::RemoveSelectedEntries() {
 
 void TForm1::SpeedButton2Click() {
   const bool any_selected = ListBox1->selectionModel()->hasSelection();
-  if (kv::RunOptions.ConfirmRemoveItems && any_selected) {
+  if (RunOptions.ConfirmRemoveItems && any_selected) {
     if (!Dialogs::AskYesCancel(this, Dialogs::Kind::Confirmation,
                                "Are You Sure To Remove Selected File(s) From List?")) {
       return;
@@ -171,7 +155,7 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-  if (kv::RunOptions.ConfirmClearList && kv::EntryCount(ListBox1Items) > 0 &&
+  if (RunOptions.ConfirmClearList && kv::EntryCount(ListBox1Items) > 0 &&
       !Dialogs::AskYesCancel(this, Dialogs::Kind::Confirmation,
                              "Are You Sure To Remove All Selected File(s) From List?")) {
     return;
@@ -207,7 +191,7 @@ void TForm1::ListBox1DblClick() {
 void TForm1::BitBtn1Click() {
   if (kv::EntryCount(ListBox1Items) == 0)
     return;
-  if (kv::RunOptions.ConfirmDelete &&
+  if (RunOptions.ConfirmDelete &&
       !Dialogs::AskYesCancel(this, Dialogs::Kind::Warning,
                              "Are You Sure To Wipe Selected Files From Disk?")) {
     return;
@@ -216,13 +200,39 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::RunWipe() {
-  FormsRunHost host;
+  FormsRunObserver observer;
   kv::LastActionLog log;
   RunInProgress = true;
   Form2->RunInProgress = true;
   ListBox1Model->beginChange();
-  kv::RunWipe(ListBox1Items, ListBox2, host, log);
+  // The main window steps aside for the progress window.
+  const QPoint place = pos();
+  hide();
+  Form2->show();
+  Form2->raise();
+  Form2->StopRequested.Clear();
+  Form2->Animate1->setActive(true);
+  kv::RunWipe(ListBox1Items, ListBox2, RunOptions, Form2->StopRequested, observer, log);
+  // Set so that the progress window's close guard admits the close.
+  Form2->StopRequested.Request();
+  Form2->close();
+  // The main window comes back where the user left it, neither minimised nor
+  // behind other windows, whatever state it had before the run. A window
+  // that was minimised and then restored by the window manager can still
+  // carry "start minimised" for its next showing, which the window manager
+  // honours: the state is set afresh, through minimised, so that the
+  // platform states it again. Setting the position again is what makes a
+  // window manager keep it when the window is mapped anew. Showing it clears
+  // StopRequested and stops the animation (FormShow).
+  setWindowState(Qt::WindowMinimized);
+  setWindowState(Qt::WindowNoState);
+  move(place);
+  show();
+  raise();
+  activateWindow();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
   ListBox1Model->endChange();
+  UpdateSelectionLabel();
   RunInProgress = false;
   Form2->RunInProgress = false;
   ListBox1->clearSelection();

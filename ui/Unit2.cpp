@@ -7,7 +7,7 @@
 
 #include "Dialogs.h"
 #include "EventHook.h"
-#include "run_state.h"
+#include "Unit1.h"
 
 TForm2* Form2 = nullptr;
 
@@ -49,15 +49,15 @@ TForm2::~TForm2() {
 }
 
 void TForm2::FormCloseQuery(QObject*, bool& can_close) {
-  can_close = kv::StopRequested || !RunInProgress;
+  can_close = StopRequested.Requested() || !RunInProgress;
 }
 
 void TForm2::BitBtn1Click() {
-  if (kv::RunOptions.ConfirmStop &&
+  if (Form1 != nullptr && Form1->RunOptions.ConfirmStop &&
       !Dialogs::AskYesCancel(this, Dialogs::Kind::Confirmation,
                              "Are You Sure To Abort The Wipe Operation?")) {
     return;
   }
-  kv::StopRequested = true;
+  StopRequested.Request();
   close();
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "run_state.h"
 #include "ui_Unit2.h"
 
 class TForm2 : public QWidget, public Ui::TForm2 {
@@ -21,7 +22,10 @@ class TForm2 : public QWidget, public Ui::TForm2 {
   // StopRequested and closes the window.
   void BitBtn1Click();
 
-  // True from the start of a run to its end; set by the run's host.
+  // Set by Stop; read by the run. Cleared when a run starts and whenever the
+  // main window is shown.
+  kv::StopFlag StopRequested;
+  // True from the start of a run to its end; set by the run.
   bool RunInProgress = false;
 };
 

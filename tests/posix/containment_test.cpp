@@ -38,30 +38,18 @@ class NoLog : public RunLog {
   void CloseLastLog(size_t, size_t, bool, int32_t) override {}
 };
 
-// Records the outcome of every entry a run handed to the shredder.
-class OutcomeHost : public RecordingHost {
- public:
-  std::vector<std::pair<fs::path, WipeOutcome>> outcomes;
-  void EntryDone(const fs::path& path, const WipeOutcome& outcome) override {
-    outcomes.emplace_back(path, outcome);
-  }
-};
-
 class ContainmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = RunOptions;
-    RunOptions = TRunOptions{};
-    RunOptions.Overwrite = true;
-    RunOptions.Passes = 1;
-    StopRequested = false;
+    options_.Overwrite = true;
+    options_.Passes = 1;
   }
-  void TearDown() override {
-    RunOptions = saved_;
-    StopRequested = false;
+  void Run(FileList& files, FileList& results, RunObserver& observer, RunLog& log) {
+    RunWipe(files, results, options_, stop_, observer, log);
   }
   TempDir dir_;
-  TRunOptions saved_;
+  TRunOptions options_;
+  StopFlag stop_;
 };
 
 // The run's message pump swaps the entries' folder for a link to another
@@ -82,7 +70,7 @@ TEST_F(ContainmentTest, AFolderSwappedForALinkMidRunIsNeverFollowed) {
   FileList files, results;
   for (const char* name : {"first", "second", "third"})
     AddEntry(files, test::Listed(listed / "sub" / name, EntryMark::emNormal));
-  OutcomeHost host;
+  RecordingHost host;
   bool swapped = false;
   host.on_messages = [&](int) {
     // Some write requests into the first file: swap "listed" for a link.
@@ -93,7 +81,7 @@ TEST_F(ContainmentTest, AFolderSwappedForALinkMidRunIsNeverFollowed) {
     }
   };
   NoLog log;
-  RunWipe(files, results, host, log);
+  Run(files, results, host, log);
   ASSERT_TRUE(swapped);
 
   for (const char* name : {"second", "third"})
@@ -135,9 +123,9 @@ TEST_F(ContainmentTest, ALinkAnywhereInTheFolderPathFailsTheEntry) {
   EXPECT_EQ(walked[0].reason, kReasonThroughLink);
   FileList files, results;
   AddEntry(files, std::move(walked[0]));
-  OutcomeHost host;
+  RecordingHost host;
   NoLog log;
-  RunWipe(files, results, host, log);
+  Run(files, results, host, log);
   ASSERT_EQ(host.outcomes.size(), 1u);
   EXPECT_EQ(host.outcomes[0].second.reason, WipeErrc::kLinkInPath);
   EXPECT_EQ(ReadBytes(dir_ / "real" / "deeper" / "file"), keep);

@@ -18,7 +18,6 @@
 #include "Dialogs.h"
 #include "Unit1.h"
 #include "Unit2.h"
-#include "run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -73,10 +72,10 @@ class OptionsPageTest : public QObject {
     QCOMPARE(Find<QLineEdit>("Edit1")->text(), QString("1"));
     for (const char* box : {"CheckBox7", "CheckBox3", "CheckBox6", "CheckBox8"})
       QVERIFY2(Find<QCheckBox>(box)->isChecked(), box);
-    QVERIFY(kv::RunOptions.Overwrite);
-    QCOMPARE(kv::RunOptions.Passes, 1);
-    QVERIFY(kv::RunOptions.SaveLog && kv::RunOptions.ConfirmDelete);
-    QVERIFY(kv::RunOptions.ConfirmExit && kv::RunOptions.ConfirmStop);
+    QVERIFY(Form1->RunOptions.Overwrite);
+    QCOMPARE(Form1->RunOptions.Passes, 1);
+    QVERIFY(Form1->RunOptions.SaveLog && Form1->RunOptions.ConfirmDelete);
+    QVERIFY(Form1->RunOptions.ConfirmExit && Form1->RunOptions.ConfirmStop);
   }
 
   void showingThePageShowsTheLoadErrorInsideTheHandler() {
@@ -88,7 +87,7 @@ class OptionsPageTest : public QObject {
     QCOMPARE(Dialogs::shownTexts(),
              QStringList{QString(kErrorCaption) + "'abc' is not a valid integer value."});
     QVERIFY(Find<QCheckBox>("CheckBox3")->isChecked());
-    QVERIFY(kv::RunOptions.ConfirmDelete);
+    QVERIFY(Form1->RunOptions.ConfirmDelete);
   }
 
   void saveAndLoadDefaultsShowAWriteErrorInsideTheHandler() {

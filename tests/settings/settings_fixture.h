@@ -100,7 +100,7 @@ inline Options Shown(const FakePage& page) {
           page.Checked(OptionBox::kCheckBox6), page.Checked(OptionBox::kCheckBox8)};
 }
 
-// Sets the page as a user would, without touching the store or RunOptions.
+// Sets the page as a user would, without touching the store or a snapshot.
 inline void Show(FakePage& page, const Options& o) {
   page.SetChecked(OptionBox::kCheckBox1, o.overwrite);
   page.SetUpDown1Position(o.passes);
@@ -182,14 +182,18 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   static constexpr const wchar_t* kKeyPath = L"Software\\Varnholt";
 
-  void SetUp() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, kKeyPath);
-    RunOptions = TRunOptions{};
+  void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, kKeyPath); }
+  void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, kKeyPath); }
+
+  // Keeps the snapshot an operation took, as the window logic does, and
+  // gives the text of the error that ended it ("" when none).
+  std::string Take(const SettingsResult& result) {
+    RunOptions = result.RunOptions;
+    return result.error ? result.error->message : std::string();
   }
-  void TearDown() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, kKeyPath);
-    RunOptions = TRunOptions{};
-  }
+
+  // The snapshot the last operation took; all zero before the first.
+  TRunOptions RunOptions;
 
   void WriteStore(const std::string& text) {
     namespace regfile = platform::regfile;
@@ -270,23 +274,30 @@ class SettingsStoreTest : public ::testing::Test {
   }
 };
 #else
-// Points XDG_CONFIG_HOME at a fresh folder for the test, and starts every
-// test from the initial RunOptions.
+// Points XDG_CONFIG_HOME at a fresh folder for the test.
 class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const char* old = getenv("XDG_CONFIG_HOME"))
       saved_xdg_ = old;
     ASSERT_EQ(setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1), 0);
-    RunOptions = TRunOptions{};
   }
   void TearDown() override {
     if (saved_xdg_)
       setenv("XDG_CONFIG_HOME", saved_xdg_->c_str(), 1);
     else
       unsetenv("XDG_CONFIG_HOME");
-    RunOptions = TRunOptions{};
   }
+
+  // Keeps the snapshot an operation took, as the window logic does, and
+  // gives the text of the error that ended it ("" when none).
+  std::string Take(const SettingsResult& result) {
+    RunOptions = result.RunOptions;
+    return result.error ? result.error->message : std::string();
+  }
+
+  // The snapshot the last operation took; all zero before the first.
+  TRunOptions RunOptions;
 
   std::filesystem::path folder() const { return dir_ / "Varnholt"; }
   std::filesystem::path file() const { return folder() / "settings.reg"; }

@@ -16,7 +16,6 @@
 
 #include "error_display.h"
 #include "registry.h"
-#include "run_state.h"
 #include "settings.h"
 #include "settings_fixture.h"
 #include "test_util.h"
@@ -60,7 +59,7 @@ TEST_F(Settings, NoKeyGivesDefaultsEverywhereAndCreatesTheKey) {
   page.SetChecked(OptionBox::kCheckBox1, true);
   page.SetPassControlsEnabled(false);  // only the explicit enable can fix this
 
-  LoadSettings(page);
+  ASSERT_EQ(Take(LoadSettings(page)), "");
 
   EXPECT_EQ(Shown(page), kDefaults);
   EXPECT_EQ(page.Edit1Text(), "1");
@@ -105,7 +104,7 @@ TEST_F(Settings, MissingValuesTakeTheirDefaultsAndNothingIsWritten) {
     test::Show(page, kNonDefaults);
     RunOptions = Untouched();
 
-    LoadSettings(page);
+    ASSERT_EQ(Take(LoadSettings(page)), "");
 
     EXPECT_EQ(Shown(page), kDefaults);
     EXPECT_TRUE(page.pass_controls_enabled());
@@ -121,7 +120,7 @@ TEST_F(Settings, StoredValuesReachThePageAndTheSnapshot) {
     FakePage page;
     test::Show(page, {!stored.overwrite, 1, true, true, false, false, true, true});
 
-    LoadSettings(page);
+    ASSERT_EQ(Take(LoadSettings(page)), "");
 
     EXPECT_EQ(Shown(page), stored);
     EXPECT_EQ(page.Edit1Text(), std::to_string(stored.passes));
@@ -153,7 +152,7 @@ TEST_F(Settings, PassCountTextIsConvertedNarrowedAndClamped) {
     FakePage page;
     page.SetUpDown1Position(2);
 
-    LoadSettings(page);
+    ASSERT_EQ(Take(LoadSettings(page)), "");
 
     EXPECT_EQ(page.UpDown1Position(), c.position) << c.line;
     EXPECT_EQ(page.Edit1Text(), std::to_string(c.position)) << c.line;
@@ -202,14 +201,8 @@ TEST_F(Settings, UnreadableValueStopsTheLoadAndTheRestTakeTheirDefaults) {
       WriteStore(StoreText(lines));
       FakePage page;
       test::Show(page, held);
-      RunOptions = TRunOptions{};  // all zero, as at start-up
 
-      try {
-        LoadSettings(page);
-        ADD_FAILURE() << "no error";
-      } catch (const std::exception& e) {
-        EXPECT_EQ(ErrorDisplayText(e.what()), row.shown);
-      }
+      EXPECT_EQ(ErrorDisplayText(Take(LoadSettings(page))), row.shown);
 
       const Options expected = test::Mix(kNonDefaults, row.index, kDefaults);
       EXPECT_EQ(Shown(page), expected);
@@ -225,19 +218,14 @@ TEST_F(Settings, SaveThatCannotOpenTheKeyNamesOverwriteAndStillTakesTheSnapshot)
   // The config folder is a file, so the key can be neither opened nor made.
   test::WriteBytes(dir_ / "config", "not a folder");
   ASSERT_EQ(setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1), 0);
-  const std::function<void(FakePage&)> operations[] = {SaveSettings, LoadDefaultSettings,
-                                                       LoadSettings};
+  const std::function<SettingsResult(FakePage&)> operations[] = {SaveSettings, LoadDefaultSettings,
+                                                                 LoadSettings};
   const Options expected[] = {kNonDefaults, kDefaults, kDefaults};  // no key: the defaults
   for (size_t i = 0; i < std::size(operations); ++i) {
     FakePage page;
     test::Show(page, kNonDefaults);
     RunOptions = Untouched();
-    try {
-      operations[i](page);
-      ADD_FAILURE() << "operation " << i << " raised nothing";
-    } catch (const platform::RegistryError& e) {
-      EXPECT_STREQ(e.what(), "Failed to set data for 'Overwrite'");
-    }
+    EXPECT_EQ(Take(operations[i](page)), "Failed to set data for 'Overwrite'") << i;
     EXPECT_EQ(Shown(page), expected[i]);
     EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(expected[i])));
   }
@@ -259,12 +247,7 @@ TEST_F(Settings, SaveStopsAtTheFirstValueThatCannotBeWritten) {
   limit.rlim_cur = fs::file_size(file());
   auto* old_handler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  std::string error;
-  try {
-    SaveSettings(page);
-  } catch (const platform::RegistryError& e) {
-    error = e.what();
-  }
+  const std::string error = Take(SaveSettings(page));
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
 
@@ -286,11 +269,11 @@ TEST_F(Settings, NamesMatchWithoutRegardToCaseAndKeepTheirStoredSpelling) {
   WriteStore(StoreText(lines));
   FakePage page;
 
-  LoadSettings(page);
+  ASSERT_EQ(Take(LoadSettings(page)), "");
   EXPECT_EQ(Shown(page), kNonDefaults);
 
   test::Show(page, kDefaults);
-  SaveSettings(page);
+  ASSERT_EQ(Take(SaveSettings(page)), "");
   std::vector<std::string> saved = ValueLines(kDefaults);
   saved[0] = "\"OVERWRITE\"=dword:00000001";
   saved[1] = "\"ovtimes\"=\"1\"";
@@ -305,43 +288,43 @@ TEST_F(Settings, FlagOfFiveReadsAsOnAndIsWrittenBackAsOne) {
   FakePage page;
   page.SetChecked(OptionBox::kCheckBox7, false);
 
-  LoadSettings(page);
+  ASSERT_EQ(Take(LoadSettings(page)), "");
   EXPECT_TRUE(page.Checked(OptionBox::kCheckBox7));
   EXPECT_TRUE(RunOptions.SaveLog);
 
-  SaveSettings(page);
+  ASSERT_EQ(Take(SaveSettings(page)), "");
   EXPECT_EQ(ReadStore(), StoreText(ValueLines(kDefaults)));
 }
 
 TEST_F(Settings, UnsavedEditsNeverReachRunOptionsAndAreDiscardedByTheNextLoad) {
   FakePage page;
-  LoadSettings(page);  // no key: the defaults
+  ASSERT_EQ(Take(LoadSettings(page)), "");  // no key: the defaults
   page.SetChecked(OptionBox::kCheckBox3, false);
   page.SetUpDown1Position(3);
   EXPECT_TRUE(RunOptions.ConfirmDelete);
   EXPECT_EQ(RunOptions.Passes, 1);
 
-  LoadSettings(page);  // showing the page again
+  ASSERT_EQ(Take(LoadSettings(page)), "");  // showing the page again
   EXPECT_EQ(Shown(page), kDefaults);
   EXPECT_TRUE(SameSnapshot(RunOptions, Snapshot(kDefaults)));
 }
 
 TEST_F(Settings, PassCountSurvivesSwitchingOverwriteOff) {
   FakePage page;
-  LoadSettings(page);
+  ASSERT_EQ(Take(LoadSettings(page)), "");
   page.SetUpDown1Position(2);
   page.SetChecked(OptionBox::kCheckBox1, false);
   EXPECT_FALSE(page.pass_controls_enabled());
-  SaveSettings(page);
+  ASSERT_EQ(Take(SaveSettings(page)), "");
   EXPECT_EQ(RunOptions.Passes, 0);
   EXPECT_NE(ReadStore().find("\"OVTimes\"=\"2\"\r\n"), std::string::npos);
 
   FakePage reopened;
-  LoadSettings(reopened);
+  ASSERT_EQ(Take(LoadSettings(reopened)), "");
   EXPECT_EQ(reopened.UpDown1Position(), 2);
   EXPECT_FALSE(reopened.Checked(OptionBox::kCheckBox1));
   reopened.SetChecked(OptionBox::kCheckBox1, true);
-  SaveSettings(reopened);
+  ASSERT_EQ(Take(SaveSettings(reopened)), "");
   EXPECT_TRUE(RunOptions.Overwrite);
   EXPECT_EQ(RunOptions.Passes, 2);
 }
@@ -355,17 +338,17 @@ TEST_F(Settings, SaveAndLoadDefaultsRepairTheStoreAndKeepEveryOtherLine) {
                              "\"Overwrite\"=\"yes\"\r\n"
                              "\"OVTimes\"=\"abc\"\r\n"
                              "\"Conf-Exit\"=hex(4):01,00,00,00,00\r\n";
-  const std::function<void(FakePage&)> repairs[] = {SaveSettings, LoadDefaultSettings};
+  const std::function<SettingsResult(FakePage&)> repairs[] = {SaveSettings, LoadDefaultSettings};
   for (const auto& repair : repairs) {
     WriteStore(broken);
     FakePage page;
-    EXPECT_THROW(LoadSettings(page), platform::RegistryError);
+    EXPECT_NE(Take(LoadSettings(page)), "");
 
     test::Show(page, kNonDefaults);
-    repair(page);
+    ASSERT_EQ(Take(repair(page)), "");
 
     FakePage reloaded;
-    LoadSettings(reloaded);
+    ASSERT_EQ(Take(LoadSettings(reloaded)), "");
     EXPECT_EQ(Shown(reloaded), Shown(page));
     const std::string repaired = ReadStore();
     EXPECT_EQ(repaired.find(std::string(test::kExportHeader) + "\r\n" + other), 0u);
@@ -401,18 +384,18 @@ TEST_F(Settings, FileCutAtAnyByteNeverLosesAValueThatCanStillBeRead) {
     const Options expected = test::Mix(kNonDefaults, complete, kDefaults);
     FakePage page;
     test::Show(page, {true, 2, true, true, false, false, true, true});
-    ASSERT_NO_THROW(LoadSettings(page));
+    ASSERT_EQ(Take(LoadSettings(page)), "");
     ASSERT_EQ(Shown(page), expected);
 
     const size_t header_line = std::string_view(test::kExportHeader).find('\r');
     if (cut > 0 && cut < header_line) {
-      ASSERT_THROW(SaveSettings(page), platform::RegistryError);
+      ASSERT_NE(Take(SaveSettings(page)), "");
       ASSERT_EQ(ReadStore(), whole.substr(0, cut));
       continue;
     }
-    ASSERT_NO_THROW(SaveSettings(page));
+    ASSERT_EQ(Take(SaveSettings(page)), "");
     FakePage reloaded;
-    ASSERT_NO_THROW(LoadSettings(reloaded));
+    ASSERT_EQ(Take(LoadSettings(reloaded)), "");
     ASSERT_EQ(Shown(reloaded), expected);
   }
 }
@@ -437,13 +420,13 @@ TEST_F(Settings, RandomLinesBetweenValuesAreSkippedAndKept) {
     }
     WriteStore(StoreText(lines));
     FakePage page;
-    LoadSettings(page);
+    ASSERT_EQ(Take(LoadSettings(page)), "");
     EXPECT_EQ(Shown(page), kNonDefaults);
 
     test::Show(page, kDefaults);
-    SaveSettings(page);
+    ASSERT_EQ(Take(SaveSettings(page)), "");
     FakePage reloaded;
-    LoadSettings(reloaded);
+    ASSERT_EQ(Take(LoadSettings(reloaded)), "");
     EXPECT_EQ(Shown(reloaded), kDefaults);
     const std::string saved = ReadStore();
     for (const std::string& junk : noise)
@@ -476,11 +459,11 @@ TEST_F(Settings, NextSaveRemovesTemporaryFilesThatKilledSavesLeft) {
   std::vector<std::string> all = FolderEntries(folder());
 
   FakePage page;
-  LoadSettings(page);
+  ASSERT_EQ(Take(LoadSettings(page)), "");
   EXPECT_EQ(FolderEntries(folder()), all);
 
   test::Show(page, kDefaults);
-  SaveSettings(page);
+  ASSERT_EQ(Take(SaveSettings(page)), "");
   std::vector<std::string> expected = kept;
   expected.insert(expected.end(), {"settings.reg", "settings.reg.lock", "settings.reg.tmp-folder",
                                    "settings.reg.tmp-Lnk123"});
@@ -509,10 +492,11 @@ TEST_F(Settings, LinkedStoreStaysALinkAndItsTargetIsReplaced) {
     fs::create_symlink(link_text, file());
 
     FakePage page;
-    LoadSettings(page);  // a missing target: the defaults, saved through the link
+    ASSERT_EQ(Take(LoadSettings(page)),
+              "");  // a missing target: the defaults, saved through the link
     EXPECT_EQ(Shown(page), target_exists ? kNonDefaults : kDefaults);
     test::Show(page, edited);
-    SaveSettings(page);
+    ASSERT_EQ(Take(SaveSettings(page)), "");
 
     EXPECT_TRUE(fs::is_symlink(file()));
     EXPECT_EQ(fs::read_symlink(file()), link_text);
@@ -552,7 +536,7 @@ TEST_F(Settings, StoreThatCannotBeParsedIsNeverReplaced) {
     FakePage page;
     RunOptions = Untouched();
 
-    LoadSettings(page);
+    ASSERT_EQ(Take(LoadSettings(page)), "");
 
     const Options expected = c.parsed ? kNonDefaults : kDefaults;
     EXPECT_EQ(Shown(page), expected);
@@ -563,16 +547,10 @@ TEST_F(Settings, StoreThatCannotBeParsedIsNeverReplaced) {
       continue;
 
     const Options edited{true, 2, false, true, true, false, true, false};
-    const std::function<void(FakePage&)> saves[] = {SaveSettings, LoadDefaultSettings};
+    const std::function<SettingsResult(FakePage&)> saves[] = {SaveSettings, LoadDefaultSettings};
     for (const auto& save : saves) {
       test::Show(page, edited);
-      std::string error = "nothing raised";
-      try {
-        save(page);
-      } catch (const platform::RegistryError& e) {
-        error = e.what();
-      }
-      EXPECT_EQ(error, "Failed to set data for 'Overwrite'");
+      EXPECT_EQ(Take(save(page)), "Failed to set data for 'Overwrite'");
       EXPECT_TRUE(ReadStore() == c.stored);
     }
     // As after any failed save, runs take what the page shows.
@@ -583,9 +561,9 @@ TEST_F(Settings, StoreThatCannotBeParsedIsNeverReplaced) {
 
   WriteStore("");
   FakePage page;
-  LoadSettings(page);
+  ASSERT_EQ(Take(LoadSettings(page)), "");
   test::Show(page, kNonDefaults);
-  SaveSettings(page);
+  ASSERT_EQ(Take(SaveSettings(page)), "");
   EXPECT_EQ(ReadStore(), values);
 }
 
@@ -603,16 +581,10 @@ TEST_F(Settings, LockFileThatIsALinkIsNeverFollowed) {
     fs::remove(lock);
     fs::create_symlink(elsewhere / target, lock);
     FakePage page;
-    LoadSettings(page);
+    ASSERT_EQ(Take(LoadSettings(page)), "");
     EXPECT_EQ(Shown(page), kNonDefaults);
     test::Show(page, kDefaults);
-    std::string error = "nothing raised";
-    try {
-      SaveSettings(page);
-    } catch (const platform::RegistryError& e) {
-      error = e.what();
-    }
-    EXPECT_EQ(error, "Failed to set data for 'Overwrite'");
+    EXPECT_EQ(Take(SaveSettings(page)), "Failed to set data for 'Overwrite'");
     EXPECT_EQ(ReadStore(), before);
     EXPECT_TRUE(fs::is_symlink(lock));
     EXPECT_EQ(FolderEntries(elsewhere), std::vector<std::string>{"existing"});
@@ -647,11 +619,11 @@ TEST_F(Settings, RegistryEditorsUtf16ExportIsReadAndSavedAsUtf8) {
     EXPECT_EQ(registry.ReadString("Note"), "caf\xC3\xA9 \xF0\x9D\x84\x9E");
   }
   FakePage page;
-  LoadSettings(page);
+  ASSERT_EQ(Take(LoadSettings(page)), "");
   EXPECT_EQ(Shown(page), kNonDefaults);
 
   test::Show(page, kDefaults);
-  SaveSettings(page);
+  ASSERT_EQ(Take(SaveSettings(page)), "");
   std::vector<std::string> saved = ValueLines(kDefaults);
   saved.push_back(note_utf8);
   EXPECT_EQ(ReadStore(), StoreText(saved));

@@ -23,7 +23,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "kvsys.h"
-#include "run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -149,13 +148,12 @@ class UiTest : public QObject {
     files_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
     Dialogs::clearRecords();
-    kv::RunOptions = kv::TRunOptions{};
     new TForm1();
     new TForm2();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    kv::RunOptions.ConfirmClearList = false;
-    kv::RunOptions.ConfirmRemoveItems = false;
+    Form1->RunOptions.ConfirmClearList = false;
+    Form1->RunOptions.ConfirmRemoveItems = false;
   }
 
   void cleanup() {
@@ -170,8 +168,9 @@ class UiTest : public QObject {
     const std::string stored = ReadFile(SettingsFile());
     QVERIFY(stored.find("\"OVTimes\"=\"1\"") != std::string::npos);
     QVERIFY(stored.find("\"Conf-operstop\"=dword:00000001") != std::string::npos);
-    QVERIFY(kv::RunOptions.ConfirmDelete && kv::RunOptions.ConfirmExit && kv::RunOptions.SaveLog);
-    QCOMPARE(kv::RunOptions.Passes, 1);
+    QVERIFY(Form1->RunOptions.ConfirmDelete && Form1->RunOptions.ConfirmExit &&
+            Form1->RunOptions.SaveLog);
+    QCOMPARE(Form1->RunOptions.Passes, 1);
   }
 
   void keysShowPagesAndActOnTheWipePageOnly() {
@@ -290,7 +289,7 @@ class UiTest : public QObject {
     AddByDialog({"/x/0", "/x/1", "/x/2", "/x/3", "/x/4", "/x/5", "/x/6", "/x/7", "/x/8", "/x/9"});
     auto* list = Find<QListView>("ListBox1");
     auto* selection = list->selectionModel();
-    kv::RunOptions.ConfirmRemoveItems = true;
+    Form1->RunOptions.ConfirmRemoveItems = true;
     // Nothing selected: no question, nothing removed, the label refreshed.
     Find<QToolButton>("SpeedButton2")->click();
     QVERIFY(Dialogs::shownTexts().isEmpty());
@@ -314,14 +313,14 @@ class UiTest : public QObject {
     QCOMPARE(Label("Label1"), QString("7 Selected File(s)."));
 
     // Without the question: removes at once.
-    kv::RunOptions.ConfirmRemoveItems = false;
+    Form1->RunOptions.ConfirmRemoveItems = false;
     selection->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
     Dialogs::clearRecords();
     Find<QToolButton>("SpeedButton2")->click();
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{6});
     QVERIFY(Dialogs::shownTexts().isEmpty());
 
-    kv::RunOptions.ConfirmClearList = true;
+    Form1->RunOptions.ConfirmClearList = true;
     Dialogs::setNextAnswer(QMessageBox::Cancel);
     Find<QToolButton>("SpeedButton3")->click();
     QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{6});
@@ -356,9 +355,9 @@ class UiTest : public QObject {
     WriteFile(third, 1000);
     AddByDialog({QString::fromStdString(failing.string()), QString::fromStdString(first.string()),
                  QString::fromStdString(second.string()), QString::fromStdString(third.string())});
-    kv::RunOptions.ConfirmDelete = true;
-    kv::RunOptions.ConfirmStop = true;
-    kv::RunOptions.SaveLog = false;
+    Form1->RunOptions.ConfirmDelete = true;
+    Form1->RunOptions.ConfirmStop = true;
+    Form1->RunOptions.SaveLog = false;
 
     // Cancel at the question: nothing happens.
     Dialogs::setNextAnswer(QMessageBox::Cancel);
@@ -380,7 +379,7 @@ class UiTest : public QObject {
           QVERIFY(!Form1->isVisible());
           Dialogs::setNextAnswer(QMessageBox::Cancel);
           Find<QPushButton>("BitBtn1", Form2)->click();
-          window_stayed = Form2->isVisible() && !kv::StopRequested;
+          window_stayed = Form2->isVisible() && !Form2->StopRequested.Requested();
           // The platform's close is refused during the run.
           Form2->close();
           window_stayed = window_stayed && Form2->isVisible();
@@ -396,7 +395,7 @@ class UiTest : public QObject {
     QVERIFY(window_stayed);
     QVERIFY(Form1->isVisible());
     QVERIFY(!Form2->isVisible());
-    QVERIFY(!kv::StopRequested);
+    QVERIFY(!Form2->StopRequested.Requested());
     QVERIFY(!Form2->Animate1->active());
     QVERIFY(!fs::exists(first));
     // The file in progress is left in place, not deleted, and goes back
@@ -438,10 +437,10 @@ class UiTest : public QObject {
     WriteFile(third, 1000);
     AddByDialog({QString::fromStdString(first.string()), QString::fromStdString(second.string()),
                  QString::fromStdString(third.string())});
-    kv::RunOptions.ConfirmDelete = false;
-    kv::RunOptions.ConfirmStop = true;
-    kv::RunOptions.ConfirmExit = true;
-    kv::RunOptions.SaveLog = false;
+    Form1->RunOptions.ConfirmDelete = false;
+    Form1->RunOptions.ConfirmStop = true;
+    Form1->RunOptions.ConfirmExit = true;
+    Form1->RunOptions.SaveLog = false;
 
     // Every question that shows up is recorded, and none is answered.
     QStringList questions;
@@ -491,8 +490,8 @@ class UiTest : public QObject {
   void sessionEndOutsideARunClosesWithoutAsking() {
     EndSignals end_signals([] { Form1->EndSession(); });
     QSignalSpy ended(Form1, &TForm1::SessionEnded);
-    kv::RunOptions.ConfirmExit = true;
-    kv::RunOptions.ConfirmDelete = true;
+    Form1->RunOptions.ConfirmExit = true;
+    Form1->RunOptions.ConfirmDelete = true;
     AddByDialog({"/x/kept"});
     // The wipe question is open when the signal comes; Cancel is its answer.
     QTimer::singleShot(200, [] { raise(SIGTERM); });
@@ -514,7 +513,7 @@ class UiTest : public QObject {
     Find<QToolButton>("SpeedButton8")->click();
     Find<QToolButton>("SpeedButton12")->click();
     QVERIFY(Find<QCheckBox>("CheckBox3")->isChecked());
-    QVERIFY(kv::RunOptions.ConfirmDelete);
+    QVERIFY(Form1->RunOptions.ConfirmDelete);
 
     // Saved: the pass count steps with wrapping, overwrite off keeps it.
     Find<UpDown>("UpDown1")->stepBy(-1);
@@ -525,8 +524,8 @@ class UiTest : public QObject {
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(Find<QLabel>("Label21"), Qt::LeftButton);
     QCOMPARE(Dialogs::shownTexts(), QStringList{"Information: Configuration Saved Successfully."});
-    QCOMPARE(kv::RunOptions.Passes, 0);
-    QVERIFY(!kv::RunOptions.ConfirmExit);
+    QCOMPARE(Form1->RunOptions.Passes, 0);
+    QVERIFY(!Form1->RunOptions.ConfirmExit);
     const std::string stored = ReadFile(SettingsFile());
     QVERIFY(stored.find("\"OVTimes\"=\"3\"") != std::string::npos);
     QVERIFY(stored.find("\"Conf-Exit\"=dword:00000000") != std::string::npos);
@@ -535,7 +534,7 @@ class UiTest : public QObject {
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton);
     QVERIFY(overwrite->isChecked() && exit_box->isChecked());
-    QCOMPARE(kv::RunOptions.Passes, 1);
+    QCOMPARE(Form1->RunOptions.Passes, 1);
     QVERIFY(Find<QLineEdit>("Edit1")->isEnabled());
   }
 
@@ -545,14 +544,14 @@ class UiTest : public QObject {
                                                       "[HKEY_CURRENT_USER\\Software\\Varnholt]\r\n"
                                                       "\"Overwrite\"=dword:00000001\r\n"
                                                       "\"OVTimes\"=\"abc\"\r\n";
-    const kv::TRunOptions before = kv::RunOptions;
+    const kv::TRunOptions before = Form1->RunOptions;
     Dialogs::setNextAnswer(QMessageBox::Ok);
     // Through the key, so the error travels the way a user's does.
     Key(Qt::Key_F3);
     QCOMPARE(Dialogs::shownTexts(),
              QStringList{"Varnholt Korvandel 2003: 'abc' is not a valid integer value."});
     QCOMPARE(Find<QStackedWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet2"));
-    QCOMPARE(kv::RunOptions.Passes, before.Passes);
+    QCOMPARE(Form1->RunOptions.Passes, before.Passes);
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton);  // repair
   }
@@ -651,8 +650,8 @@ class UiTest : public QObject {
     auto* list = Find<QListView>("ListBox1");
     list->selectionModel()->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
     list->setFocus();
-    kv::RunOptions.ConfirmRemoveItems = true;
-    QVERIFY(kv::RunOptions.ConfirmExit);
+    Form1->RunOptions.ConfirmRemoveItems = true;
+    QVERIFY(Form1->RunOptions.ConfirmExit);
     ModalCanceller canceller;
     Key(key, Qt::KeyboardModifiers::fromInt(modifiers));
     QTest::qWait(200);
@@ -797,8 +796,8 @@ class UiTest : public QObject {
     const fs::path file = Dir() / "one.bin";
     WriteFile(file, 1000);
     AddByDialog({QString::fromStdString(file.string())});
-    kv::RunOptions.ConfirmDelete = false;
-    kv::RunOptions.SaveLog = false;
+    Form1->RunOptions.ConfirmDelete = false;
+    Form1->RunOptions.SaveLog = false;
     Find<QPushButton>("BitBtn1")->click();
     QVERIFY(!fs::exists(file));
     QVERIFY(Form1->isVisible());
@@ -810,7 +809,7 @@ class UiTest : public QObject {
   void exitAsksWhenOnAndCancelKeepsEverything() {
     Find<QToolButton>("SpeedButton8")->click();
     AddByDialog({"/x/kept"});
-    kv::RunOptions.ConfirmExit = true;
+    Form1->RunOptions.ConfirmExit = true;
     Dialogs::setNextAnswer(QMessageBox::Cancel);
     Key(Qt::Key_F10);
     QVERIFY(Form1->isVisible());
