@@ -25,8 +25,8 @@
 #include "Application.h"
 #include "EndSignals.h"
 #include "SingleInstance.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "Form1.h"
+#include "Form2.h"
 #include "file_list.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FileListModel.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "Form1.h"
+#include "Form2.h"
 #include "run_state.h"
 
 int main(int argc, char** argv) {

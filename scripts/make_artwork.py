@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generate Korvandel's artwork into ui/resources/.
+"""Generate Korvandel's artwork into ui/qt/resources/.
 
 Everything here is drawn by hand as SVG text or, for the 8x8 list marks,
 pixel by pixel into PNG files.  Only the Python standard library is used.
@@ -14,7 +14,7 @@ import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, os.pardir, "ui", "resources")
+OUT = os.path.join(HERE, os.pardir, "ui", "qt", "resources")
 
 ANIM_FRAMES = 24
 ANIM_W, ANIM_H = 304, 60

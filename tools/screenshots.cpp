@@ -21,8 +21,8 @@
 #include "Dialogs.h"
 #include "FileListModel.h"
 #include "HelpWindow.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "Form1.h"
+#include "Form2.h"
 #include "run_state.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "Dialogs.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "Form1.h"
+#include "Form2.h"
 
 namespace fs = std::filesystem;
 

@@ -16,8 +16,8 @@
 
 #include "Application.h"
 #include "HelpWindow.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "Form1.h"
+#include "Form2.h"
 
 namespace {
 

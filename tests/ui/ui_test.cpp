@@ -20,8 +20,8 @@
 #include "EndSignals.h"
 #include "FileListModel.h"
 #include "PathText.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "Form1.h"
+#include "Form2.h"
 #include "kvsys.h"
 
 namespace fs = std::filesystem;

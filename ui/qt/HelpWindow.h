@@ -1,8 +1,8 @@
 // The Help Topics window: the contents, index and full-text search of the
 // help file that lies beside the program, and a page viewer. The help file is
 // a Qt Help collection (kvhelp.qhc with kvhelp.qch), built from help/.
-#ifndef KORVANDEL_UI_HELPWINDOW_H_
-#define KORVANDEL_UI_HELPWINDOW_H_
+#ifndef KORVANDEL_UI_QT_HELPWINDOW_H_
+#define KORVANDEL_UI_QT_HELPWINDOW_H_
 
 #include <QString>
 #include <QUrl>
@@ -62,4 +62,4 @@ class HelpWindow : public QWidget {
   bool placed_ = false;  // placed for its first showing
 };
 
-#endif  // KORVANDEL_UI_HELPWINDOW_H_
+#endif  // KORVANDEL_UI_QT_HELPWINDOW_H_

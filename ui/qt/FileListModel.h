@@ -1,6 +1,6 @@
 // ListBox1's model and row painter over the engine's FileList.
-#ifndef KORVANDEL_UI_FILELISTMODEL_H_
-#define KORVANDEL_UI_FILELISTMODEL_H_
+#ifndef KORVANDEL_UI_QT_FILELISTMODEL_H_
+#define KORVANDEL_UI_QT_FILELISTMODEL_H_
 
 #include <QAbstractListModel>
 #include <QPixmap>
@@ -53,4 +53,4 @@ class FileListDelegate : public QStyledItemDelegate {
   const std::array<QPixmap*, 3>& icons_;
 };
 
-#endif  // KORVANDEL_UI_FILELISTMODEL_H_
+#endif  // KORVANDEL_UI_QT_FILELISTMODEL_H_

@@ -1,11 +1,11 @@
 // The progress window: stands in for the main window while a run is busy.
-#ifndef KORVANDEL_UI_UNIT2_H_
-#define KORVANDEL_UI_UNIT2_H_
+#ifndef KORVANDEL_UI_QT_FORM2_H_
+#define KORVANDEL_UI_QT_FORM2_H_
 
 #include <QWidget>
 
 #include "run_state.h"
-#include "ui_Unit2.h"
+#include "ui_Form2.h"
 
 class TForm2 : public QWidget, public Ui::TForm2 {
   Q_OBJECT
@@ -32,4 +32,4 @@ class TForm2 : public QWidget, public Ui::TForm2 {
 // The one progress window, created at start-up after the main window.
 extern TForm2* Form2;
 
-#endif  // KORVANDEL_UI_UNIT2_H_
+#endif  // KORVANDEL_UI_QT_FORM2_H_

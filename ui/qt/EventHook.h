@@ -1,8 +1,8 @@
 // Binds events of a widget to handler functions, so that a window's handlers
 // are connected explicitly, the way its signals are, without subclassing the
 // widget that raises them.
-#ifndef KORVANDEL_UI_EVENTHOOK_H_
-#define KORVANDEL_UI_EVENTHOOK_H_
+#ifndef KORVANDEL_UI_QT_EVENTHOOK_H_
+#define KORVANDEL_UI_QT_EVENTHOOK_H_
 
 #include <QEvent>
 #include <QHash>
@@ -28,4 +28,4 @@ class EventHook : public QObject {
   QHash<int, Handler> handlers_;
 };
 
-#endif  // KORVANDEL_UI_EVENTHOOK_H_
+#endif  // KORVANDEL_UI_QT_EVENTHOOK_H_

@@ -1,7 +1,7 @@
 // The application object. Errors that no handler catches (the settings
 // errors) end that handler and are shown here, in the one error display.
-#ifndef KORVANDEL_UI_APPLICATION_H_
-#define KORVANDEL_UI_APPLICATION_H_
+#ifndef KORVANDEL_UI_QT_APPLICATION_H_
+#define KORVANDEL_UI_QT_APPLICATION_H_
 
 #include <QApplication>
 
@@ -14,4 +14,4 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-#endif  // KORVANDEL_UI_APPLICATION_H_
+#endif  // KORVANDEL_UI_QT_APPLICATION_H_

@@ -4,8 +4,8 @@
 // byte to a pipe, which is safe in a signal handler; a notifier on the other
 // end of the pipe makes the call from the event loop, so that the program
 // ends in order: a run stops as Stop stops it, and its log is written.
-#ifndef KORVANDEL_UI_ENDSIGNALS_H_
-#define KORVANDEL_UI_ENDSIGNALS_H_
+#ifndef KORVANDEL_UI_QT_ENDSIGNALS_H_
+#define KORVANDEL_UI_QT_ENDSIGNALS_H_
 
 #include <QObject>
 #include <functional>
@@ -30,4 +30,4 @@ class EndSignals : public QObject {
   QSocketNotifier* notifier_ = nullptr;
 };
 
-#endif  // KORVANDEL_UI_ENDSIGNALS_H_
+#endif  // KORVANDEL_UI_QT_ENDSIGNALS_H_

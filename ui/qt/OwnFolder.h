@@ -7,8 +7,8 @@
 // folder it names. Inside, files are created, replaced and removed by their
 // single names relative to the descriptor, and no link is ever followed: a
 // link is removed as a name, never what it names.
-#ifndef KORVANDEL_UI_OWNFOLDER_H_
-#define KORVANDEL_UI_OWNFOLDER_H_
+#ifndef KORVANDEL_UI_QT_OWNFOLDER_H_
+#define KORVANDEL_UI_QT_OWNFOLDER_H_
 
 #include <sys/stat.h>
 
@@ -80,4 +80,4 @@ class OwnFolder {
   QString path_;
 };
 
-#endif  // KORVANDEL_UI_OWNFOLDER_H_
+#endif  // KORVANDEL_UI_QT_OWNFOLDER_H_

@@ -1,6 +1,6 @@
 // The main window itself: its design, start-up, caption bar, pages, keys,
 // pop-up menu and closing.
-#include "Unit1.h"
+#include "Form1.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -16,7 +16,7 @@
 #include "EventHook.h"
 #include "FileListModel.h"
 #include "Icons.h"
-#include "Unit2.h"
+#include "Form2.h"
 #include "XPMenuStyle.h"
 #include "settings.h"
 
@@ -351,7 +351,7 @@ void TForm1::BindControls() {
 }
 
 void TForm1::FormCreate(QObject*) {
-  // 1. The help file is looked for beside the program (Unit1_about.cpp).
+  // 1. The help file is looked for beside the program (Form1_about.cpp).
   // 2. The three mark pictures; pure white stays out when they are drawn.
   for (int i = 0; i < 3; ++i) {
     const QImage image = Icons::Mark(i);

@@ -8,7 +8,7 @@
 #include "Dialogs.h"
 #include "EventHook.h"
 #include "HelpWindow.h"
-#include "Unit1.h"
+#include "Form1.h"
 #include "kvsys.h"
 
 namespace {

@@ -7,8 +7,8 @@
 // byte once it has taken them. The sender makes every item absolute; the
 // receiver takes only absolute items, so an item is never resolved against
 // the running program's folder.
-#ifndef KORVANDEL_UI_SINGLEINSTANCE_H_
-#define KORVANDEL_UI_SINGLEINSTANCE_H_
+#ifndef KORVANDEL_UI_QT_SINGLEINSTANCE_H_
+#define KORVANDEL_UI_QT_SINGLEINSTANCE_H_
 
 #include <QLocalServer>
 #include <QObject>
@@ -71,4 +71,4 @@ class SingleInstance : public QObject {
   ItemsHandler on_items_;
 };
 
-#endif  // KORVANDEL_UI_SINGLEINSTANCE_H_
+#endif  // KORVANDEL_UI_QT_SINGLEINSTANCE_H_

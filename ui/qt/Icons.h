@@ -1,7 +1,7 @@
 // The program's pictures, loaded from its resources. One place names them,
 // so a picture is changed in one file.
-#ifndef KORVANDEL_UI_ICONS_H_
-#define KORVANDEL_UI_ICONS_H_
+#ifndef KORVANDEL_UI_QT_ICONS_H_
+#define KORVANDEL_UI_QT_ICONS_H_
 
 #include <QIcon>
 #include <QImage>
@@ -24,4 +24,4 @@ QPixmap AnimationFrame(int index, QSize size);
 
 }  // namespace Icons
 
-#endif  // KORVANDEL_UI_ICONS_H_
+#endif  // KORVANDEL_UI_QT_ICONS_H_

@@ -1,8 +1,8 @@
 // The pop-up menu's look: a 24-pixel picture column, a light horizontal
 // gradient behind the items, the selection filled and framed in the
 // highlight colour, in the system's colours and menu font.
-#ifndef KORVANDEL_UI_XPMENUSTYLE_H_
-#define KORVANDEL_UI_XPMENUSTYLE_H_
+#ifndef KORVANDEL_UI_QT_XPMENUSTYLE_H_
+#define KORVANDEL_UI_QT_XPMENUSTYLE_H_
 
 #include <QProxyStyle>
 
@@ -24,4 +24,4 @@ class XPMenuStyle : public QProxyStyle {
                   const QWidget* widget) const override;
 };
 
-#endif  // KORVANDEL_UI_XPMENUSTYLE_H_
+#endif  // KORVANDEL_UI_QT_XPMENUSTYLE_H_

@@ -1,8 +1,8 @@
 // The program's modal boxes and shell hand-offs, in one place, with seams for
 // the tests: an answer queued with setNextAnswer is taken instead of showing a
 // box, and what would have been shown is recorded.
-#ifndef KORVANDEL_UI_DIALOGS_H_
-#define KORVANDEL_UI_DIALOGS_H_
+#ifndef KORVANDEL_UI_QT_DIALOGS_H_
+#define KORVANDEL_UI_QT_DIALOGS_H_
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -65,4 +65,4 @@ void clearRecords();
 
 }  // namespace Dialogs
 
-#endif  // KORVANDEL_UI_DIALOGS_H_
+#endif  // KORVANDEL_UI_QT_DIALOGS_H_

@@ -1,11 +1,11 @@
 // The main window: caption bar, pages, keys, pop-up menu, start-up and
 // shutdown. Its code is split by page:
-//   Unit1.cpp          the window, caption bar, menu and keys
-//   Unit1_wipe.cpp     the Wipe page: file list, drops, Start Wiping
-//   Unit1_options.cpp  the Options page
-//   Unit1_about.cpp    the About page, memory monitor, links and help
-#ifndef KORVANDEL_UI_UNIT1_H_
-#define KORVANDEL_UI_UNIT1_H_
+//   Form1.cpp          the window, caption bar, menu and keys
+//   Form1_wipe.cpp     the Wipe page: file list, drops, Start Wiping
+//   Form1_options.cpp  the Options page
+//   Form1_about.cpp    the About page, memory monitor, links and help
+#ifndef KORVANDEL_UI_QT_FORM1_H_
+#define KORVANDEL_UI_QT_FORM1_H_
 
 #include <QMenu>
 #include <QPixmap>
@@ -19,7 +19,7 @@
 #include "file_list.h"
 #include "run_state.h"
 #include "settings.h"
-#include "ui_Unit1.h"
+#include "ui_Form1.h"
 
 class FileListModel;
 class XPMenuStyle;
@@ -32,7 +32,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // --- window, caption bar, menu and keys (Unit1.cpp) ---
+  // --- window, caption bar, menu and keys (Form1.cpp) ---
   void FormCreate(QObject* sender);
   void FormShow(QObject* sender);
   void FormCloseQuery(QObject* sender, bool& can_close);
@@ -66,7 +66,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   // then closes. Outside a run it closes at once.
   void EndSession();
 
-  // --- the Wipe page (Unit1_wipe.cpp) ---
+  // --- the Wipe page (Form1_wipe.cpp) ---
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();
@@ -79,7 +79,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   void UpdateSelectionLabel();
   void RunWipe();
 
-  // --- the Options page (Unit1_options.cpp) ---
+  // --- the Options page (Form1_options.cpp) ---
   void TabSheet2Show(QObject* sender);
   void CheckBox1Click();
   void Label21Click();
@@ -92,7 +92,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
   std::string Edit1Text() const override;
   void SetPassControlsEnabled(bool enabled) override;
 
-  // --- the About page (Unit1_about.cpp) ---
+  // --- the About page (Form1_about.cpp) ---
   void TabSheet4Show(QObject* sender);
   void TabSheet4Enter(QObject* sender);
   void Timer1Timer();
@@ -151,4 +151,4 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::OptionsControls {
 // The one main window. Assigned before its creation code runs.
 extern TForm1* Form1;
 
-#endif  // KORVANDEL_UI_UNIT1_H_
+#endif  // KORVANDEL_UI_QT_FORM1_H_

@@ -1,7 +1,7 @@
 // The progress window's animation: pages flying from a folder into a bin,
 // 24 frames played in a loop while active.
-#ifndef KORVANDEL_UI_ANIMATE_H_
-#define KORVANDEL_UI_ANIMATE_H_
+#ifndef KORVANDEL_UI_QT_ANIMATE_H_
+#define KORVANDEL_UI_QT_ANIMATE_H_
 
 #include <QTimer>
 #include <QWidget>
@@ -28,4 +28,4 @@ class Animate : public QWidget {
   int frame_ = 0;
 };
 
-#endif  // KORVANDEL_UI_ANIMATE_H_
+#endif  // KORVANDEL_UI_QT_ANIMATE_H_

@@ -1,7 +1,7 @@
 // Conversions between the engine's paths, which keep a name's exact bytes,
 // and Qt's text, which is for display and for what Qt hands over.
-#ifndef KORVANDEL_UI_PATHTEXT_H_
-#define KORVANDEL_UI_PATHTEXT_H_
+#ifndef KORVANDEL_UI_QT_PATHTEXT_H_
+#define KORVANDEL_UI_QT_PATHTEXT_H_
 
 #include <QString>
 #include <QUrl>
@@ -22,4 +22,4 @@ std::optional<std::filesystem::path> PathFromUrl(const QUrl& url);
 // A file URL for `path` that carries its exact bytes.
 QUrl UrlFromPath(const std::filesystem::path& path);
 
-#endif  // KORVANDEL_UI_PATHTEXT_H_
+#endif  // KORVANDEL_UI_QT_PATHTEXT_H_

@@ -1,7 +1,7 @@
 // An up-down control: two small arrow buttons that step a position within a
 // range, wrapping around at either end when asked to.
-#ifndef KORVANDEL_UI_UPDOWN_H_
-#define KORVANDEL_UI_UPDOWN_H_
+#ifndef KORVANDEL_UI_QT_UPDOWN_H_
+#define KORVANDEL_UI_QT_UPDOWN_H_
 
 #include <QWidget>
 
@@ -37,4 +37,4 @@ class UpDown : public QWidget {
   int pressed_ = 0;  // +1 up, -1 down, 0 none
 };
 
-#endif  // KORVANDEL_UI_UPDOWN_H_
+#endif  // KORVANDEL_UI_QT_UPDOWN_H_

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "Form2.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 
 #include "Dialogs.h"
 #include "EventHook.h"
-#include "Unit1.h"
+#include "Form1.h"
 
 TForm2* Form2 = nullptr;
 

@@ -4,7 +4,7 @@
 
 #include "Dialogs.h"
 #include "EventHook.h"
-#include "Unit1.h"
+#include "Form1.h"
 #include "settings.h"
 
 namespace {

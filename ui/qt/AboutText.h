@@ -1,7 +1,7 @@
 // The About page's texts, apart from the window so that they can be checked
 // on their own.
-#ifndef KORVANDEL_UI_ABOUTTEXT_H_
-#define KORVANDEL_UI_ABOUTTEXT_H_
+#ifndef KORVANDEL_UI_QT_ABOUTTEXT_H_
+#define KORVANDEL_UI_QT_ABOUTTEXT_H_
 
 #include <QString>
 #include <QUrl>
@@ -28,4 +28,4 @@ QUrl MailUrl(const QString& address);
 
 }  // namespace AboutText
 
-#endif  // KORVANDEL_UI_ABOUTTEXT_H_
+#endif  // KORVANDEL_UI_QT_ABOUTTEXT_H_
