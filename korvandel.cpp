@@ -24,9 +24,9 @@
 
 #include "Application.h"
 #include "EndSignals.h"
-#include "SingleInstance.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "SingleInstance.h"
 #include "file_list.h"
 
 namespace {
@@ -64,7 +64,8 @@ class ListDelivery {
 
  private:
   void Deliver() {
-    if (Form1 == nullptr || Form1->RunInProgress || QApplication::activeModalWidget() != nullptr) {
+    if (Form1 == nullptr || Form1->Logic.RunInProgress ||
+        QApplication::activeModalWidget() != nullptr) {
       if (!waiting_) {
         waiting_ = true;
         QTimer::singleShot(200, [this] {
@@ -76,8 +77,8 @@ class ListDelivery {
     }
     const SingleInstance::Items items = std::move(pending_);
     pending_.clear();
-    Form1->SetActivePage(Form1->TabSheet1);
-    Form1->dragDropFiles(items);
+    Form1->Logic.SetActivePage(kv::Page::kWipe);
+    Form1->Logic.dragDropFiles(items);
     if (Form1->isMinimized())
       Form1->showNormal();
     Form1->raise();
@@ -96,14 +97,14 @@ class ListDelivery {
       return;
     if (!help_opened_) {
       help_opened_ = true;
-      Form1->SpeedButton4Click();
+      Form1->Logic.SpeedButton4Click();
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
       return;
-    for (size_t i = 0; i < kv::EntryCount(Form1->ListBox1Items); ++i) {
+    for (size_t i = 0; i < kv::EntryCount(Form1->Logic.ListBox1); ++i) {
       out.write("list ");
-      const std::string& path = kv::EntryPath(Form1->ListBox1Items, i).native();
+      const std::string& path = kv::EntryPath(Form1->Logic.ListBox1, i).native();
       out.write(path.data(), static_cast<qint64>(path.size()));
       out.write("\n");
     }
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
   // Stop does and closes the program in order, its log written.
   EndSignals end_signals([] {
     if (Form1 != nullptr)
-      Form1->EndSession();
+      Form1->Logic.EndSession();
   });
   QObject::connect(Form1, &TForm1::SessionEnded, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);

@@ -42,12 +42,12 @@ int main(int argc, char** argv) {
     every_other.select(index, index);
   }
   Form1->ListBox1->selectionModel()->select(every_other, QItemSelectionModel::Select);
-  Form1->RunOptions.ConfirmRemoveItems = false;
+  Form1->Logic.RunOptions.ConfirmRemoveItems = false;
   timer.restart();
   Form1->SpeedButton2->click();
   Form1->ListBox1->repaint();
   std::printf("ui: remove %d selected of %d: %lld ms, %zu left\n", kEntries / 2, kEntries,
-              static_cast<long long>(timer.elapsed()), kv::EntryCount(Form1->ListBox1Items));
+              static_cast<long long>(timer.elapsed()), kv::EntryCount(Form1->Logic.ListBox1));
   delete Form2;
   delete Form1;
   return 0;

@@ -20,9 +20,9 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FileListModel.h"
-#include "HelpWindow.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "HelpWindow.h"
 #include "run_state.h"
 
 namespace {
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   paths << "/etc/hostname";
   Dialogs::setNextFiles(paths);
   Form1->SpeedButton1->click();
-  Form1->ListBox1Items.entries[1].mark = kv::EntryMark::emFailed;
+  Form1->Logic.ListBox1.entries[1].mark = kv::EntryMark::emFailed;
   Form1->ListBox1->selectionModel()->select(Form1->ListBox1Model->index(2),
                                             QItemSelectionModel::Select);
   Settle();
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 20; ++i) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
-  Form1->Timer1Timer();
+  Form1->Logic.Timer1Timer();
   Settle();
   Save(Form1, "about_page");
 
@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
   Form1->SpeedButton3->click();
   Dialogs::setNextFiles(QStringList{QString::fromStdString(big)});
   Form1->SpeedButton1->click();
-  Form1->RunOptions.ConfirmDelete = false;
-  Form1->RunOptions.SaveLog = false;
+  Form1->Logic.RunOptions.ConfirmDelete = false;
+  Form1->Logic.RunOptions.SaveLog = false;
   bool taken = false;
   QObject::connect(Form2->ProgressBar1, &QProgressBar::valueChanged, [&](int value) {
     if (taken || value < 40 || value >= 100)

@@ -72,10 +72,10 @@ class OptionsPageTest : public QObject {
     QCOMPARE(Find<QLineEdit>("Edit1")->text(), QString("1"));
     for (const char* box : {"CheckBox7", "CheckBox3", "CheckBox6", "CheckBox8"})
       QVERIFY2(Find<QCheckBox>(box)->isChecked(), box);
-    QVERIFY(Form1->RunOptions.Overwrite);
-    QCOMPARE(Form1->RunOptions.Passes, 1);
-    QVERIFY(Form1->RunOptions.SaveLog && Form1->RunOptions.ConfirmDelete);
-    QVERIFY(Form1->RunOptions.ConfirmExit && Form1->RunOptions.ConfirmStop);
+    QVERIFY(Form1->Logic.RunOptions.Overwrite);
+    QCOMPARE(Form1->Logic.RunOptions.Passes, 1);
+    QVERIFY(Form1->Logic.RunOptions.SaveLog && Form1->Logic.RunOptions.ConfirmDelete);
+    QVERIFY(Form1->Logic.RunOptions.ConfirmExit && Form1->Logic.RunOptions.ConfirmStop);
   }
 
   void showingThePageShowsTheLoadErrorInsideTheHandler() {
@@ -87,7 +87,7 @@ class OptionsPageTest : public QObject {
     QCOMPARE(Dialogs::shownTexts(),
              QStringList{QString(kErrorCaption) + "'abc' is not a valid integer value."});
     QVERIFY(Find<QCheckBox>("CheckBox3")->isChecked());
-    QVERIFY(Form1->RunOptions.ConfirmDelete);
+    QVERIFY(Form1->Logic.RunOptions.ConfirmDelete);
   }
 
   void saveAndLoadDefaultsShowAWriteErrorInsideTheHandler() {

@@ -14,14 +14,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AboutText.h"
 #include "Application.h"
 #include "Dialogs.h"
 #include "EndSignals.h"
 #include "FileListModel.h"
-#include "PathText.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "PathText.h"
 #include "kvsys.h"
 
 namespace fs = std::filesystem;
@@ -112,7 +111,7 @@ class UiTest : public QObject {
   }
   std::vector<std::pair<std::string, kv::EntryMark>> Entries() const {
     std::vector<std::pair<std::string, kv::EntryMark>> out;
-    for (const auto& entry : Form1->ListBox1Items.entries) {
+    for (const auto& entry : Form1->Logic.ListBox1.entries) {
       out.emplace_back(entry.path.string(), entry.mark);
     }
     return out;
@@ -152,8 +151,8 @@ class UiTest : public QObject {
     new TForm2();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    Form1->RunOptions.ConfirmClearList = false;
-    Form1->RunOptions.ConfirmRemoveItems = false;
+    Form1->Logic.RunOptions.ConfirmClearList = false;
+    Form1->Logic.RunOptions.ConfirmRemoveItems = false;
   }
 
   void cleanup() {
@@ -168,9 +167,9 @@ class UiTest : public QObject {
     const std::string stored = ReadFile(SettingsFile());
     QVERIFY(stored.find("\"OVTimes\"=\"1\"") != std::string::npos);
     QVERIFY(stored.find("\"Conf-operstop\"=dword:00000001") != std::string::npos);
-    QVERIFY(Form1->RunOptions.ConfirmDelete && Form1->RunOptions.ConfirmExit &&
-            Form1->RunOptions.SaveLog);
-    QCOMPARE(Form1->RunOptions.Passes, 1);
+    QVERIFY(Form1->Logic.RunOptions.ConfirmDelete && Form1->Logic.RunOptions.ConfirmExit &&
+            Form1->Logic.RunOptions.SaveLog);
+    QCOMPARE(Form1->Logic.RunOptions.Passes, 1);
   }
 
   void keysShowPagesAndActOnTheWipePageOnly() {
@@ -180,7 +179,7 @@ class UiTest : public QObject {
     // Insert and Delete do nothing off the Wipe page.
     Dialogs::setNextFiles(QStringList{"/nowhere/a"});
     Key(Qt::Key_Insert);
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{0});
     Key(Qt::Key_F5, Qt::ControlModifier);
     QCOMPARE(pages->currentWidget(), Find<QWidget>("TabSheet4"));
     QVERIFY(Form1->Timer1->isActive());
@@ -189,13 +188,13 @@ class UiTest : public QObject {
     QVERIFY(!Form1->Timer1->isActive());
     // On the Wipe page Insert opens the dialog (the queued answer), Delete removes.
     Key(Qt::Key_Insert, Qt::ControlModifier);
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{1});
     QCOMPARE(Label("Label1"), QString("1 Selected File(s)."));
     auto* list = Find<QListView>("ListBox1");
     list->setFocus();
     list->selectionModel()->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
     Key(Qt::Key_Delete);
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{0});
     Dialogs::setNextFiles(QStringList{"/nowhere/a", "/nowhere/b"});
     Key(Qt::Key_Insert);
     // The window's handler never consumes a key: it goes on to the focused
@@ -221,7 +220,7 @@ class UiTest : public QObject {
 
     Find<QToolButton>("SpeedButton12")->click();
     Drop({root});
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{0});
     QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
 
     Find<QToolButton>("SpeedButton8")->click();
@@ -251,7 +250,7 @@ class UiTest : public QObject {
     DropUrls({QUrl("file:"), UrlFromPath(""), UrlFromPath("here.txt"), QUrl("file:here.txt"),
               QUrl("file://elsewhere" + absolute)});
     QDir::setCurrent(before);
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{0});
     QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
     DropUrls({QUrl::fromLocalFile(absolute), QUrl("file://localhost" + absolute)});
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
@@ -263,11 +262,10 @@ class UiTest : public QObject {
   // shows none.
   void aRowsTooltipIsItsReason() {
     const std::string reason = "reached through a symbolic link \xe2\x80\x94 \xc3\xa9";
-    Form1->ListBox1Model->beginChange();
-    kv::AddEntry(Form1->ListBox1Items,
+    kv::AddEntry(Form1->Logic.ListBox1,
                  kv::FileEntry{"/x/linked", kv::EntryMark::emRisky, {}, reason});
-    kv::AddEntry(Form1->ListBox1Items, kv::FileEntry{"/x/plain", kv::EntryMark::emNormal, {}, ""});
-    Form1->ListBox1Model->endChange();
+    kv::AddEntry(Form1->Logic.ListBox1, kv::FileEntry{"/x/plain", kv::EntryMark::emNormal, {}, ""});
+    Form1->ListRowsChanged();
     QCOMPARE(Form1->ListBox1Model->index(0).data(Qt::ToolTipRole).toString(),
              QString::fromUtf8(reason));
     QVERIFY(!Form1->ListBox1Model->index(1).data(Qt::ToolTipRole).isValid());
@@ -289,7 +287,7 @@ class UiTest : public QObject {
     AddByDialog({"/x/0", "/x/1", "/x/2", "/x/3", "/x/4", "/x/5", "/x/6", "/x/7", "/x/8", "/x/9"});
     auto* list = Find<QListView>("ListBox1");
     auto* selection = list->selectionModel();
-    Form1->RunOptions.ConfirmRemoveItems = true;
+    Form1->Logic.RunOptions.ConfirmRemoveItems = true;
     // Nothing selected: no question, nothing removed, the label refreshed.
     Find<QToolButton>("SpeedButton2")->click();
     QVERIFY(Dialogs::shownTexts().isEmpty());
@@ -301,7 +299,7 @@ class UiTest : public QObject {
     Find<QToolButton>("SpeedButton2")->click();
     QCOMPARE(Dialogs::shownTexts(),
              QStringList{"Confirm: Are You Sure To Remove Selected File(s) From List?"});
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{10});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{10});
     Dialogs::setNextAnswer(QMessageBox::Yes);
     Find<QToolButton>("SpeedButton2")->click();
     std::vector<std::string> left;
@@ -313,22 +311,22 @@ class UiTest : public QObject {
     QCOMPARE(Label("Label1"), QString("7 Selected File(s)."));
 
     // Without the question: removes at once.
-    Form1->RunOptions.ConfirmRemoveItems = false;
+    Form1->Logic.RunOptions.ConfirmRemoveItems = false;
     selection->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
     Dialogs::clearRecords();
     Find<QToolButton>("SpeedButton2")->click();
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{6});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{6});
     QVERIFY(Dialogs::shownTexts().isEmpty());
 
-    Form1->RunOptions.ConfirmClearList = true;
+    Form1->Logic.RunOptions.ConfirmClearList = true;
     Dialogs::setNextAnswer(QMessageBox::Cancel);
     Find<QToolButton>("SpeedButton3")->click();
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{6});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{6});
     QCOMPARE(Dialogs::shownTexts(),
              QStringList{"Confirm: Are You Sure To Remove All Selected File(s) From List?"});
     Dialogs::setNextAnswer(QMessageBox::Yes);
     Find<QToolButton>("SpeedButton3")->click();
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{0});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{0});
     QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
     Dialogs::clearRecords();
     Find<QToolButton>("SpeedButton3")->click();  // empty list: no question
@@ -355,14 +353,14 @@ class UiTest : public QObject {
     WriteFile(third, 1000);
     AddByDialog({QString::fromStdString(failing.string()), QString::fromStdString(first.string()),
                  QString::fromStdString(second.string()), QString::fromStdString(third.string())});
-    Form1->RunOptions.ConfirmDelete = true;
-    Form1->RunOptions.ConfirmStop = true;
-    Form1->RunOptions.SaveLog = false;
+    Form1->Logic.RunOptions.ConfirmDelete = true;
+    Form1->Logic.RunOptions.ConfirmStop = true;
+    Form1->Logic.RunOptions.SaveLog = false;
 
     // Cancel at the question: nothing happens.
     Dialogs::setNextAnswer(QMessageBox::Cancel);
     Find<QPushButton>("BitBtn1")->click();
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{4});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{4});
     QVERIFY(fs::exists(first));
 
     // Press Stop while the second file (index 2) is being overwritten: the
@@ -379,7 +377,7 @@ class UiTest : public QObject {
           QVERIFY(!Form1->isVisible());
           Dialogs::setNextAnswer(QMessageBox::Cancel);
           Find<QPushButton>("BitBtn1", Form2)->click();
-          window_stayed = Form2->isVisible() && !Form2->StopRequested.Requested();
+          window_stayed = Form2->isVisible() && !Form2->Logic.StopRequested.Requested();
           // The platform's close is refused during the run.
           Form2->close();
           window_stayed = window_stayed && Form2->isVisible();
@@ -395,7 +393,7 @@ class UiTest : public QObject {
     QVERIFY(window_stayed);
     QVERIFY(Form1->isVisible());
     QVERIFY(!Form2->isVisible());
-    QVERIFY(!Form2->StopRequested.Requested());
+    QVERIFY(!Form2->Logic.StopRequested.Requested());
     QVERIFY(!Form2->Animate1->active());
     QVERIFY(!fs::exists(first));
     // The file in progress is left in place, not deleted, and goes back
@@ -427,7 +425,7 @@ class UiTest : public QObject {
 
   void sessionEndDuringARunStopsItAndCloses() {
     QFETCH(bool, question_open);
-    EndSignals end_signals([] { Form1->EndSession(); });
+    EndSignals end_signals([] { Form1->Logic.EndSession(); });
     QSignalSpy ended(Form1, &TForm1::SessionEnded);
     const fs::path first = Dir() / "first.bin";
     const fs::path second = Dir() / "second.bin";
@@ -437,10 +435,10 @@ class UiTest : public QObject {
     WriteFile(third, 1000);
     AddByDialog({QString::fromStdString(first.string()), QString::fromStdString(second.string()),
                  QString::fromStdString(third.string())});
-    Form1->RunOptions.ConfirmDelete = false;
-    Form1->RunOptions.ConfirmStop = true;
-    Form1->RunOptions.ConfirmExit = true;
-    Form1->RunOptions.SaveLog = false;
+    Form1->Logic.RunOptions.ConfirmDelete = false;
+    Form1->Logic.RunOptions.ConfirmStop = true;
+    Form1->Logic.RunOptions.ConfirmExit = true;
+    Form1->Logic.RunOptions.SaveLog = false;
 
     // Every question that shows up is recorded, and none is answered.
     QStringList questions;
@@ -488,10 +486,10 @@ class UiTest : public QObject {
   // Outside a run, the session's end closes the window at once: no exit
   // question, and a question that is open is cancelled.
   void sessionEndOutsideARunClosesWithoutAsking() {
-    EndSignals end_signals([] { Form1->EndSession(); });
+    EndSignals end_signals([] { Form1->Logic.EndSession(); });
     QSignalSpy ended(Form1, &TForm1::SessionEnded);
-    Form1->RunOptions.ConfirmExit = true;
-    Form1->RunOptions.ConfirmDelete = true;
+    Form1->Logic.RunOptions.ConfirmExit = true;
+    Form1->Logic.RunOptions.ConfirmDelete = true;
     AddByDialog({"/x/kept"});
     // The wipe question is open when the signal comes; Cancel is its answer.
     QTimer::singleShot(200, [] { raise(SIGTERM); });
@@ -499,7 +497,7 @@ class UiTest : public QObject {
     QTRY_COMPARE(ended.count(), 1);
     QVERIFY(!Form1->isVisible());
     QVERIFY(Form1->MarkIcons[0] == nullptr);
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{1});
     QVERIFY(Dialogs::shownTexts().isEmpty());
   }
 
@@ -513,7 +511,7 @@ class UiTest : public QObject {
     Find<QToolButton>("SpeedButton8")->click();
     Find<QToolButton>("SpeedButton12")->click();
     QVERIFY(Find<QCheckBox>("CheckBox3")->isChecked());
-    QVERIFY(Form1->RunOptions.ConfirmDelete);
+    QVERIFY(Form1->Logic.RunOptions.ConfirmDelete);
 
     // Saved: the pass count steps with wrapping, overwrite off keeps it.
     Find<UpDown>("UpDown1")->stepBy(-1);
@@ -524,8 +522,8 @@ class UiTest : public QObject {
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(Find<QLabel>("Label21"), Qt::LeftButton);
     QCOMPARE(Dialogs::shownTexts(), QStringList{"Information: Configuration Saved Successfully."});
-    QCOMPARE(Form1->RunOptions.Passes, 0);
-    QVERIFY(!Form1->RunOptions.ConfirmExit);
+    QCOMPARE(Form1->Logic.RunOptions.Passes, 0);
+    QVERIFY(!Form1->Logic.RunOptions.ConfirmExit);
     const std::string stored = ReadFile(SettingsFile());
     QVERIFY(stored.find("\"OVTimes\"=\"3\"") != std::string::npos);
     QVERIFY(stored.find("\"Conf-Exit\"=dword:00000000") != std::string::npos);
@@ -534,7 +532,7 @@ class UiTest : public QObject {
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton);
     QVERIFY(overwrite->isChecked() && exit_box->isChecked());
-    QCOMPARE(Form1->RunOptions.Passes, 1);
+    QCOMPARE(Form1->Logic.RunOptions.Passes, 1);
     QVERIFY(Find<QLineEdit>("Edit1")->isEnabled());
   }
 
@@ -544,27 +542,16 @@ class UiTest : public QObject {
                                                       "[HKEY_CURRENT_USER\\Software\\Varnholt]\r\n"
                                                       "\"Overwrite\"=dword:00000001\r\n"
                                                       "\"OVTimes\"=\"abc\"\r\n";
-    const kv::TRunOptions before = Form1->RunOptions;
+    const kv::TRunOptions before = Form1->Logic.RunOptions;
     Dialogs::setNextAnswer(QMessageBox::Ok);
     // Through the key, so the error travels the way a user's does.
     Key(Qt::Key_F3);
     QCOMPARE(Dialogs::shownTexts(),
              QStringList{"Varnholt Korvandel 2003: 'abc' is not a valid integer value."});
     QCOMPARE(Find<QStackedWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet2"));
-    QCOMPARE(Form1->RunOptions.Passes, before.Passes);
+    QCOMPARE(Form1->Logic.RunOptions.Passes, before.Passes);
     Dialogs::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(Find<QLabel>("Label22"), Qt::LeftButton);  // repair
-  }
-
-  void memoryLinesKeepTheirLayout() {
-    const auto lines = AboutText::MemoryLines(536870912, -2147483648LL, -1, 37);
-    QCOMPARE(lines[0], "Physical Memory:" + QString(36, ' ') + "524288 KB");
-    QCOMPARE(lines[1], "Momory Available To Windows:" + QString(14, ' ') + "0 KB");
-    QCOMPARE(lines[2], "Used Memory:" + QString(41, ' ') + "-2097152 KB");
-    QCOMPARE(lines[3], "Memory Usage:" + QString(40, ' ') + "%37");
-    // Figures past 32 bits come through whole.
-    QCOMPARE(AboutText::MemoryLines(int64_t{24} << 30, 0, 0, 0)[0],
-             "Physical Memory:" + QString(36, ' ') + "25165824 KB");
   }
 
   void aboutPageShowsTheReleaseAndRunsTheTimerOnlyWhileCurrent() {
@@ -587,9 +574,10 @@ class UiTest : public QObject {
   }
 
   void everyLinkCallerOpensItsAddress_data() {
-    const QUrl site(AboutText::WebSiteAddress());
-    const QUrl update(AboutText::UpdatePageAddress());
-    const QUrl mail("mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
+    const QUrl site(QString::fromStdString(kv::Unit1::WebSiteAddress()));
+    const QUrl update(QString::fromStdString(kv::Unit1::UpdatePageAddress()));
+    const QUrl mail("mailto:" + QString::fromStdString(kv::Unit1::ContactAddress()) +
+                    "?subject=Korvandel%202003");
     // How: "click" or "dclick" on the label, "menu" for the menu item, "key"
     // for the function key.
     QTest::addColumn<QString>("how");
@@ -624,7 +612,8 @@ class UiTest : public QObject {
     // The subject travels percent-encoded.
     if (url.scheme() == "mailto") {
       QCOMPARE(Dialogs::recordedUrls().value(0).toString(QUrl::FullyEncoded),
-               "mailto:" + AboutText::ContactAddress() + "?subject=Korvandel%202003");
+               "mailto:" + QString::fromStdString(kv::Unit1::ContactAddress()) +
+                   "?subject=Korvandel%202003");
     }
   }
 
@@ -650,14 +639,14 @@ class UiTest : public QObject {
     auto* list = Find<QListView>("ListBox1");
     list->selectionModel()->select(Form1->ListBox1Model->index(0), QItemSelectionModel::Select);
     list->setFocus();
-    Form1->RunOptions.ConfirmRemoveItems = true;
-    QVERIFY(Form1->RunOptions.ConfirmExit);
+    Form1->Logic.RunOptions.ConfirmRemoveItems = true;
+    QVERIFY(Form1->Logic.RunOptions.ConfirmExit);
     ModalCanceller canceller;
     Key(key, Qt::KeyboardModifiers::fromInt(modifiers));
     QTest::qWait(200);
     QCOMPARE(canceller.titles, QStringList{title});
     QVERIFY(Form1->isVisible());
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{1});
   }
 
   // The open dialog takes several typed names, existing or not; a typed
@@ -796,8 +785,8 @@ class UiTest : public QObject {
     const fs::path file = Dir() / "one.bin";
     WriteFile(file, 1000);
     AddByDialog({QString::fromStdString(file.string())});
-    Form1->RunOptions.ConfirmDelete = false;
-    Form1->RunOptions.SaveLog = false;
+    Form1->Logic.RunOptions.ConfirmDelete = false;
+    Form1->Logic.RunOptions.SaveLog = false;
     Find<QPushButton>("BitBtn1")->click();
     QVERIFY(!fs::exists(file));
     QVERIFY(Form1->isVisible());
@@ -809,11 +798,11 @@ class UiTest : public QObject {
   void exitAsksWhenOnAndCancelKeepsEverything() {
     Find<QToolButton>("SpeedButton8")->click();
     AddByDialog({"/x/kept"});
-    Form1->RunOptions.ConfirmExit = true;
+    Form1->Logic.RunOptions.ConfirmExit = true;
     Dialogs::setNextAnswer(QMessageBox::Cancel);
     Key(Qt::Key_F10);
     QVERIFY(Form1->isVisible());
-    QCOMPARE(kv::EntryCount(Form1->ListBox1Items), size_t{1});
+    QCOMPARE(kv::EntryCount(Form1->Logic.ListBox1), size_t{1});
     QVERIFY(Form1->MarkIcons[0] != nullptr);
     QCOMPARE(Dialogs::shownTexts(),
              QStringList{"Confirm: Are You Sure To Exit From Varnholt Korvandel 2003?"});

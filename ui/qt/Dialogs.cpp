@@ -58,10 +58,12 @@ void Inform(QWidget* parent, const QString& text) {
   Show(parent, QMessageBox::Information, "Information", text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void ShowErrorBox(QWidget* parent, const QString& text) {
+  Show(parent, QMessageBox::Critical, kAppTitle, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 void ShowError(QWidget* parent, const QString& text) {
-  Show(parent, QMessageBox::Critical, kAppTitle,
-       QString::fromStdString(kv::ErrorDisplayText(text.toStdString())), QMessageBox::Ok,
-       QMessageBox::Ok);
+  ShowErrorBox(parent, QString::fromStdString(kv::ErrorDisplayText(text.toStdString())));
 }
 
 void ShowException(const std::exception& error) {

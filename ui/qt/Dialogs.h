@@ -25,9 +25,12 @@ bool AskYesCancel(QWidget* parent, Kind kind, const QString& text);
 bool AskExit(QWidget* parent, const QString& text);
 // An information notice with one OK button.
 void Inform(QWidget* parent, const QString& text);
-// The error display for errors no handler caught: a box titled with the
-// application title, an error icon, one OK button, and a period appended when
-// the message's last character sorts after ".".
+// The platform's error display: a box titled with the application title, an
+// error icon and one OK button, showing `text` as it stands.
+void ShowErrorBox(QWidget* parent, const QString& text);
+// The same for a message that the error display words: with a period
+// appended when its last character sorts after ".". For errors no handler
+// caught.
 void ShowError(QWidget* parent, const QString& text);
 void ShowException(const std::exception& error);
 

@@ -2,20 +2,31 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
+#include <climits>
 
 #include "PathText.h"
 
-FileListModel::FileListModel(kv::FileList& list, QObject* parent)
-    : QAbstractListModel(parent), list_(list) {}
+namespace {
+
+int RowCount(size_t count) {
+  return static_cast<int>(std::min<size_t>(count, INT_MAX));
+}
+
+}  // namespace
+
+FileListModel::FileListModel(const kv::FileList& list, QObject* parent)
+    : QAbstractListModel(parent), list_(list), rows_(RowCount(kv::EntryCount(list))) {}
 
 int FileListModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid())
     return 0;
-  return static_cast<int>(kv::EntryCount(list_));
+  return rows_;
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount())
+  if (!index.isValid() || index.row() >= rows_ ||
+      static_cast<size_t>(index.row()) >= kv::EntryCount(list_))
     return {};
   const kv::FileEntry& entry = list_.entries[static_cast<size_t>(index.row())];
   if (role == Qt::DisplayRole)
@@ -28,16 +39,21 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-void FileListModel::beginAppend(int count) {
-  appending_ = count > 0;
-  if (appending_)
-    beginInsertRows(QModelIndex(), rowCount(), rowCount() + count - 1);
+void FileListModel::RowsAppended(size_t first, size_t count) {
+  const int end = RowCount(first + count);
+  if (count == 0 || RowCount(first) != rows_ || end <= rows_) {
+    Reset();
+    return;
+  }
+  beginInsertRows(QModelIndex(), rows_, end - 1);
+  rows_ = end;
+  endInsertRows();
 }
 
-void FileListModel::endAppend() {
-  if (appending_)
-    endInsertRows();
-  appending_ = false;
+void FileListModel::Reset() {
+  beginResetModel();
+  rows_ = RowCount(kv::EntryCount(list_));
+  endResetModel();
 }
 
 FileListDelegate::FileListDelegate(const std::array<QPixmap*, 3>& icons, QObject* parent)

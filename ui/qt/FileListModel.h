@@ -17,21 +17,22 @@ class FileListModel : public QAbstractListModel {
  public:
   static constexpr int kMarkRole = Qt::UserRole + 1;
 
-  FileListModel(kv::FileList& list, QObject* parent);
+  // The model is told of every change of `list` after it has been made, and
+  // shows the rows it was last told of.
+  FileListModel(const kv::FileList& list, QObject* parent);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  // Callers change the list between these calls; views re-read it at the end.
-  void beginChange() { beginResetModel(); }
-  void endChange() { endResetModel(); }
-  // `count` entries are appended to the list between these calls.
-  void beginAppend(int count);
-  void endAppend();
+  // Rows [first, first + count) were appended to the list: the others keep
+  // their selection.
+  void RowsAppended(size_t first, size_t count);
+  // The list changed as a whole: every row is read again, none selected.
+  void Reset();
 
  private:
-  kv::FileList& list_;
-  bool appending_ = false;
+  const kv::FileList& list_;
+  int rows_ = 0;
 };
 
 // Draws a row: the fill, the 8x8 mark at +2,+2 with its pure white in the

@@ -16,9 +16,7 @@
 #include "EventHook.h"
 #include "FileListModel.h"
 #include "Icons.h"
-#include "Form2.h"
 #include "XPMenuStyle.h"
-#include "settings.h"
 
 TForm1* Form1 = nullptr;
 
@@ -96,6 +94,18 @@ void FitWidth(QWidget* widget, int width) {
   }
 }
 
+// The platform's virtual key code of a Qt key, for the keys that have one in
+// the key map (the function keys, Insert and Delete); 0 for any other.
+int VirtualKey(int key) {
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return kv::vk::kF1 + (key - Qt::Key_F1);
+  if (key == Qt::Key_Insert)
+    return kv::vk::kInsert;
+  if (key == Qt::Key_Delete)
+    return kv::vk::kDelete;
+  return 0;
+}
+
 // Sends each key press meant for the main window to its key handler first, as
 // a window with key preview does, and lets it go on to the focused control.
 // It watches the window's platform window, which receives every press once,
@@ -108,10 +118,8 @@ class KeyPreview : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      form_->FormKeyDown(form_, key->key(), key->modifiers());
-    }
+    if (event->type() == QEvent::KeyPress)
+      form_->Logic.FormKeyDown(VirtualKey(static_cast<QKeyEvent*>(event)->key()));
     return false;
   }
 
@@ -126,7 +134,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setupUi(this);
   ApplyDesign();
   BindControls();
-  FormCreate(this);
+  Logic.FormCreate();
 }
 
 TForm1::~TForm1() {
@@ -218,7 +226,7 @@ void TForm1::ApplyDesign() {
   PageControl1->setCurrentWidget(TabSheet1);
 
   // The file list.
-  ListBox1Model = new FileListModel(ListBox1Items, this);
+  ListBox1Model = new FileListModel(Logic.ListBox1, this);
   ListBox1->setModel(ListBox1Model);
   ListBox1->setItemDelegate(new FileListDelegate(MarkIcons, ListBox1));
   ListBox1->setUniformItemSizes(true);
@@ -266,30 +274,15 @@ void TForm1::BindControls() {
         key_preview_ = new KeyPreview(this);
         windowHandle()->installEventFilter(key_preview_);
       }
-      FormShow(this);
+      Logic.FormShow();
     }
     return false;
   });
   EventHook::On(this, QEvent::Close, [this](QEvent* event) {
-    if (RunInProgress) {
-      // A close that arrives while a run works (only the session can send
-      // one then) waits for the run's end, so the run's entries never meet
-      // released icons; it is then asked again as usual.
-      close_after_run_ = true;
-      event->ignore();
-      return true;
-    }
-    bool can_close = ending_;
-    if (!can_close)
-      FormCloseQuery(this, can_close);
-    if (!can_close) {
-      event->ignore();
-      return true;
-    }
-    FormClose(this);
-    if (ending_)
-      emit SessionEnded();
-    return false;
+    if (Logic.WindowClosing())
+      return false;
+    event->ignore();
+    return true;
   });
 
   // A left press on the bare background of the caption bar, its title or the
@@ -305,14 +298,7 @@ void TForm1::BindControls() {
           mover->childAt(mouse->position().toPoint()) != nullptr) {
         return false;
       }
-      if (mover == Panel4)
-        Panel4MouseDown(mover);
-      if (mover == Label37)
-        Label37MouseDown(mover);
-      if (mover == TabSheet1)
-        TabSheet1MouseDown(mover);
-      if (mover == TabSheet2)
-        TabSheet2MouseDown(mover);
+      MoveWindow();
       return true;
     });
   }
@@ -320,7 +306,7 @@ void TForm1::BindControls() {
   // and never reach the caption bar's move.
   EventHook::On(Image2, QEvent::MouseButtonPress, [](QEvent*) { return true; });
   EventHook::On(Image2, QEvent::MouseButtonDblClick, [this](QEvent*) {
-    Image2DblClick(Image2);
+    Logic.Image2DblClick();
     return true;
   });
   EventHook::On(Image2, QEvent::MouseButtonRelease, [this](QEvent* event) {
@@ -330,75 +316,133 @@ void TForm1::BindControls() {
     return false;
   });
 
-  connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
-  connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-  connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
-  connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
-  connect(SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
-  connect(SpeedButton12, &QToolButton::clicked, this, &TForm1::SpeedButton12Click);
-  connect(Close1, &QAction::triggered, this, &TForm1::Close1Click);
-  connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
-  connect(About1, &QAction::triggered, this, &TForm1::About1Click);
-  connect(Website1, &QAction::triggered, this, &TForm1::Website1Click);
-  connect(UpdatePage1, &QAction::triggered, this, &TForm1::UpdatePage1Click);
-  connect(cont1, &QAction::triggered, this, &TForm1::cont1Click);
-  connect(Configurations1, &QAction::triggered, this, &TForm1::Configurations1Click);
-  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  const std::pair<QToolButton*, void (kv::Unit1::*)()> buttons[] = {
+      {SpeedButton7, &kv::Unit1::SpeedButton7Click},
+      {SpeedButton8, &kv::Unit1::SpeedButton8Click},
+      {SpeedButton9, &kv::Unit1::SpeedButton9Click},
+      {SpeedButton10, &kv::Unit1::SpeedButton10Click},
+      {SpeedButton11, &kv::Unit1::SpeedButton11Click},
+      {SpeedButton12, &kv::Unit1::SpeedButton12Click},
+  };
+  for (const auto& [button, handler] : buttons)
+    connect(button, &QToolButton::clicked, this, [this, handler = handler] { (Logic.*handler)(); });
+  const std::pair<QAction*, void (kv::Unit1::*)()> items[] = {
+      {Close1, &kv::Unit1::Close1Click},
+      {Help1, &kv::Unit1::Help1Click},
+      {About1, &kv::Unit1::About1Click},
+      {Website1, &kv::Unit1::Website1Click},
+      {UpdatePage1, &kv::Unit1::UpdatePage1Click},
+      {cont1, &kv::Unit1::cont1Click},
+      {Configurations1, &kv::Unit1::Configurations1Click},
+  };
+  for (const auto& [item, handler] : items)
+    connect(item, &QAction::triggered, this, [this, handler = handler] { (Logic.*handler)(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Logic.Timer1Timer(); });
 
   BindWipePage();
   BindOptionsPage();
   BindAboutPage();
 }
 
-void TForm1::FormCreate(QObject*) {
-  // 1. The help file is looked for beside the program (Form1_about.cpp).
-  // 2. The three mark pictures; pure white stays out when they are drawn.
+bool TForm1::Ask(kv::QuestionKind kind, const std::string& text) {
+  const QString question = QString::fromStdString(text);
+  switch (kind) {
+    case kv::QuestionKind::kWarning:
+      return Dialogs::AskYesCancel(this, Dialogs::Kind::Warning, question);
+    case kv::QuestionKind::kConfirmation:
+      return Dialogs::AskYesCancel(this, Dialogs::Kind::Confirmation, question);
+    case kv::QuestionKind::kExit:
+      return Dialogs::AskExit(this, question);
+  }
+  return false;
+}
+
+void TForm1::ShowErrorBox(const std::string& text) {
+  Dialogs::ShowErrorBox(nullptr, QString::fromStdString(text));
+}
+
+void TForm1::ShowNotice(const std::string& text) {
+  Dialogs::Inform(this, QString::fromStdString(text));
+}
+
+void TForm1::CancelQuestions() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog != nullptr && dialog->isVisible())
+      dialog->reject();
+  }
+}
+
+void TForm1::ShowPage(kv::Page page) {
+  switch (page) {
+    case kv::Page::kWipe:
+      PageControl1->setCurrentWidget(TabSheet1);
+      break;
+    case kv::Page::kOptions:
+      PageControl1->setCurrentWidget(TabSheet2);
+      break;
+    case kv::Page::kAbout:
+      PageControl1->setCurrentWidget(TabSheet4);
+      break;
+  }
+}
+
+void TForm1::HideWindow() {
+  place_ = pos();
+  hide();
+}
+
+// The window comes back where the user left it, neither minimised nor behind
+// other windows, whatever state it had before. A window that was minimised
+// and then restored by the window manager can still carry "start minimised"
+// for its next showing, which the window manager honours: the state is set
+// afresh, through minimised, so that the platform states it again. Setting
+// the position again is what makes a window manager keep it when the window
+// is mapped anew.
+void TForm1::ShowWindow() {
+  setWindowState(Qt::WindowMinimized);
+  setWindowState(Qt::WindowNoState);
+  move(place_);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm1::MinimiseWindow() {
+  showMinimized();
+}
+
+void TForm1::CloseWindow() {
+  close();
+}
+
+void TForm1::CloseWindowLater() {
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm1::EndProgram() {
+  emit SessionEnded();
+}
+
+void TForm1::ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TForm1::RepaintWindow() {
+  for (QWidget* widget : {static_cast<QWidget*>(PageControl1), TabSheet1, TabSheet2, TabSheet4,
+                          static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(Panel4)}) {
+    widget->repaint();
+  }
+}
+
+void TForm1::CreateMarkIcons() {
+  // Pure white stays out when they are drawn.
   for (int i = 0; i < 3; ++i) {
     const QImage image = Icons::Mark(i);
     auto* pixmap = new QPixmap(QPixmap::fromImage(image));
     pixmap->setMask(QBitmap::fromImage(image.createMaskFromColor(qRgb(255, 255, 255))));
     MarkIcons[static_cast<size_t>(i)] = pixmap;
   }
-  // 3. The Wipe page first.
-  SetActivePage(TabSheet1);
-  // 4. The result list starts empty.
-  kv::ClearEntries(ListBox2);
-  // 5. The options; an error here is shown and ends the creation there: the
-  // window opens all the same.
-  if (!TakeSettings(kv::LoadSettings(*this)))
-    return;
-  // 6. The menu painter.
-  XPMenu1 = std::make_unique<XPMenuStyle>();
-  PopupMenu1->setStyle(XPMenu1.get());
-  PopupMenu1->findChild<QMenu*>("online1Menu")->setStyle(XPMenu1.get());
-  // 7. The menu pictures.
-  const std::pair<QAction*, const char*> pictures[] = {
-      {Close1, "menu_exit"},    {Help1, "menu_help"},         {About1, "menu_about"},
-      {online1, "menu_online"}, {Website1, "menu_online"},    {Configurations1, "menu_options"},
-      {cont1, "menu_contact"},  {UpdatePage1, "menu_update"},
-  };
-  for (const auto& [action, picture] : pictures)
-    action->setIcon(Icons::Icon(picture));
-}
-
-void TForm1::FormShow(QObject*) {
-  if (Form2 != nullptr) {
-    Form2->StopRequested.Clear();
-    Form2->Animate1->setActive(false);
-  }
-}
-
-void TForm1::FormCloseQuery(QObject*, bool& can_close) {
-  can_close = false;
-  if (!RunOptions.ConfirmExit) {
-    can_close = true;
-  } else {
-    can_close = Dialogs::AskExit(this, "Are You Sure To Exit From Varnholt Korvandel 2003?");
-  }
-}
-
-void TForm1::FormClose(QObject*) {
-  ReleaseMarkIcons();
 }
 
 void TForm1::ReleaseMarkIcons() {
@@ -408,134 +452,24 @@ void TForm1::ReleaseMarkIcons() {
   }
 }
 
-void TForm1::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers) {
-  switch (key) {
-    case Qt::Key_F1:
-      SpeedButton9->click();
-      break;
-    case Qt::Key_F2:
-      SpeedButton8->click();
-      break;
-    case Qt::Key_F3:
-      SpeedButton12->click();
-      break;
-    case Qt::Key_F5:
-      SpeedButton7->click();
-      break;
-    case Qt::Key_F6:
-      SpeedButton10->click();
-      break;
-    case Qt::Key_F7:
-      OpenWebSite();
-      break;
-    case Qt::Key_F8:
-      MailContact();
-      break;
-    case Qt::Key_F10:
-      SpeedButton11->click();
-      break;
-    case Qt::Key_Insert:
-      if (PageControl1->currentWidget() == TabSheet1)
-        SpeedButton1->click();
-      break;
-    case Qt::Key_Delete:
-      if (PageControl1->currentWidget() == TabSheet1)
-        SpeedButton2->click();
-      break;
-    default:
-      break;
-  }
+void TForm1::SwitchMenuPainterOn() {
+  XPMenu1 = std::make_unique<XPMenuStyle>();
+  PopupMenu1->setStyle(XPMenu1.get());
+  PopupMenu1->findChild<QMenu*>("online1Menu")->setStyle(XPMenu1.get());
 }
 
-void TForm1::EndSession() {
-  ending_ = true;
-  // An open question would hold the run or the close: each is cancelled.
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(window);
-    if (dialog != nullptr && dialog->isVisible())
-      dialog->reject();
-  }
-  if (RunInProgress) {
-    // As Stop stops the run, without its question; RunWipe closes the
-    // window when the run has ended.
-    Form2->StopRequested.Request();
-    close_after_run_ = true;
-    return;
-  }
-  // From the event loop, once the cancelled questions have returned.
-  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+void TForm1::GiveMenuPictures() {
+  const std::pair<QAction*, const char*> pictures[] = {
+      {Close1, "menu_exit"},    {Help1, "menu_help"},         {About1, "menu_about"},
+      {online1, "menu_online"}, {Website1, "menu_online"},    {Configurations1, "menu_options"},
+      {cont1, "menu_contact"},  {UpdatePage1, "menu_update"},
+  };
+  for (const auto& [action, picture] : pictures)
+    action->setIcon(Icons::Icon(picture));
 }
 
 void TForm1::MoveWindow() {
-  // Hands the move to the window system, as dragging a caption bar does; the
-  // window follows the mouse until the button is released.
   if (QWindow* window = windowHandle())
     window->startSystemMove();
   emit MoveStarted();
-}
-
-void TForm1::Panel4MouseDown(QObject*) {
-  MoveWindow();
-}
-void TForm1::Label37MouseDown(QObject*) {
-  MoveWindow();
-}
-void TForm1::TabSheet1MouseDown(QObject*) {
-  MoveWindow();
-}
-void TForm1::TabSheet2MouseDown(QObject*) {
-  MoveWindow();
-}
-void TForm1::Image2DblClick(QObject*) {
-  close();
-}
-
-void TForm1::SetActivePage(QWidget* page) {
-  if (PageControl1->currentWidget() == page)
-    return;
-  PageControl1->setCurrentWidget(page);
-  if (page == TabSheet1)
-    TabSheet1Show(page);
-  if (page == TabSheet2)
-    TabSheet2Show(page);
-  if (page == TabSheet4)
-    TabSheet4Show(page);
-}
-
-void TForm1::SpeedButton7Click() {
-  SetActivePage(TabSheet4);
-}
-void TForm1::SpeedButton8Click() {
-  SetActivePage(TabSheet1);
-}
-void TForm1::SpeedButton10Click() {
-  showMinimized();
-}
-void TForm1::SpeedButton11Click() {
-  close();
-}
-void TForm1::SpeedButton12Click() {
-  SetActivePage(TabSheet2);
-}
-
-void TForm1::Close1Click() {
-  SpeedButton11->click();
-}
-void TForm1::Help1Click() {
-  SpeedButton9->click();
-}
-void TForm1::About1Click() {
-  SpeedButton7->click();
-}
-void TForm1::Website1Click() {
-  OpenWebSite();
-}
-void TForm1::UpdatePage1Click() {
-  OpenUpdatePage();
-}
-void TForm1::cont1Click() {
-  MailContact();
-}
-void TForm1::Configurations1Click() {
-  SpeedButton12->click();
 }

@@ -1,11 +1,9 @@
-// The Options page: its controls as the settings code sees them, and its
-// handlers. Edits change only the page until they are saved.
+// The main window in Qt: the Options page's controls as the settings code
+// sees them, and its handlers.
 #include <QKeyEvent>
 
-#include "Dialogs.h"
 #include "EventHook.h"
 #include "Form1.h"
-#include "settings.h"
 
 namespace {
 
@@ -32,7 +30,7 @@ QCheckBox* Box(const TForm1& form, kv::OptionBox box) {
 }  // namespace
 
 void TForm1::BindOptionsPage() {
-  connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { Logic.CheckBox1Click(); });
   connect(UpDown1, &UpDown::positionChanged, this,
           [this](int position) { Edit1->setText(QString::number(position)); });
   // The Up and Down keys in the pass count step it as the arrows do.
@@ -49,42 +47,12 @@ void TForm1::BindOptionsPage() {
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
       if (link == Label21)
-        Label21Click();
+        Logic.Label21Click();
       if (link == Label22)
-        Label22Click();
+        Logic.Label22Click();
       return true;
     });
   }
-}
-
-// A settings error ends the handler that met it and is shown in the error
-// box; the notice of success is shown only when nothing failed.
-
-bool TForm1::TakeSettings(const kv::SettingsResult& result) {
-  RunOptions = result.RunOptions;
-  if (!result.error)
-    return true;
-  Dialogs::ShowError(nullptr, QString::fromStdString(result.error->message));
-  return false;
-}
-
-void TForm1::TabSheet2Show(QObject*) {
-  Timer1->stop();
-  TakeSettings(kv::LoadSettings(*this));
-}
-
-void TForm1::CheckBox1Click() {
-  kv::CheckBox1Click(*this);
-}
-
-void TForm1::Label21Click() {
-  if (TakeSettings(kv::SaveSettings(*this)))
-    Dialogs::Inform(this, "Configuration Saved Successfully.");
-}
-
-void TForm1::Label22Click() {
-  if (TakeSettings(kv::LoadDefaultSettings(*this)))
-    Dialogs::Inform(this, "Configuration Saved Successfully.");
 }
 
 bool TForm1::Checked(kv::OptionBox box) const {

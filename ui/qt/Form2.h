@@ -1,32 +1,38 @@
-// The progress window: stands in for the main window while a run is busy.
+// The progress window in Qt: the view of the progress window's logic
+// (kv::Unit2, held as Logic), which draws what a run tells and whose Stop
+// button and close guard are the logic's.
 #ifndef KORVANDEL_UI_QT_FORM2_H_
 #define KORVANDEL_UI_QT_FORM2_H_
 
 #include <QWidget>
 
-#include "run_state.h"
+#include "ProgressView.h"
+#include "Unit2.h"
 #include "ui_Form2.h"
 
-class TForm2 : public QWidget, public Ui::TForm2 {
+class TForm2 : public QWidget, public Ui::TForm2, public kv::ProgressView {
   Q_OBJECT
 
  public:
+  // Created at start-up after the main window (Form1), whose options it
+  // reads, and gone before it.
   explicit TForm2(QWidget* parent = nullptr);
   ~TForm2() override;
 
-  // Admits a close only while StopRequested is set, so a run cannot be cut
-  // off by closing its window; outside a run (the window is hidden then) a
-  // close, such as the session's log-off, is admitted.
-  void FormCloseQuery(QObject* sender, bool& can_close);
-  // Stop: asks first when the stop confirmation is on; then sets
-  // StopRequested and closes the window.
-  void BitBtn1Click();
+  // The progress window's logic: StopRequested, Stop and the close guard.
+  kv::Unit2 Logic;
 
-  // Set by Stop; read by the run. Cleared when a run starts and whenever the
-  // main window is shown.
-  kv::StopFlag StopRequested;
-  // True from the start of a run to its end; set by the run.
-  bool RunInProgress = false;
+  // kv::ProgressView.
+  void Show() override;
+  void Close() override;
+  void SetAnimationActive(bool active) override;
+  void SetFileBar(int minimum, int maximum, int position) override;
+  void SetFileBarPosition(int position) override;
+  void SetOverallBar(int minimum, int maximum, int position) override;
+  void SetOverallBarPosition(int position) override;
+  void SetLabel1(const std::filesystem::path& text) override;
+  bool AskStop(const std::string& text) override;
+  void ProcessMessages() override;
 };
 
 // The one progress window, created at start-up after the main window.

@@ -1,0 +1,207 @@
+// The main window's logic: everything the main window decides, for every
+// front end (Form1 in each). A front end's handlers forward to the entry
+// points below, which carry the names of the controls and events they stand
+// for, and the logic tells the front end what to draw through MainView.
+//
+// Its code is split by page:
+//   Unit1.cpp          start-up, caption bar, menu, keys and closing
+//   Unit1_wipe.cpp     the Wipe page: the file list and the wipe run
+//   Unit1_options.cpp  the Options page
+//   Unit1_about.cpp    the About page, its memory figures, the links, help
+#ifndef KORVANDEL_UI_UNIT1_H_
+#define KORVANDEL_UI_UNIT1_H_
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "MainView.h"
+#include "Unit2.h"
+#include "file_list.h"
+#include "last_action_log.h"
+#include "run_state.h"
+#include "settings.h"
+
+namespace kv {
+
+// Virtual key codes of the keys that the key map knows, as the platform
+// numbers them; every front end turns its key events into these.
+namespace vk {
+inline constexpr int kInsert = 45;  // 0x2D
+inline constexpr int kDelete = 46;  // 0x2E
+inline constexpr int kF1 = 112;     // 0x70
+inline constexpr int kF2 = 113;
+inline constexpr int kF3 = 114;
+inline constexpr int kF5 = 116;
+inline constexpr int kF6 = 117;
+inline constexpr int kF7 = 118;
+inline constexpr int kF8 = 119;
+inline constexpr int kF10 = 121;  // 0x79
+}  // namespace vk
+
+class Unit1 {
+ public:
+  // One row of the key map: a key and the command it invokes.
+  struct KeyCommand {
+    int key;                   // virtual key code
+    const char* name;          // as the user knows it
+    void (Unit1::*command)();  // the button's click or the link operation
+    bool wipe_page_only;       // acts only while the Wipe page is active
+  };
+  // The key map, in the order of the main window's command table. Keys not
+  // in it do nothing; modifiers are not looked at.
+  static const std::array<KeyCommand, 10> kKeyMap;
+
+  // The texts of the questions, notices and status that the logic words.
+  static constexpr const char* kWipeQuestion = "Are You Sure To Wipe Selected Files From Disk?";
+  static constexpr const char* kRemoveQuestion =
+      "Are You Sure To Remove Selected File(s) From List?";
+  static constexpr const char* kClearQuestion =
+      "Are You Sure To Remove All Selected File(s) From List?";
+  static constexpr const char* kExitQuestion = "Are You Sure To Exit From Varnholt Korvandel 2003?";
+  static constexpr const char* kSavedNotice = "Configuration Saved Successfully.";
+  static constexpr const char* kOpenDialogTitle = "Select File(s)";
+
+  explicit Unit1(MainView& view);
+  Unit1(const Unit1&) = delete;
+  Unit1& operator=(const Unit1&) = delete;
+
+  // --- start-up, window, caption bar, menu and keys (Unit1.cpp) ---
+  // Creation: the mark icons, the Wipe page, an empty result list, the
+  // settings, then the menu painter and the menu pictures. A settings error
+  // is shown and ends the creation there; the window opens all the same.
+  void FormCreate();
+  // The window became visible: clears StopRequested and stops the progress
+  // window's animation.
+  void FormShow();
+  // Asks the exit question when it is on; CanClose only on Yes.
+  void FormCloseQuery(bool& CanClose);
+  // Releases the mark icons.
+  void FormClose();
+  // Any close request of the window (the Close button, F10, the menu, a
+  // double click on the program picture, the platform's own): true when the
+  // window may close, after FormCloseQuery and FormClose have run. A close
+  // that comes while a run works waits for the run's end, so the run's
+  // entries never meet released icons, and is then asked again; once the
+  // session ends, the window closes without a question.
+  bool WindowClosing();
+  // The session asks the program to end (log-out, shut-down): no question is
+  // asked, and every open one is cancelled. A run stops as Stop stops it,
+  // leaves the file in progress in place and writes its log; the program
+  // then closes. Outside a run it closes at once.
+  void EndSession();
+  // The key map (kKeyMap). Never consumes the key: the front end passes it
+  // on to the focused control afterwards.
+  void FormKeyDown(int key);
+  void Image2DblClick();
+  void SpeedButton7Click();   // the About page
+  void SpeedButton8Click();   // the Wipe page
+  void SpeedButton9Click();   // the help finder
+  void SpeedButton10Click();  // minimise
+  void SpeedButton11Click();  // close
+  void SpeedButton12Click();  // the Options page
+  void Close1Click();
+  void Help1Click();
+  void About1Click();
+  void Website1Click();
+  void UpdatePage1Click();
+  void cont1Click();
+  void Configurations1Click();
+  // Makes `page` the active page and runs its show handler; the page that is
+  // already active runs nothing.
+  void SetActivePage(Page page);
+  // The program became the active application: repaints, then processes
+  // pending messages.
+  void ApplicationEvents1Activate();
+
+  // --- the Wipe page (Unit1_wipe.cpp) ---
+  void SpeedButton1Click();  // add files by the open dialog
+  void SpeedButton2Click();  // remove the selected entries
+  void SpeedButton3Click();  // clear the list
+  void BitBtn1Click();       // Start Wiping
+  void ListBox1DblClick();   // open the focused entry's folder
+  void TabSheet1Show();
+  // Adds what one drop delivers (folders walked), only while the Wipe page
+  // is active.
+  void dragDropFiles(std::span<const std::filesystem::path> items);
+  void RemoveSelectedEntries();
+  void UpdateSelectionLabel();
+  void RunWipe();
+  // The status text for a list of `count` entries.
+  static std::string SelectionText(size_t count);
+
+  // --- the Options page (Unit1_options.cpp) ---
+  void TabSheet2Show();
+  void CheckBox1Click();
+  void Label21Click();  // Save Settings
+  void Label22Click();  // Load Defaults
+
+  // --- the About page, links and help (Unit1_about.cpp) ---
+  void TabSheet4Show();
+  void TabSheet4Enter();
+  void Timer1Timer();
+  void OpenWebSite();
+  void OpenUpdatePage();
+  void MailContact();
+  void Label10Click();
+  void Image1DblClick();
+  void Image3DblClick();
+  void Label14Click();
+  void Label7DblClick();
+  void Label12Click();
+  // Help: the Wipe page's topic "2", the Options page's topic "3".
+  void Label2Click();
+  void SpeedButton4Click();
+  void Label27Click();
+  void SpeedButton5Click();
+  // The four memory lines, Label16 to Label19: total, available and used
+  // memory in KB (bytes divided by 1024, truncated toward zero) and the load
+  // in percent, each after its fixed prefix of blanks, with "%" before the
+  // load.
+  static std::array<std::string, 4> MemoryLines(int64_t total, int64_t used, int64_t available,
+                                                int64_t load);
+  // "Version: 2003 Released " followed by the release text.
+  static std::string VersionLine(const char* released);
+  // The maker's addresses, set by the build.
+  static std::string WebSiteAddress();
+  static std::string UpdatePageAddress();
+  static std::string ContactAddress();
+  // A new message to `address` with the subject "Korvandel 2003".
+  static std::string MailLink(const std::string& address);
+
+  // The log that runs write while SaveLog is on; null (the default) for the
+  // last-action log at its place (LastLogLocation).
+  void SetRunLog(RunLog* log) { run_log_ = log; }
+
+  MainView& View;
+  // The progress window's logic, set once it has been created (after this
+  // window, at start-up) and cleared when it goes.
+  Unit2* Form2 = nullptr;
+  // The options that runs and questions read, as the settings code last took
+  // them from the Options page.
+  TRunOptions RunOptions;
+  // The file list, shown in ListBox1, and the hidden result list of a run.
+  FileList ListBox1;
+  FileList ListBox2;
+  Page ActivePage = Page::kWipe;
+  // True while RunWipe works.
+  bool RunInProgress = false;
+
+ private:
+  // Keeps the snapshot a settings operation took; shows its error, if any,
+  // in the error box. True when there was none.
+  bool TakeSettings(const SettingsResult& result);
+  // Appends the entries, as they were listed, to the file list.
+  void AddEntries(std::vector<FileEntry> entries);
+
+  RunLog* run_log_ = nullptr;
+  bool close_after_run_ = false;
+  bool ending_ = false;  // EndSession was called: closing asks nothing
+};
+
+}  // namespace kv
+
+#endif  // KORVANDEL_UI_UNIT1_H_

@@ -1,0 +1,142 @@
+// The main window's logic: the Wipe page, its file list and the wipe run.
+#include <memory>
+
+#include "Unit1.h"
+#include "folder_walk.h"
+#include "system_info.h"
+#include "wipe_run.h"
+
+namespace kv {
+
+std::string Unit1::SelectionText(size_t count) {
+  if (count == 0)
+    return "There Is No Selected File.";
+  return std::to_string(count) + " Selected File(s).";
+}
+
+void Unit1::UpdateSelectionLabel() {
+  View.ShowStatusText(SelectionText(EntryCount(ListBox1)));
+}
+
+void Unit1::TabSheet1Show() {
+  View.SetTimer1Enabled(false);
+}
+
+void Unit1::AddEntries(std::vector<FileEntry> entries) {
+  const size_t first = EntryCount(ListBox1);
+  for (FileEntry& entry : entries)
+    AddEntry(ListBox1, std::move(entry));
+  if (!entries.empty())
+    View.ListRowsAppended(first, entries.size());
+}
+
+void Unit1::SpeedButton1Click() {
+  if (const auto files = View.ChooseFiles(kOpenDialogTitle)) {
+    // Each entry records the file its name leads to now, and the run wipes
+    // only that file.
+    std::vector<FileEntry> entries;
+    entries.reserve(files->size());
+    for (const std::filesystem::path& file : *files)
+      entries.push_back(EntryForPath(file));
+    AddEntries(std::move(entries));
+  }
+  UpdateSelectionLabel();
+}
+
+void Unit1::dragDropFiles(std::span<const std::filesystem::path> items) {
+  if (ActivePage != Page::kWipe)
+    return;
+  AddEntries(ExpandItems(items));
+  UpdateSelectionLabel();
+}
+
+void Unit1::RemoveSelectedEntries() {
+  RemoveEntries(ListBox1, View.SelectedRows());
+  View.ListRowsChanged();
+}
+
+void Unit1::SpeedButton2Click() {
+  if (RunOptions.ConfirmRemoveItems && View.AnyRowSelected() &&
+      !View.Ask(QuestionKind::kConfirmation, kRemoveQuestion)) {
+    return;
+  }
+  RemoveSelectedEntries();
+  UpdateSelectionLabel();
+}
+
+void Unit1::SpeedButton3Click() {
+  // The question speaks of selected files; every entry goes.
+  if (RunOptions.ConfirmClearList && EntryCount(ListBox1) > 0 &&
+      !View.Ask(QuestionKind::kConfirmation, kClearQuestion)) {
+    return;
+  }
+  ClearEntries(ListBox1);
+  View.ListRowsChanged();
+  UpdateSelectionLabel();
+}
+
+void Unit1::ListBox1DblClick() {
+  const std::optional<size_t> focused = View.FocusedRow();
+  if (!focused || *focused >= EntryCount(ListBox1))
+    return;
+  // The folder part: everything up to and including the last separator.
+  const auto& text = EntryPath(ListBox1, *focused).native();
+  size_t end = text.size();
+  while (end > 0 && !platform::IsNameSeparator(text[end - 1]))
+    --end;
+  if (end == 0)
+    return;
+  View.OpenFolder(std::filesystem::path(text.substr(0, end)));
+}
+
+void Unit1::BitBtn1Click() {
+  if (EntryCount(ListBox1) == 0)
+    return;
+  if (RunOptions.ConfirmDelete && !View.Ask(QuestionKind::kWarning, kWipeQuestion))
+    return;
+  RunWipe();
+}
+
+void Unit1::RunWipe() {
+  if (Form2 == nullptr)
+    return;  // the progress window exists from start-up on
+  Unit2& progress = *Form2;
+  std::unique_ptr<LastActionLog> last_log;
+  RunLog* log = run_log_;
+  if (log == nullptr) {
+    last_log = std::make_unique<LastActionLog>();
+    log = last_log.get();
+  }
+  RunInProgress = true;
+  progress.RunInProgress = true;
+
+  // The main window steps aside for the progress window.
+  View.HideWindow();
+  progress.Show();
+  progress.StopRequested.Clear();
+  progress.StartAnimation();
+  // The progress window follows the run, its bars and label, and Stop is
+  // pressed inside it (Unit2).
+  kv::RunWipe(ListBox1, ListBox2, RunOptions, progress.StopRequested, progress, *log);
+  // So that the progress window's close guard admits the close.
+  progress.StopRequested.Request();
+  progress.Close();
+  // The main window comes back; showing it clears StopRequested again and
+  // stops the animation (FormShow). It shows the new list, none selected,
+  // from the top.
+  View.ShowWindow();
+  View.ListRowsChanged();
+  View.ProcessMessages();
+  UpdateSelectionLabel();
+  View.ClearSelection();
+  View.ScrollToTop();
+
+  RunInProgress = false;
+  progress.RunInProgress = false;
+  if (close_after_run_) {
+    close_after_run_ = false;
+    View.CloseWindowLater();
+  }
+}
+
+}  // namespace kv
