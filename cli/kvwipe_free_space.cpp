@@ -1,7 +1,6 @@
 #include "kvwipe_free_space.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -21,11 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Set by Ctrl+C; the engine checks it after every write request.
-std::atomic<bool> interrupted{false};
+// Set by Ctrl+C; the engine checks it after every write request. Lock-free,
+// of static storage, so the signal handler may set it.
+StopFlag interrupted;
 
 void Interrupt() {
-  interrupted = true;
+  interrupted.Request();
 }
 
 int UsageError(const std::string& message) {
@@ -252,7 +252,7 @@ int RunFreeSpace(const std::vector<fs::path>& args, QuotePathFn quote_path,
   ConsoleProgress progress(platform::StderrIsTerminal());
   FreeSpaceOptions options;
   options.fill_flash = fill;
-  options.stop = &interrupted;
+  options.StopRequested = &interrupted;
   const FreeSpaceResult result = CleanFreeSpace(folder, options, &progress);
   progress.Clear();
 
@@ -299,7 +299,7 @@ int RunFreeSpace(const std::vector<fs::path>& args, QuotePathFn quote_path,
     std::fprintf(stderr, "kvwipe: write error on standard output: %s\n", std::strerror(errno));
     status = 1;
   }
-  return interrupted ? 130 : status;
+  return interrupted.Requested() ? 130 : status;
 }
 
 }  // namespace kv::cli

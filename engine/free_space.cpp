@@ -53,7 +53,7 @@ class FreeSpaceErrorCategory : public std::error_category {
 };
 
 bool StopRaised(const FreeSpaceOptions& options) {
-  return options.stop != nullptr && options.stop->load();
+  return options.StopRequested != nullptr && options.StopRequested->Requested();
 }
 
 bool IsFat(const std::string& filesystem) {

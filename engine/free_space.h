@@ -23,7 +23,6 @@
 #ifndef KORVANDEL_ENGINE_FREE_SPACE_H_
 #define KORVANDEL_ENGINE_FREE_SPACE_H_
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +32,7 @@
 
 #include "free_space_fs.h"
 #include "media_info.h"
+#include "run_state.h"
 
 namespace kv {
 
@@ -102,9 +102,10 @@ struct FreeSpaceOptions {
   // Fill with zeros even where the medium calls for a discard (flash, a
   // loop or thin device that passes discards).
   bool fill_flash = false;
-  // Checked after every write request and between discard requests; a raised
-  // flag releases everything at once. May be null.
-  const std::atomic<bool>* stop = nullptr;
+  // The run's stop flag, owned by the caller: checked after every write
+  // request and between discard requests; a raised flag releases everything
+  // at once. May be null.
+  const StopFlag* StopRequested = nullptr;
   // Stops the fill after this many bytes as though the file system were
   // full; 0 for no bound. A bound for tests and measurements, never set by
   // the program itself.

@@ -2,7 +2,6 @@
 // system, the choice of method, the log, and a bounded fill through the
 // platform's own backend in a temporary folder.
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <thread>
@@ -381,17 +380,17 @@ TEST(FreeSpaceFill, AFailureNamesItsStepAndReleasesEverything) {
 // last file is not flushed, and every block is given back.
 TEST(FreeSpaceFill, AStopIsAnsweredWithinOneWriteRequest) {
   FakeDisk disk = RotationalDisk();
-  std::atomic<bool> stop{false};
+  StopFlag stop;
   int appends_at_stop = 0;
   disk.on_append = [&] {
     if (disk.appends == 4) {
-      stop = true;
+      stop.Request();
       appends_at_stop = disk.appends;
     }
   };
   FakeVolume volume(disk);
   FreeSpaceOptions options;
-  options.stop = &stop;
+  options.StopRequested = &stop;
   const FreeSpaceResult result = CleanFreeSpace(volume, options, nullptr);
   EXPECT_EQ(result.status, FreeSpaceStatus::kStopped);
   EXPECT_EQ(disk.appends, appends_at_stop) << "a write request after the stop";
@@ -447,11 +446,14 @@ TEST(FreeSpaceTrim, DiscardsTheWholeFileSystemInPiecesAndNamesARefusal) {
     FakeDisk disk;
     disk.media = Media(FileSystemClass::kInPlace, MediaKind::kFlash, true);
     disk.total = uint64_t{256} << 30;
-    std::atomic<bool> stop{false};
-    disk.on_trim = [&] { stop = disk.trims.size() == 3; };
+    StopFlag stop;
+    disk.on_trim = [&] {
+      if (disk.trims.size() == 3)
+        stop.Request();
+    };
     FakeVolume volume(disk);
     FreeSpaceOptions options;
-    options.stop = &stop;
+    options.StopRequested = &stop;
     Recorder recorder;
     const FreeSpaceResult result = CleanFreeSpace(volume, options, &recorder);
     EXPECT_EQ(result.status, FreeSpaceStatus::kStopped);
