@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "posix_support.h"
+
 #include "registry.h"
 #include "registry_format.h"
 
@@ -35,6 +37,7 @@ namespace kv::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using posix::RetryAfterSignal;
 using regfile::Document;
 using regfile::Value;
 
@@ -77,10 +80,8 @@ FileState ReadFile(const fs::path& path, std::string* bytes) {
   bytes->clear();
   if (path.empty())
     return FileState::kMissing;
-  int fd;
-  do {
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  } while (fd < 0 && errno == EINTR);
+  const int fd =
+      RetryAfterSignal(-1, open, path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0)
     return (errno == ENOENT || errno == ENOTDIR) ? FileState::kMissing : FileState::kUnreadable;
   struct stat st;
@@ -92,9 +93,7 @@ FileState ReadFile(const fs::path& path, std::string* bytes) {
   }
   char buffer[8192];
   while (bytes->size() <= regfile::kMaxBytes) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR)
-      continue;
+    const ssize_t n = RetryAfterSignal(ssize_t{-1}, read, fd, buffer, sizeof buffer);
     if (n < 0) {
       close(fd);
       return FileState::kUnreadable;
@@ -124,9 +123,7 @@ bool MakeFolders(const fs::path& folder) {
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR)
-      continue;
+    const ssize_t n = RetryAfterSignal(ssize_t{-1}, write, fd, bytes.data(), bytes.size());
     if (n <= 0)
       return false;
     bytes.remove_prefix(static_cast<size_t>(n));
@@ -135,11 +132,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 bool SyncFd(int fd) {
-  int rc;
-  do {
-    rc = fsync(fd);
-  } while (rc != 0 && errno == EINTR);
-  return rc == 0;
+  return RetryAfterSignal(-1, fsync, fd) == 0;
 }
 
 // The file that `path` finally names: a symbolic link (settings kept with
@@ -233,11 +226,9 @@ struct Registry::State {
     // Never through a link: a link in the lock's place (dangling or not)
     // would have the save create or lock a file elsewhere. Only a regular
     // file serves; anything else refuses the save.
-    int fd;
-    do {
-      fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                S_IRUSR | S_IWUSR);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = RetryAfterSignal(
+        -1, open, path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+        S_IRUSR | S_IWUSR);
     if (fd < 0)
       return false;
     struct stat st;
@@ -247,12 +238,10 @@ struct Registry::State {
     }
     int waited = 0;
     for (;;) {
-      if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      if (RetryAfterSignal(-1, flock, fd, LOCK_EX | LOCK_NB) == 0) {
         locked = true;
         break;
       }
-      if (errno == EINTR)
-        continue;
       if (errno != EWOULDBLOCK)
         break;  // no locks on this file system
       if (waited >= kLockWaitMilliseconds) {
