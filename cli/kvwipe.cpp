@@ -46,6 +46,7 @@
 #include "last_action_log.h"
 #include "run_state.h"
 #include "system_info.h"
+#include "utf8.h"
 #include "wipe_fs.h"
 #include "wipe_run.h"
 
@@ -103,43 +104,6 @@ void AppendOctal(std::string& out, unsigned char byte) {
   out += static_cast<char>('0' + (byte & 7));
 }
 
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-size_t Utf8Length(std::string_view text, char32_t& code) {
-  const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  size_t length = 0;
-  char32_t min = 0;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-    min = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-    min = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-    min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (text.size() < length)
-    return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80)
-      return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-    return 0;
-  return length;
-}
-
 // Path text as a shell would read it back, in the manner of GNU coreutils'
 // shell-escape quoting: plain when every character is harmless, inside '...'
 // when it has blanks or shell characters, and inside $'...' with \n, \t and
@@ -159,7 +123,7 @@ std::string QuoteText(std::string_view text) {
   bool escaped = false;
   for (size_t i = 0; i < text.size();) {
     char32_t code = 0;
-    const size_t length = Utf8Length(text.substr(i), code);
+    const size_t length = kv::platform::Utf8Sequence(text.substr(i), code);
     if (length == 0 || code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
       escaped = true;
       break;
@@ -187,7 +151,7 @@ std::string QuoteText(std::string_view text) {
   out = "$'";
   for (size_t i = 0; i < text.size();) {
     char32_t code = 0;
-    const size_t length = Utf8Length(text.substr(i), code);
+    const size_t length = kv::platform::Utf8Sequence(text.substr(i), code);
     if (length == 0) {
       AppendOctal(out, static_cast<unsigned char>(text[i]));
       ++i;

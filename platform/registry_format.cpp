@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "utf8.h"
+
 namespace kv::platform::regfile {
 namespace {
 
@@ -279,35 +281,16 @@ bool SameName(std::string_view a, std::string_view b) {
 // UTF-8 text as UTF-16LE bytes plus the terminating zero. A byte that is not
 // part of valid UTF-8 becomes U+FFFD; a zero byte stays a zero unit.
 std::string TextData(std::string_view text) {
-  static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
   std::string out;
   out.reserve(text.size() * 2 + 2);
   size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    uint32_t code = 0xFFFD;
-    size_t length = 1;
-    if (lead < 0x80) {
-      code = lead;
-    } else {
-      const size_t more = (lead >= 0xC2 && lead <= 0xDF)   ? 1
-                          : (lead >= 0xE0 && lead <= 0xEF) ? 2
-                          : (lead >= 0xF0 && lead <= 0xF4) ? 3
-                                                           : 0;
-      if (more > 0 && i + more < text.size()) {
-        uint32_t value = lead & (0x3Fu >> more);
-        bool valid = true;
-        for (size_t k = 1; k <= more; ++k) {
-          const auto next = static_cast<unsigned char>(text[i + k]);
-          valid = valid && (next & 0xC0) == 0x80;
-          value = (value << 6) | (next & 0x3Fu);
-        }
-        if (valid && value >= kSmallest[more] && value <= 0x10FFFF &&
-            !(value >= 0xD800 && value <= 0xDFFF)) {
-          code = value;
-          length = more + 1;
-        }
-      }
+    char32_t decoded = 0;
+    size_t length = Utf8Sequence(text.substr(i), decoded);
+    uint32_t code = decoded;
+    if (length == 0) {
+      code = 0xFFFD;
+      length = 1;
     }
     if (code >= 0x10000) {
       AppendUtf16(out, 0xD800 + ((code - 0x10000) >> 10));
