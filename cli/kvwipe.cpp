@@ -560,18 +560,20 @@ int Run(const std::vector<fs::path>& args) {
   std::vector<bool> walk(items.size(), false);
   bool refused = false;
   for (size_t i = 0; i < items.size(); ++i) {
+    std::error_code ec;
+    walk[i] = fs::is_directory(fs::symlink_status(items[i], ec));
+    // The root and the home folder are named as such however they are
+    // spelt, "home/sub/.." included: that reason says the most.
+    if (walk[i] && preserve_root) {
+      if (const char* why = Protected(items[i])) {
+        host.Report(items[i], "refused", std::string(why) + " (--no-preserve-root allows it)");
+        refused = true;
+        continue;
+      }
+    }
     // As rm does: "x/.." or "." would wipe a folder the user did not name.
     if (EndsInDots(items[i])) {
       host.Report(items[i], "refused", "a path that ends in . or .. is not taken");
-      refused = true;
-      continue;
-    }
-    std::error_code ec;
-    walk[i] = fs::is_directory(fs::symlink_status(items[i], ec));
-    if (!walk[i] || !preserve_root)
-      continue;
-    if (const char* why = Protected(items[i])) {
-      host.Report(items[i], "refused", std::string(why) + " (--no-preserve-root allows it)");
       refused = true;
     }
   }
