@@ -249,8 +249,9 @@ class ConsoleHost : public kv::RunObserver {
 
   bool failed() const { return failed_; }
   void MarkFailed() { failed_ = true; }
-  const fs::path& left_in_place() const { return left_in_place_; }
-  bool stopped_in_file() const { return stopped_in_file_; }
+  // How many files a stop left in place: the first entries the run gives
+  // back as not reached.
+  size_t left_in_place() const { return left_in_place_; }
 
   void RunStarted(size_t count) override { total_ = count; }
   void FileStarted(const fs::path&, size_t index) override {
@@ -267,8 +268,7 @@ class ConsoleHost : public kv::RunObserver {
 
   void FileDone(const fs::path& path, size_t index, const kv::WipeOutcome& outcome) override {
     if (outcome.stopped) {
-      left_in_place_ = path;
-      stopped_in_file_ = true;
+      ++left_in_place_;
       return;
     }
     if (outcome.code > kv::kWipeOk) {
@@ -327,12 +327,11 @@ class ConsoleHost : public kv::RunObserver {
   bool verbose_;
   bool drawn_ = false;
   bool failed_ = false;
-  bool stopped_in_file_ = false;
   size_t total_ = 0;
   size_t index_ = 0;
   int file_bar_ = 0;
   std::vector<bool> risky_;
-  fs::path left_in_place_;
+  size_t left_in_place_ = 0;
   std::chrono::steady_clock::time_point last_{};
 };
 
@@ -637,21 +636,20 @@ int Run(const std::vector<fs::path>& args) {
   }
 
   // After the run the list holds the failed entries (already reported),
-  // then, after a stop, the file that was in progress and those not reached,
-  // with fresh marks.
-  bool first = true;
+  // then, after a stop, the files left in place and those not reached, with
+  // fresh marks.
+  size_t given_back = 0;
   bool unreached = false;
   for (const kv::FileEntry& entry : files.entries) {
     folders.KeepAround(entry.path);
     if (entry.mark == kv::EntryMark::emFailed)
       continue;
-    if (first && host.stopped_in_file() && entry.path == host.left_in_place()) {
+    if (given_back++ < host.left_in_place()) {
       host.Report(entry.path, "interrupted",
                   "left in place, partly overwritten, neither cut nor deleted");
     } else {
       host.Report(entry.path, "interrupted", "not reached");
     }
-    first = false;
     unreached = true;
   }
   // A stop ends the work: nothing more is removed.

@@ -2,30 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <deque>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "flusher.h"
 #include "wipe_fs.h"
 
 namespace kv {
 namespace {
-
-constexpr uint64_t kChunk = 20;
-
-// The write requests of a pass: the first is one chunk, each later one twice
-// the one before, up to the platform's largest request. Small files therefore
-// see the bar move chunk by chunk, large ones are written at device speed.
-class RequestSizes {
- public:
-  uint64_t Next() {
-    const uint64_t size = next_;
-    next_ = std::min<uint64_t>(next_ * 2, platform::kMaxWriteRequest);
-    return size;
-  }
-
- private:
-  uint64_t next_ = kChunk;
-};
 
 // Where a wipe reports its progress, and the flag it tests for a stop.
 class Reporter {
@@ -64,14 +50,10 @@ struct PassResult {
 // overwritten before the entry fails.
 constexpr int kGrowthRounds = 4;
 
-// Writes zeros over [from, to) of `file`, skipping holes, and, when `pad_to`
-// lies past `to`, on up to `pad_to` after the last data that reaches `to`.
-// `sizes` carries the growing request size from call to call. Returns the
-// end of what was written (at least `to`) in `reached`.
-PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, uint64_t pad_to,
-                      int64_t length, RequestSizes& sizes, const Reporter& report,
-                      uint64_t& reached) {
-  reached = to;
+// Writes zeros over the allocated data of [from, to) of `file`, skipping
+// holes, in requests of at most platform::kMaxWriteRequest, never past `to`.
+PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, int64_t length,
+                      const Reporter& report) {
   uint64_t offset = from;
   while (offset < to) {
     uint64_t start = 0, end = 0;
@@ -82,77 +64,19 @@ PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, ui
       report.Progress(FileBarPosition(to, length));
       break;
     }
-    if (end >= to && pad_to > to)
-      end = pad_to;  // the last chunk's padding past the old end
     for (offset = start; offset < end;) {
-      const uint64_t count = std::min(sizes.Next(), end - offset);
+      const uint64_t count = std::min<uint64_t>(platform::kMaxWriteRequest, end - offset);
       size_t written = 0;
       std::error_code ec = file.WriteZerosAt(offset, static_cast<size_t>(count), written);
-      // Bytes past the old end are only padding: failing to write them (a
-      // full disk) leaves no old data behind.
-      if (written < count && offset + written < to)
+      if (written < count)
         return {ec ? ec : std::make_error_code(std::errc::io_error)};
       offset += count;
-      reached = std::max(reached, offset);
       report.Progress(FileBarPosition(offset, length));
       if (report.StopRequested())
         return {{}, true};
     }
   }
   return {};
-}
-
-// One overwrite pass: opens the file, writes zeros over its allocated data
-// and flushes them to the device. The last pass then checks whether the file
-// grew meanwhile and overwrites the new tail as well.
-PassResult OverwritePass(const platform::EntryRef& entry, const platform::NodeInfo& node,
-                         int64_t length, bool last, const Reporter& report) {
-  std::unique_ptr<platform::WipeHandle> file;
-  if (std::error_code ec = entry.OpenFile(node, file))
-    return {ec};
-
-  const uint64_t covered = static_cast<uint64_t>(std::max<int64_t>(length, 0));
-  // Whole chunks up to the first multiple of 20 at or past the length, and
-  // always at least one for an empty file.
-  const uint64_t padded = std::max<uint64_t>(kChunk, (covered + kChunk - 1) / kChunk * kChunk);
-  RequestSizes sizes;
-  uint64_t known = covered;
-  PassResult result;
-  if (covered == 0) {
-    size_t written = 0;
-    (void)file->WriteZerosAt(0, static_cast<size_t>(kChunk), written);
-    known = written;
-    report.Progress(100);
-    if (report.StopRequested())
-      return {{}, true};
-  } else {
-    result = WriteRange(*file, 0, covered, padded, length, sizes, report, known);
-    if (result.error || result.stopped)
-      return result;
-  }
-
-  for (int round = 0;; ++round) {
-    if (std::error_code ec = file->Flush(report.Between()))
-      return {ec};
-    if (report.StopRequested())
-      return {{}, true};
-    if (!last)
-      return {};
-    int64_t now = 0;
-    if (std::error_code ec = file->CurrentLength(now))
-      return {ec};
-    if (static_cast<uint64_t>(now) <= known)
-      return {};
-    if (round + 1 >= kGrowthRounds)
-      return {platform::WipeErrc::kKeptGrowing};
-    // Data appended by another process while the pass ran.
-    uint64_t reached = 0;
-    result =
-        WriteRange(*file, known, static_cast<uint64_t>(now), 0, length, sizes, report, reached);
-    if (result.error || result.stopped)
-      return result;
-    known = static_cast<uint64_t>(now);
-  }
 }
 
 }  // namespace
@@ -188,165 +112,476 @@ int FileBarPosition(uint64_t offset, int64_t length) {
   return static_cast<int>(std::min(percent, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-namespace {
-
-WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity* listed,
-                 int16_t passes, const StopFlag& stop, FileObserver* observer,
-                 std::span<const platform::FileIdentity> in_use) {
-  Reporter report(observer, stop);
-  WipeOutcome out;
-  const auto fail = [&out](WipeResult code, WipeStep step, std::error_code reason) {
-    out.code = code;
-    out.step = step;
-    out.reason = reason;
-  };
-  const bool overwrite = passes > 0;
-  // An entry refused before anything was written fails at the step that
-  // would have destroyed it: the overwrite, or the deletion without one.
-  const WipeResult refused = overwrite ? kPassFailed : kDeleteFailed;
-
+// One entry in hand, from the moment it is handed in until it is told.
+struct Item {
+  size_t index = 0;
+  WipeOutcome outcome;
+  bool settled = false;   // nothing more is done with it; it waits to be told
+  bool in_batch = false;  // its last pass is written; it waits for the batch's flush
   std::unique_ptr<platform::EntryRef> entry;
-  if (std::error_code ec = platform::EntryRef::Open(path, entry)) {
-    report.Progress(100);
-    fail(kDeleteFailed, WipeStep::kFolder, ec);
-    return out;
-  }
   platform::NodeInfo node;
-  if (std::error_code ec = entry->Inspect(node)) {
-    report.Progress(100);
-    fail(refused, WipeStep::kInspect, ec);
-    return out;
-  }
+  std::unique_ptr<platform::WipeHandle> file;
+  int64_t length = 0;  // at the open
+  uint64_t known = 0;  // every byte below this was overwritten by the last pass
+  std::error_code flush_error;
 
-  if (node.kind == platform::NodeKind::kMissing) {
-    // Nothing to destroy, and nothing is created.
-    report.Progress(100);
-    fail(overwrite ? kPassFailed : kLengthFailed,
-         overwrite ? WipeStep::kOverwrite : WipeStep::kLength,
-         std::make_error_code(std::errc::no_such_file_or_directory));
-    return out;
+  void Fail(WipeResult code, WipeStep step, std::error_code reason) {
+    outcome.code = code;
+    outcome.step = step;
+    outcome.reason = reason;
   }
+  // Left in place as a stop leaves it.
+  void Stop() {
+    outcome.stopped = true;
+    Fail(kPassFailed, WipeStep::kOverwrite, platform::WipeErrc::kStopped);
+    Settle();
+  }
+  void Settle() {
+    settled = true;
+    in_batch = false;
+    file.reset();
+  }
+};
 
-  // Whatever the name leads to now must be what was listed. A mount point,
-  // or a name that may be one, is named as such first: what sits there is
-  // not the name's own file, and its identity is not the listed one.
-  {
-    std::error_code refusal;
-    if (node.mount_root)
-      refusal = platform::WipeErrc::kMountPoint;
-    else if (node.mount_unknown)
-      refusal = platform::WipeErrc::kMountUnknown;
-    else if (listed != nullptr && !platform::IsIdentified(node, *listed))
-      refusal = platform::WipeErrc::kReplaced;
-    if (refusal) {
-      report.Progress(100);
-      fail(node.kind == platform::NodeKind::kRegular ? refused : kDeleteFailed, WipeStep::kInspect,
-           refusal);
-      return out;
+struct Shredder::State {
+  State(int16_t passes, const StopFlag& stop, FileObserver* observer,
+        std::span<const platform::FileIdentity> in_use, WipeDoneFn done, BatchLimits limits)
+      : passes(passes),
+        report(observer, stop),
+        in_use(in_use),
+        done(std::move(done)),
+        limits(limits) {}
+
+  const int16_t passes;
+  Reporter report;
+  std::span<const platform::FileIdentity> in_use;
+  WipeDoneFn done;
+  BatchLimits limits;
+  platform::FolderCache folders;
+  platform::MappedFiles mapped;
+  Flusher flusher;
+  // Every entry not told yet, in the order handed in; the batch is those
+  // of them not settled.
+  std::deque<Item> items;
+  size_t batch_files = 0;
+  uint64_t batch_bytes = 0;
+
+  bool overwrite() const { return passes > 0; }
+
+  // Tells every settled entry at the front, in order.
+  void Tell() {
+    while (!items.empty() && items.front().settled) {
+      Item item = std::move(items.front());
+      items.pop_front();
+      item.file.reset();
+      item.entry.reset();
+      if (done)
+        done(item.index, item.outcome);
     }
   }
 
-  switch (node.kind) {
-    case platform::NodeKind::kFolder:
+  // Every file of the batch stays where it is, stopped.
+  void LeaveBatch() {
+    for (Item& item : items) {
+      if (item.in_batch)
+        item.Stop();
+    }
+    batch_files = 0;
+    batch_bytes = 0;
+  }
+
+  // Brings every byte written through `item`'s handle to the device, on the
+  // flusher, with the windows kept alive.
+  std::error_code FlushOne(Item& item) {
+    if (std::error_code ec = item.file->FinishWriteBack(report.Between()))
+      return ec;
+    platform::WipeHandle* file = item.file.get();
+    return flusher.Run([file] { return file->Sync(); }, report.Between());
+  }
+
+  // The entry's folder, what its name is now, and whether it may be
+  // written: true when it goes on to be overwritten or cut as a regular
+  // file, false when it is settled already (refused, failed, or a link
+  // whose name went).
+  bool OpenAndCheck(Item& item, const std::filesystem::path& path,
+                    const platform::FileIdentity* listed) {
+    // An entry refused before anything was written fails at the step that
+    // would have destroyed it: the overwrite, or the deletion without one.
+    const WipeResult refused = overwrite() ? kPassFailed : kDeleteFailed;
+    const auto settle = [&](WipeResult code, WipeStep step, std::error_code reason) {
       report.Progress(100);
-      fail(kDeleteFailed, WipeStep::kInspect, platform::WipeErrc::kNotAFile);
-      return out;
-    case platform::NodeKind::kDevice:
-      // Not a file: neither opened nor removed.
-      report.Progress(100);
-      fail(refused, WipeStep::kInspect, platform::WipeErrc::kDevice);
-      return out;
-    case platform::NodeKind::kLink:
-    case platform::NodeKind::kOther:
-      // A link, FIFO or socket: its content is not the listed file's, or not
-      // a file at all. Only the name goes.
-      report.Progress(100);
-      if (std::error_code ec = entry->Remove(node)) {
-        fail(kDeleteFailed, WipeStep::kDelete, ec);
-      } else {
-        out.deleted = true;
+      item.Fail(code, step, reason);
+      item.settled = true;
+      return false;
+    };
+
+    if (std::error_code ec = platform::EntryRef::Open(path, item.entry, &folders))
+      return settle(kDeleteFailed, WipeStep::kFolder, ec);
+    platform::NodeInfo& node = item.node;
+    if (std::error_code ec = item.entry->Inspect(node))
+      return settle(refused, WipeStep::kInspect, ec);
+
+    if (node.kind == platform::NodeKind::kMissing) {
+      // Nothing to destroy, and nothing is created.
+      return settle(overwrite() ? kPassFailed : kLengthFailed,
+                    overwrite() ? WipeStep::kOverwrite : WipeStep::kLength,
+                    std::make_error_code(std::errc::no_such_file_or_directory));
+    }
+
+    // Whatever the name leads to now must be what was listed. A mount point,
+    // or a name that may be one, is named as such first: what sits there is
+    // not the name's own file, and its identity is not the listed one.
+    {
+      std::error_code refusal;
+      if (node.mount_root)
+        refusal = platform::WipeErrc::kMountPoint;
+      else if (node.mount_unknown)
+        refusal = platform::WipeErrc::kMountUnknown;
+      else if (listed != nullptr && !platform::IsIdentified(node, *listed))
+        refusal = platform::WipeErrc::kReplaced;
+      if (refusal) {
+        return settle(node.kind == platform::NodeKind::kRegular ? refused : kDeleteFailed,
+                      WipeStep::kInspect, refusal);
       }
-      return out;
-    case platform::NodeKind::kMissing:  // answered above
-    case platform::NodeKind::kUnknown:
-    case platform::NodeKind::kRegular:
-      break;
-  }
-
-  // Content that is not the listed file's alone, or not data on a disk.
-  std::error_code refusal;
-  if (node.pseudo_fs)
-    refusal = platform::WipeErrc::kPseudoFile;
-  else if (node.fs_unknown)
-    refusal = platform::WipeErrc::kFileSystemUnknown;
-  else if (node.links > 1)
-    refusal = platform::WipeErrc::kHardLinked;
-  else if (std::find(in_use.begin(), in_use.end(), platform::IdentityOf(node)) != in_use.end() ||
-           entry->MappedByThisProgram(node))
-    refusal = platform::WipeErrc::kInUseByProgram;
-  if (refusal) {
-    report.Progress(100);
-    fail(refused, WipeStep::kInspect, refusal);
-    return out;
-  }
-
-  // A stop that is already set when an overwrite would begin: nothing is
-  // changed, not even the file's mode.
-  if (overwrite && report.StopRequested()) {
-    out.stopped = true;
-    fail(kPassFailed, WipeStep::kOverwrite, platform::WipeErrc::kStopped);
-    return out;
-  }
-
-  if (std::error_code ec = entry->MakeWritable(node))
-    fail(kAttributesFailed, WipeStep::kAttributes, ec);
-
-  int64_t length = 0;
-  {
-    std::unique_ptr<platform::WipeHandle> file;
-    if (std::error_code ec = entry->OpenFile(node, file)) {
-      fail(kLengthFailed, WipeStep::kLength, ec);
-    } else {
-      length = std::max<int64_t>(file->Length(), 0);
     }
+
+    switch (node.kind) {
+      case platform::NodeKind::kFolder:
+        return settle(kDeleteFailed, WipeStep::kInspect, platform::WipeErrc::kNotAFile);
+      case platform::NodeKind::kDevice:
+        // Not a file: neither opened nor removed.
+        return settle(refused, WipeStep::kInspect, platform::WipeErrc::kDevice);
+      case platform::NodeKind::kLink:
+      case platform::NodeKind::kOther:
+        // A link, FIFO or socket: its content is not the listed file's, or
+        // not a file at all. Only the name goes.
+        report.Progress(100);
+        if (std::error_code ec = item.entry->Remove(node))
+          item.Fail(kDeleteFailed, WipeStep::kDelete, ec);
+        else
+          item.outcome.deleted = true;
+        item.settled = true;
+        return false;
+      case platform::NodeKind::kMissing:  // answered above
+      case platform::NodeKind::kUnknown:
+      case platform::NodeKind::kRegular:
+        break;
+    }
+
+    // Content that is not the listed file's alone, or not data on a disk.
+    std::error_code refusal;
+    if (node.pseudo_fs)
+      refusal = platform::WipeErrc::kPseudoFile;
+    else if (node.fs_unknown)
+      refusal = platform::WipeErrc::kFileSystemUnknown;
+    else if (node.links > 1)
+      refusal = platform::WipeErrc::kHardLinked;
+    else if (std::find(in_use.begin(), in_use.end(), platform::IdentityOf(node)) != in_use.end() ||
+             mapped.Contains(node))
+      refusal = platform::WipeErrc::kInUseByProgram;
+    if (refusal)
+      return settle(refused, WipeStep::kInspect, refusal);
+    return true;
   }
 
-  report.Progress(100);
+  // Every pass over the open file, each but the last brought to the device
+  // before the next begins; the last waits for its batch's flush.
+  PassResult OverwritePasses(Item& item) {
+    const uint64_t length = static_cast<uint64_t>(item.length);
+    PassResult failed;
+    for (int pass = 1; pass <= passes; ++pass) {
+      report.SetPass(pass);
+      PassResult result = WriteRange(*item.file, 0, length, item.length, report);
+      if (result.stopped)
+        return result;
+      if (!result.error && pass < passes) {
+        result.error = FlushOne(item);
+        if (!result.error && report.StopRequested())
+          return {{}, true};
+      }
+      // A failed pass does not end the others: as much as can be is
+      // overwritten, and the file is left in place all the same.
+      if (result.error && !failed.error)
+        failed = result;
+    }
+    item.known = length;
+    return failed;
+  }
 
-  bool overwritten = true;
-  for (int pass = 0; pass < passes; ++pass) {
-    report.SetPass(pass + 1);
-    const PassResult result = OverwritePass(*entry, node, length, pass + 1 == passes, report);
+  // Makes every file of the batch durable: the write-back each started is
+  // waited for here, then the flushes run on the flusher, one per file
+  // system where one covers every file on it, one per file otherwise.
+  // False when a stop came meanwhile.
+  bool MakeDurable() {
+    std::vector<Item*> batch;
+    for (Item& item : items) {
+      if (item.in_batch)
+        batch.push_back(&item);
+    }
+    if (report.StopRequested())
+      return false;
+    for (Item* item : batch)
+      item->flush_error = item->file->FinishWriteBack(report.Between());
+    const auto job = [&batch]() -> std::error_code {
+      // Each file system's flush goes through the handle opened first, which
+      // was opened before any file of the batch was written, so that a
+      // failure to write back any of them is reported to it.
+      std::vector<std::pair<uint64_t, Item*>> file_systems;
+      std::vector<std::pair<Item*, Item*>> covered;  // (item, the one flushed for it)
+      for (Item* item : batch) {
+        uint64_t key = 0;
+        if (!item->file->SyncsWithFileSystem(key)) {
+          const std::error_code ec = item->file->Sync();
+          if (!item->flush_error)
+            item->flush_error = ec;
+          continue;
+        }
+        auto found = std::find_if(file_systems.begin(), file_systems.end(),
+                                  [key](const auto& fs) { return fs.first == key; });
+        if (found == file_systems.end()) {
+          file_systems.emplace_back(key, item);
+          found = file_systems.end() - 1;
+        }
+        covered.emplace_back(item, found->second);
+      }
+      std::vector<std::pair<Item*, std::error_code>> results;
+      for (const auto& [key, first] : file_systems)
+        results.emplace_back(first, first->file->SyncFileSystem());
+      for (const auto& [item, first] : covered) {
+        for (const auto& [flushed, ec] : results) {
+          if (flushed == first && ec && !item->flush_error)
+            item->flush_error = ec;
+        }
+      }
+      return {};
+    };
+    (void)flusher.Run(job, report.Between());
+    return !report.StopRequested();
+  }
+
+  // The new tail of a file that grew during its last pass is overwritten
+  // and flushed too, for a few rounds; then the file is cut and deleted.
+  void CutAndDelete(Item& item) {
+    report.SetPass(passes);
+    for (int round = 0;; ++round) {
+      int64_t now = 0;
+      if (std::error_code ec = item.file->CurrentLength(now)) {
+        item.Fail(kPassFailed, WipeStep::kOverwrite, ec);
+        item.Settle();
+        return;
+      }
+      if (static_cast<uint64_t>(now) <= item.known)
+        break;
+      if (round >= kGrowthRounds) {
+        item.Fail(kPassFailed, WipeStep::kOverwrite, platform::WipeErrc::kKeptGrowing);
+        item.Settle();
+        return;
+      }
+      // Data appended by another process while the pass ran.
+      PassResult result =
+          WriteRange(*item.file, item.known, static_cast<uint64_t>(now), item.length, report);
+      if (!result.error && !result.stopped)
+        result.error = FlushOne(item);
+      if (result.stopped || (!result.error && report.StopRequested())) {
+        item.Stop();
+        return;
+      }
+      if (result.error) {
+        item.Fail(kPassFailed, WipeStep::kOverwrite, result.error);
+        item.Settle();
+        return;
+      }
+      item.known = static_cast<uint64_t>(now);
+    }
+    Cut(item);
+    Delete(item);
+  }
+
+  void Cut(Item& item) {
+    std::error_code ec;
+    if (!item.file)
+      ec = item.entry->OpenFile(item.node, item.file);
+    if (!ec)
+      ec = item.file->CutToZero(report.Between());
+    if (ec)
+      item.Fail(kTruncateFailed, WipeStep::kTruncate, ec);
+    item.file.reset();
+  }
+
+  void Delete(Item& item) {
+    if (std::error_code ec = item.entry->Remove(item.node))
+      item.Fail(kDeleteFailed, WipeStep::kDelete, ec);
+    else
+      item.outcome.deleted = true;
+    item.Settle();
+  }
+
+  // The batch: durable first, then every file cut and deleted.
+  bool FinishBatch() {
+    bool durable = true;
+    if (batch_files > 0) {
+      bool broke = false;
+      try {
+        durable = MakeDurable();
+      } catch (...) {
+        broke = true;
+      }
+      for (Item& item : items) {
+        if (!item.in_batch)
+          continue;
+        if (broke) {
+          // Whether the batch reached the device is not known: it stays.
+          item.Fail(kPassFailed, WipeStep::kNone, platform::WipeErrc::kInternal);
+          item.Settle();
+        } else if (!durable) {
+          item.Stop();
+        } else if (item.flush_error) {
+          // Not on the device: the file stays, at its length.
+          item.Fail(kPassFailed, WipeStep::kOverwrite, item.flush_error);
+          item.Settle();
+        } else {
+          // Every pass over the file has reached the device here; nothing
+          // of it has been cut yet.
+          try {
+            CutAndDelete(item);
+          } catch (...) {
+            item.Fail(kPassFailed, WipeStep::kNone, platform::WipeErrc::kInternal);
+          }
+          item.Settle();
+        }
+      }
+    }
+    batch_files = 0;
+    batch_bytes = 0;
+    Tell();
+    return durable;
+  }
+
+  // One entry, handed in; false when a stop came.
+  bool Wipe(Item& item, const std::filesystem::path& path, const platform::FileIdentity* listed) {
+    if (!OpenAndCheck(item, path, listed))
+      return true;
+
+    // A stop that is already set when an overwrite would begin: nothing is
+    // changed, not even the file's mode.
+    if (overwrite() && report.StopRequested()) {
+      item.Stop();
+      return false;
+    }
+
+    if (std::error_code ec = item.entry->MakeWritable(item.node))
+      item.Fail(kAttributesFailed, WipeStep::kAttributes, ec);
+
+    if (std::error_code ec = item.entry->OpenFile(item.node, item.file)) {
+      item.Fail(kLengthFailed, WipeStep::kLength, ec);
+      if (overwrite()) {
+        item.Fail(kPassFailed, WipeStep::kOverwrite, ec);
+        item.Settle();
+        return true;
+      }
+    } else {
+      item.length = std::max<int64_t>(item.file->Length(), 0);
+    }
+    report.Progress(100);
+
+    if (!overwrite()) {
+      Cut(item);
+      Delete(item);
+      return true;
+    }
+
+    // The batch in hand is finished first when this file would take it past
+    // its bytes: a long write keeps no finished file waiting.
+    const uint64_t bytes = static_cast<uint64_t>(item.length);
+    if (batch_files > 0 && batch_bytes + bytes > limits.bytes) {
+      if (!FinishBatch()) {
+        item.Stop();  // not written to yet
+        return false;
+      }
+    }
+
+    // The file is open and checked, and nothing has been written to it yet.
+    const PassResult result = OverwritePasses(item);
     if (result.stopped) {
-      // Writing stops at once; the file stays for the user to wipe again.
-      out.stopped = true;
-      fail(kPassFailed, WipeStep::kOverwrite, platform::WipeErrc::kStopped);
-      return out;
+      item.Stop();
+      LeaveBatch();
+      return false;
     }
     if (result.error) {
-      overwritten = false;
-      fail(kPassFailed, WipeStep::kOverwrite, result.error);
+      // A file whose overwrite did not complete is never cut or deleted:
+      // its data would stay on the disk while the user believed it
+      // destroyed.
+      item.Fail(kPassFailed, WipeStep::kOverwrite, result.error);
+      item.Settle();
+      return true;
     }
+    item.in_batch = true;
+    ++batch_files;
+    batch_bytes += bytes;
+    return true;
   }
-  // A file whose overwrite did not complete is never cut or deleted: its
-  // data would stay on the disk while the user believed it destroyed.
-  if (!overwritten)
-    return out;
+};
 
-  {
-    std::unique_ptr<platform::WipeHandle> file;
-    std::error_code ec = entry->OpenFile(node, file);
-    if (!ec)
-      ec = file->CutToZero(report.Between());
-    if (ec)
-      fail(kTruncateFailed, WipeStep::kTruncate, ec);
+Shredder::Shredder(int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
+                   std::span<const platform::FileIdentity> in_use, WipeDoneFn done,
+                   BatchLimits limits)
+    : state_(std::make_unique<State>(passes, StopRequested, observer, in_use, std::move(done),
+                                     limits)) {}
+
+Shredder::~Shredder() = default;
+
+bool Shredder::Wipe(size_t index, const std::filesystem::path& path,
+                    const platform::FileIdentity* listed) {
+  State& s = *state_;
+  s.items.emplace_back();
+  Item& item = s.items.back();
+  item.index = index;
+  s.report.SetPass(0);
+  bool go = true;
+  try {
+    go = s.Wipe(item, path, listed);
+  } catch (...) {
+    // Whatever was written stays; nothing is cut.
+    item.Fail(kPassFailed, WipeStep::kNone, platform::WipeErrc::kInternal);
+    item.Settle();
   }
-  if (std::error_code ec = entry->Remove(node)) {
-    fail(kDeleteFailed, WipeStep::kDelete, ec);
-  } else {
-    out.deleted = true;
+  if (!go) {
+    s.LeaveBatch();
+    s.Tell();
+    return false;
   }
-  return out;
+  if (s.batch_files >= s.limits.files || s.batch_bytes >= s.limits.bytes)
+    return s.FinishBatch();
+  s.Tell();
+  return true;
+}
+
+bool Shredder::Finish() {
+  return state_->FinishBatch();
+}
+
+void Shredder::Abandon() {
+  state_->LeaveBatch();
+  state_->Tell();
+}
+
+namespace {
+
+WipeOutcome WipeOne(const std::filesystem::path& path, const platform::FileIdentity* listed,
+                    int16_t passes, const StopFlag& stop, FileObserver* observer,
+                    std::span<const platform::FileIdentity> in_use) {
+  WipeOutcome outcome;
+  try {
+    Shredder shredder(passes, stop, observer, in_use,
+                      [&outcome](size_t, const WipeOutcome& told) { outcome = told; });
+    if (shredder.Wipe(0, path, listed))
+      shredder.Finish();
+  } catch (...) {
+    outcome = WipeOutcome{};
+    outcome.code = kPassFailed;
+    outcome.reason = platform::WipeErrc::kInternal;
+  }
+  return outcome;
 }
 
 }  // namespace
@@ -354,17 +589,17 @@ WipeOutcome Wipe(const std::filesystem::path& path, const platform::FileIdentity
 WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
                        int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
                        std::span<const platform::FileIdentity> in_use) {
-  return Wipe(path, &listed, passes, StopRequested, observer, in_use);
+  return WipeOne(path, &listed, passes, StopRequested, observer, in_use);
 }
 
 WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
                        const StopFlag& StopRequested, FileObserver* observer) {
-  return Wipe(path, nullptr, passes, StopRequested, observer, {});
+  return WipeOne(path, nullptr, passes, StopRequested, observer, {});
 }
 
 WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, FileObserver* observer) {
   const StopFlag never;
-  return Wipe(path, nullptr, passes, never, observer, {});
+  return WipeOne(path, nullptr, passes, never, observer, {});
 }
 
 WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, FileObserver* observer) {

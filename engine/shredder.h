@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <span>
 #include <system_error>
 
@@ -31,8 +33,8 @@ class FileObserver {
  public:
   virtual ~FileObserver() = default;
   // After every write request: how far the file is, in per cent of its
-  // length (FileBarPosition; above 100 on the padding past a file's end), and
-  // the pass, from 1. With pass 0 and 100 per cent before anything is
+  // length (FileBarPosition; above 100 once a file grew), and the pass,
+  // from 1. With pass 0 and 100 per cent before anything is
   // written: once before the first pass, and for an entry that is refused or
   // has nothing to overwrite; no stop is tested then.
   virtual void FileProgress(int percent, int pass) = 0;
@@ -53,7 +55,7 @@ enum class WipeStep {
   kInspect,     // looking at what the name is
   kAttributes,  // making the file writable
   kLength,      // opening the file to read its length
-  kOverwrite,   // an overwrite pass, its flush, or the overwrite of a grown tail
+  kOverwrite,   // an overwrite pass, its flush (or its batch's), or a grown tail
   kTruncate,    // cutting the file to zero length
   kDelete,      // removing the name
 };
@@ -66,7 +68,8 @@ struct WipeOutcome {
   WipeResult code = kWipeOk;        // as WipeFile returns it
   WipeStep step = WipeStep::kNone;  // the step that failed last (kNone on success)
   std::error_code reason;           // the operating system's reason, or a refusal
-  // A stop ended the overwrite: the file was left in place, partly
+  // A stop ended the overwrite, or came before the file's batch reached the
+  // device: the file was left in place at its length, perhaps partly
   // overwritten, neither cut nor deleted. The run treats it as not reached.
   bool stopped = false;
   bool deleted = false;  // the name is gone from disk
@@ -75,16 +78,16 @@ struct WipeOutcome {
 // Destroys the file at `path`. The entry's folder is reached without
 // following a link in any component, and every step works relative to it.
 //   1. makes it writable by its owner (code 10 on failure);
-//   2. reads its length once (code 5 when it cannot be opened);
-//   3. overwrites its allocated data from byte 0 with zeros `passes` times
-//      (none when passes <= 0); holes of a sparse file are skipped and count
-//      as done on the bar; the last range is written in whole 20-byte chunks
-//      up to the first multiple of 20 at or past the length, and an empty
-//      file gets one chunk; each pass is flushed to the device. When the file
-//      grew meanwhile, the new tail is overwritten too, for a few rounds.
-//      A pass that cannot open the file or whose write or flush fails gives
-//      code 15 and LEAVES THE FILE IN PLACE: a file is cut and deleted only
-//      after every pass asked for has reached the device;
+//   2. opens it and reads its length once (code 5 when it cannot be opened);
+//   3. overwrites its allocated data from byte 0 to its length with zeros
+//      `passes` times (none when passes <= 0), never a byte past its end;
+//      holes of a sparse file are skipped and count as done on the bar; each
+//      pass reaches the device before the next begins, and the last one
+//      before the cut. When the file grew meanwhile, the new tail is
+//      overwritten too, for a few rounds. A pass whose write or flush fails
+//      gives code 15 and LEAVES THE FILE IN PLACE, at its length: a file is
+//      cut and deleted only after every pass asked for has reached the
+//      device;
 //   4. cuts it to zero length (code 20); a large file is cut in steps, with
 //      messages processed after each;
 //   5. deletes the name (code 25).
@@ -127,6 +130,59 @@ WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
 // stops a wipe.
 WipeResult WipeFile(const std::filesystem::path& path, int16_t passes,
                     FileObserver* observer = nullptr);
+
+// How much one batch holds: the files whose last pass is written and that
+// wait for one flush of them all before any of them is cut.
+struct BatchLimits {
+  size_t files = 256;
+  uint64_t bytes = uint64_t{64} << 20;  // written by their last passes
+};
+
+// Told what became of each entry handed to a Shredder, once it is settled,
+// in the order the entries were handed in.
+using WipeDoneFn = std::function<void(size_t index, const WipeOutcome& outcome)>;
+
+// Destroys a run's entries as WipeFileEx does one, in batches: every file
+// of a batch is opened, checked and overwritten, then the batch is made
+// durable at once (one flush of the file system where that flush covers the
+// writes and reports their failures, otherwise each file's own flush, on one
+// flusher thread for the run), and only then is each file cut and deleted.
+// A file is therefore never cut before every pass over it has reached the
+// device. A stop, or a flush that fails, leaves every file of the unflushed
+// batch in place at its length: stopped, or failed at the overwrite with the
+// flush's reason. The entries of one folder share its handle and the
+// answers about its file system; the program's mapped files are read once.
+class Shredder {
+ public:
+  // As for WipeFileEx. `done` hears of every entry, in order.
+  Shredder(int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
+           std::span<const platform::FileIdentity> in_use, WipeDoneFn done,
+           BatchLimits limits = {});
+  // Leaves whatever is still in hand as Abandon does, without telling.
+  ~Shredder();
+  Shredder(const Shredder&) = delete;
+  Shredder& operator=(const Shredder&) = delete;
+
+  // Hands in the entry `index` at `path`, listed as `listed` (null: whatever
+  // the path names now). Entries that need no flush are settled at once, a
+  // file whose last pass was written joins the batch, and a full batch is
+  // finished. False when a stop came: every entry in hand, this one
+  // included, is then settled and told (a file being overwritten or waiting
+  // for the batch's flush as stopped).
+  bool Wipe(size_t index, const std::filesystem::path& path, const platform::FileIdentity* listed);
+
+  // Finishes the batch in hand and tells every entry in hand. False when a
+  // stop came during its flush: its files are then left in place, stopped.
+  bool Finish();
+
+  // Leaves every file of the batch in hand in place, stopped, and tells
+  // every entry in hand.
+  void Abandon();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace kv
 

@@ -30,39 +30,17 @@ void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
     in_use = log.FilesInUse();
   }
 
-  size_t stop_index = n;
   size_t failed = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (StopRequested.Requested()) {
-      stop_index = i;
-      break;
-    }
+  // The entries a stop left in place, in list order: each was handed to
+  // the shredder and goes back to the list as not reached.
+  std::vector<size_t> left;
+  const auto done = [&](size_t i, const WipeOutcome& outcome) {
     const FileEntry& entry = files.entries[i];
-    const std::filesystem::path& path = entry.path;
-    observer.FileStarted(path, i);
-    if (StopRequested.Requested()) {
-      // Stopped while the file was announced: it is not started.
-      stop_index = i;
-      break;
-    }
-    WipeOutcome outcome;
-    try {
-      outcome = WipeFileEx(path, entry.identity, passes, StopRequested, &observer, in_use);
-    } catch (...) {
-      outcome.code = kPassFailed;
-      outcome.step = WipeStep::kNone;
-      outcome.reason = platform::WipeErrc::kInternal;
-    }
     if (outcome.stopped) {
-      // The file was left as it was when the stop came: it goes back with
-      // the entries not reached.
-      observer.FileDone(path, i, outcome);
-      stop_index = i;
-      break;
-    }
-    // A file that was overwritten and whose name is gone is deleted, even
-    // when its cut failed on the way: listing it would claim it survived.
-    if (outcome.code > 0 && !outcome.deleted) {
+      left.push_back(i);
+    } else if (outcome.code > 0 && !outcome.deleted) {
+      // A file that was overwritten and whose name is gone is deleted, even
+      // when its cut failed on the way: listing it would claim it survived.
       // The entry keeps the identity it was listed with: a later run must
       // still find that file.
       FileEntry kept = entry;
@@ -71,14 +49,47 @@ void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
       AddEntry(results, std::move(kept));
       ++failed;
       if (save_log)
-        log.WriteLogPath(path);
+        log.WriteLogPath(entry.path);
     }
-    observer.FileDone(path, i, outcome);
+    observer.FileDone(entry.path, i, outcome);
+  };
+
+  // The first entry not handed to the shredder.
+  size_t next = 0;
+  {
+    Shredder shredder(passes, StopRequested, &observer, in_use, done);
+    bool stopped = false;
+    for (; next < n; ++next) {
+      if (StopRequested.Requested()) {
+        stopped = true;
+        break;
+      }
+      const FileEntry& entry = files.entries[next];
+      observer.FileStarted(entry.path, next);
+      if (StopRequested.Requested()) {
+        // Stopped while the file was announced: it is not started.
+        stopped = true;
+        break;
+      }
+      if (!shredder.Wipe(next, entry.path, &entry.identity)) {
+        ++next;
+        stopped = true;
+        break;
+      }
+    }
+    // A stop leaves the files waiting for their batch's flush in place.
+    if (stopped || StopRequested.Requested())
+      shredder.Abandon();
+    else
+      shredder.Finish();
   }
+  const size_t stop_index = !left.empty() ? left.front() : next;
+  for (size_t j = next; j < n; ++j)
+    left.push_back(j);
 
   if (save_log)
     log.WriteUserCancelHeading();
-  for (size_t j = stop_index; j < n; ++j) {
+  for (size_t j : left) {
     FileEntry unreached = files.entries[j];
     if (save_log)
       log.WriteLogPath(unreached.path);

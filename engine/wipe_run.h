@@ -16,9 +16,10 @@ struct RunSummary {
   size_t total = 0;        // entries in the run
   size_t failed = 0;       // entries handed to the shredder and not deleted
   size_t not_deleted = 0;  // failed plus not reached: the new list's length
-  // The first entry not handed to the shredder, or total when the run went
-  // through the list. An entry whose overwrite a stop interrupted counts as
-  // not reached.
+  // The first entry given back as not reached, or total when the run went
+  // through the list: a file that a stop left in place (in its overwrite,
+  // or waiting for its batch to reach the device) counts as not reached, as
+  // does every entry not handed to the shredder.
   size_t stop_index = 0;
   bool stopped = false;  // a stop ended the run before the end of the list
 };
@@ -41,7 +42,10 @@ class RunObserver : public FileObserver {
     (void)index;
   }
   // What became of the entry at `index`, with the failed step and its reason,
-  // once the run has recorded it (and, with the log on, logged it).
+  // once the run has recorded it (and, with the log on, logged it). Entries
+  // are told in list order, but not each before the next is started: files
+  // are wiped in batches, and a file is done only once its batch has reached
+  // the device and it is cut and deleted.
   virtual void FileDone(const std::filesystem::path& path, size_t index,
                         const WipeOutcome& outcome) {
     (void)path;
@@ -63,17 +67,20 @@ std::filesystem::path::string_type FileNamePart(const std::filesystem::path& pat
 // every write request; never changes it. The caller clears it before the
 // run, so a stop requested earlier (an early Ctrl+C) stops the run at once.
 //
-// Each entry is wiped only while its path leads to the file it was listed
-// with (its identity), and never when that file is one of the log's
-// (FilesInUse). An entry counts as not deleted when the shredder reports a
-// failure and the name is still on disk (a completed overwrite whose cut
-// failed but whose name went counts as deleted). A file during which a stop
-// arrived is left in place and counts as not reached. Nothing thrown while an
-// entry is wiped escapes: that entry fails and the run goes on.
+// The entries go through one Shredder, in batches. Each entry is wiped only
+// while its path leads to the file it was listed with (its identity), and
+// never when that file is one of the log's (FilesInUse). An entry counts as
+// not deleted when the shredder reports a failure and the name is still on
+// disk (a completed overwrite whose cut failed but whose name went counts as
+// deleted). A stop leaves the file being overwritten and every file waiting
+// for its batch to reach the device in place, and they count as not
+// reached. Nothing thrown while an entry is wiped escapes: that entry fails
+// and the run goes on.
 //
 // At the end `files` holds the entries that were not deleted, marked
-// emFailed with the reason, followed after a stop by the entries never
-// reached, with fresh marks (RefreshMark); every entry keeps the identity it
+// emFailed with the reason, followed after a stop by the entries not
+// reached (those left in place first, all in list order), with fresh marks
+// (RefreshMark); every entry keeps the identity it
 // was listed with. `results` is empty again. `log` is used only while SaveLog
 // is on, its four operations in their order. `observer` hears of the run as
 // it goes (RunObserver), RunEnded last.

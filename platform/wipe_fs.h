@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace kv::platform {
 
@@ -100,8 +101,9 @@ inline bool IsIdentified(const NodeInfo& node, const FileIdentity& identity) {
          node.device == identity.device && node.inode == identity.inode;
 }
 
-// The largest single write request, a multiple of the 20-byte chunk.
-inline constexpr size_t kMaxWriteRequest = 52428 * 20;  // 1,048,560 bytes
+// The largest single write request: whole pages, so that no page is split
+// between two requests. A file no longer than this is written in one.
+inline constexpr size_t kMaxWriteRequest = size_t{1} << 20;
 
 // How much of a file one step of a cut frees.
 inline constexpr uint64_t kTruncateStep = uint64_t{64} << 20;
@@ -130,19 +132,40 @@ class WipeHandle {
   std::error_code NextDataRange(uint64_t from, uint64_t limit, uint64_t& start,
                                 uint64_t& end) const;
 
-  // Writes `count` zero bytes at `offset` (count <= kMaxWriteRequest) and
-  // starts their write-back to the device, waiting for older ranges so that
-  // the data not yet on the device stays bounded. Ranges that have reached
-  // the device are dropped from the page cache, so wiping a large file does
-  // not push the user's cached files out of memory. `written` is less than
-  // `count` only when a write failed, and the error says why.
+  // Writes `count` zero bytes at `offset` (count <= kMaxWriteRequest).
+  // `written` is less than `count` only when a write failed, and the error
+  // says why. For a file longer than one request, the write-back of what was
+  // written is started at once, waiting for older ranges so that the data
+  // not yet on the device stays bounded, and ranges that have reached the
+  // device are dropped from the page cache, so wiping a large file does not
+  // push the user's cached files out of memory. A file that fits in one
+  // request is only written: its flush follows at once anyway.
   std::error_code WriteZerosAt(uint64_t offset, size_t count, size_t& written);
 
-  // Brings everything written through this handle to the storage device.
-  // Calls `between` after each bounded wait and about every 10 ms while the
-  // final flush runs, so a caller can keep its windows alive while the device
-  // catches up. Falls back to flushing on the calling thread when no helper
-  // thread can be had.
+  // Waits until every range whose write-back WriteZerosAt started has
+  // reached the device, calling `between` after each wait. Reports a
+  // write-back that failed.
+  std::error_code FinishWriteBack(const std::function<void()>& between);
+
+  // Brings everything written through this handle to the storage device and
+  // waits for it: the blocking part of a flush. It touches nothing but this
+  // handle, so it may run on another thread than the writes (while the
+  // caller's windows keep turning). Reports any failure to write back what
+  // was written through this handle.
+  std::error_code Sync();
+
+  // True when SyncFileSystem is a flush that covers this handle's writes
+  // and reports their failures; `key` then tells its file system apart from
+  // others. False where only Sync can be trusted.
+  bool SyncsWithFileSystem(uint64_t& key) const;
+
+  // Brings everything written on this handle's file system to the device
+  // (one flush for many files), and fails when any write-back on that file
+  // system failed since this handle was opened. Only where
+  // SyncsWithFileSystem is true.
+  std::error_code SyncFileSystem();
+
+  // FinishWriteBack, then Sync, on the calling thread.
   std::error_code Flush(const std::function<void()>& between);
 
   // Cuts the file to zero length, back from its end in steps of
@@ -158,13 +181,50 @@ class WipeHandle {
   std::unique_ptr<State> state_;
 };
 
+// The folder of the entry last opened through it, kept for the next: the
+// entries of one folder, which a walk lists together, then share one folder
+// handle and one answer about its file system. Meant for one run. A folder
+// renamed after it was kept is still reached through its handle, never
+// through whatever took its name; every step on an entry checks the entry's
+// own identity as before.
+class FolderCache {
+ public:
+  FolderCache();
+  ~FolderCache();
+  FolderCache(const FolderCache&) = delete;
+  FolderCache& operator=(const FolderCache&) = delete;
+
+ private:
+  friend class EntryRef;
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The files that the running program has mapped into its memory (its own
+// executable, the companion library, plug-ins): overwriting one would crash
+// the program. The mappings are read once; a file found among them is looked
+// up again, since it may have been unmapped meanwhile. Windows refuses to
+// open a mapped image for writing (a sharing violation) by itself, and reads
+// nothing.
+class MappedFiles {
+ public:
+  MappedFiles();
+  bool Contains(const NodeInfo& node) const;
+
+ private:
+  std::vector<FileIdentity> files_;
+};
+
 // One listed entry: its folder, held open, and its name inside that folder.
 class EntryRef {
  public:
   // Opens the folder that holds the last component of `path`, reaching it
   // component by component and refusing a link in any component
-  // (WipeErrc::kLinkInPath). Works for paths of any length.
-  static std::error_code Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out);
+  // (WipeErrc::kLinkInPath). Works for paths of any length. With `cache`,
+  // a folder of the same path text as the last one opened through it is
+  // taken from there instead.
+  static std::error_code Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out,
+                              FolderCache* cache = nullptr);
 
   ~EntryRef();
   EntryRef(const EntryRef&) = delete;
@@ -180,11 +240,6 @@ class EntryRef {
   // bit is kept, no call is made when nothing is missing, and a link is never
   // followed.
   std::error_code MakeWritable(const NodeInfo& node) const;
-
-  // True when the running program has the file `node` mapped (its own
-  // executable, the companion library, a plug-in): overwriting it would crash
-  // the program. Windows refuses such opens by itself and answers false.
-  bool MappedByThisProgram(const NodeInfo& node) const;
 
   // Opens the existing regular file for reading and writing, never through a
   // link, and only when it is still the file that `expected` identifies and

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,7 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
   const fs::path log_file = program_folder / kv::LastActionLog::kFileName;
 
   // The first file takes three write requests, so a stop can come in its
-  // middle; both lengths are whole 20-byte chunks, so an overwrite keeps them.
+  // middle; both go into one batch, flushed together.
   const fs::path data = dir / "data";
   const std::string first_bytes = kv::test::Pattern(3000000);
   const std::string second_bytes = "second file: 20 byte";
@@ -237,9 +238,21 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
     size_t temporaries = 0;  // temporaries of the log that the row leaves
     bool data_gone = false;  // the files' folder is removed
   } rows[] = {
-      {"EIO on fdatasync",
-       {"fdatasync:error=EIO"},
+      // The batch of both files fails to reach the device, whichever flush
+      // the file system takes: both stay, neither cut nor deleted.
+      {"EIO on the batch's flush",
+       {"fdatasync:error=EIO", "syncfs:error=EIO"},
        "--log @1 @2",
+       1,
+       "kvwipe: @1: overwrite failed: " + io + in_place + "\nkvwipe: @2: overwrite failed: " + io +
+           in_place + "\n",
+       Left::kSameLength,
+       Left::kSameLength,
+       "[Canceled By Error]\r\n@1\r\n@2\r\n\r\n[Canceled By User]\r\n\r\n"},
+      // Each pass but the last is flushed on its own before the next.
+      {"EIO on fdatasync between two passes",
+       {"fdatasync:error=EIO"},
+       "--log --passes 2 @1 @2",
        1,
        "kvwipe: @1: overwrite failed: " + io + in_place + "\nkvwipe: @2: overwrite failed: " + io +
            in_place + "\n",
@@ -351,6 +364,17 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        Left::kSameLength,
        Left::kIntact,
        "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n@1\r\n@2\r\n\r\n"},
+      // The first file is written whole and waits for the batch's flush
+      // when the stop comes in the second: both stay where they are.
+      {"Ctrl+C during the second file of a batch",
+       {"pwrite64:signal=SIGINT:when=4"},
+       "--log @1 @2",
+       130,
+       "kvwipe: @1: interrupted: left in place, partly overwritten, neither cut nor deleted\n"
+       "kvwipe: @2: interrupted: left in place, partly overwritten, neither cut nor deleted\n",
+       Left::kSameLength,
+       Left::kSameLength,
+       "[Canceled By Error]\r\n\r\n[Canceled By User]\r\n@1\r\n@2\r\n\r\n"},
       // Even with every write failing, the root is not walked at all.
       {"the root folder listed", nothing_written, "/ @1", 1,
        "kvwipe: /: refused: it is the root folder (--no-preserve-root allows it)\n"
@@ -423,6 +447,193 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
           << log;
     }
   }
+}
+
+// A flush that fails, for a batch or between two passes, leaves every file
+// in place at exactly its length: nothing is ever written past a file's end.
+TEST(FaultInjection, AFailedFlushLeavesEveryFileAtItsLength) {
+  TempDir dir;
+  if (const std::string why = WhyNoInjection(dir); !why.empty())
+    GTEST_SKIP() << why;
+  if (NeedsQuoting(dir.path()))
+    GTEST_SKIP() << "the expected messages assume a temporary folder that needs no quoting";
+  const size_t sizes[] = {1, 4096, 4097, 3000000};
+  const std::string left =
+      ": overwrite failed: " + std::make_error_code(std::errc::io_error).message() +
+      " (the file is left in place, not deleted)\n";
+  for (const char* passes : {"1", "2"}) {
+    SCOPED_TRACE(std::string("passes ") + passes);
+    std::string args, expected;
+    std::vector<fs::path> files;
+    for (size_t size : sizes) {
+      const fs::path file = dir / ("file-" + std::to_string(size));
+      WriteBytes(file, kv::test::Pattern(size));
+      files.push_back(file);
+      args += " " + Quote(file.string());
+      expected += "kvwipe: " + file.string() + left;
+    }
+    const fs::path err_file = dir / "stderr";
+    const std::string command = Traced({"fdatasync:error=EIO", "syncfs:error=EIO"}) + " " +
+                                Quote(KVWIPE_PATH) + " --passes " + passes + args + " 2>" +
+                                Quote(err_file.string());
+    EXPECT_EQ(ExitStatus(std::system(command.c_str())), 1);
+    EXPECT_EQ(ReadBytes(err_file), expected);
+    for (size_t i = 0; i < files.size(); ++i) {
+      ASSERT_TRUE(fs::exists(files[i])) << files[i];
+      EXPECT_EQ(fs::file_size(files[i]), sizes[i]) << files[i];
+    }
+  }
+}
+
+// One system call as strace -f -y shows it: its name, the text between its
+// parentheses, its result, and the lines on which it began and ended.
+struct TracedCall {
+  std::string name;
+  std::string args;
+  long long result = -1;
+  size_t begun = 0;
+  size_t ended = 0;
+};
+
+// The calls of an strace -f -y log, each joined from its "<unfinished ...>"
+// and "<... resumed>" halves.
+std::vector<TracedCall> ReadTrace(const fs::path& log) {
+  std::vector<TracedCall> calls;
+  std::vector<std::pair<std::string, size_t>> open;  // (pid, index into calls)
+  std::string text = ReadBytes(log);
+  size_t line_no = 0;
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = text.substr(at, end - at);
+    ++line_no;
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos)
+      continue;
+    const std::string pid = line.substr(0, blank);
+    std::string rest = line.substr(line.find_first_not_of(' ', blank));
+    TracedCall* call = nullptr;
+    if (rest.rfind("<... ", 0) == 0) {
+      for (auto it = open.begin(); it != open.end(); ++it) {
+        if (it->first == pid) {
+          call = &calls[it->second];
+          open.erase(it);
+          break;
+        }
+      }
+      if (call == nullptr)
+        continue;
+      rest = rest.substr(rest.find("resumed>") + 8);
+      call->args += rest;
+    } else {
+      const size_t paren = rest.find('(');
+      if (paren == std::string::npos)
+        continue;
+      calls.push_back(TracedCall{rest.substr(0, paren), rest.substr(paren + 1), -1, line_no, 0});
+      call = &calls.back();
+      if (rest.find("<unfinished ...>") != std::string::npos) {
+        open.emplace_back(pid, calls.size() - 1);
+        continue;
+      }
+    }
+    const size_t equals = call->args.rfind(") = ");
+    if (equals == std::string::npos)
+      continue;
+    call->result = std::atoll(call->args.c_str() + equals + 4);
+    call->args.resize(equals);
+    call->ended = line_no;
+  }
+  return calls;
+}
+
+// The path strace -y shows for the descriptor that `args` start with.
+std::string DescriptorPath(const std::string& args) {
+  const size_t open = args.find('<');
+  const size_t close = args.find('>', open);
+  return open == std::string::npos || close == std::string::npos
+             ? std::string()
+             : args.substr(open + 1, close - open - 1);
+}
+
+// Files of many sizes, in more than one batch, through the real program
+// under strace: file by file, no cut and no deletion comes before a flush
+// that began after the file's last write and succeeded, and no write goes
+// past the file's end.
+TEST(FaultInjection, NoFileIsCutBeforeAFlushCoversItsLastWrite) {
+  TempDir dir;
+  if (const std::string why = WhyNoInjection(dir); !why.empty())
+    GTEST_SKIP() << why;
+  const fs::path data = dir / "data";
+  fs::create_directory(data);
+  const size_t sizes[] = {0, 1, 4096, 4097, 70000, 1500000};
+  std::map<std::string, size_t> size_of;
+  size_t nonempty = 0;
+  for (size_t i = 0; i < 300; ++i) {
+    const size_t size = i < 6 ? sizes[i] : sizes[i % 4 + 1];
+    nonempty += size > 0 ? 1 : 0;
+    const fs::path file = data / std::to_string(i);
+    WriteBytes(file, kv::test::Pattern(size));
+    size_of[file.string()] = size;
+  }
+  const fs::path trace = dir / "trace";
+  const std::string command = "strace -f -y -qq -o " + Quote(trace.string()) +
+                              " -e trace=pwrite64,fdatasync,fsync,syncfs,ftruncate,unlinkat " +
+                              Quote(KVWIPE_PATH) + " " + Quote(data.string());
+  ASSERT_EQ(ExitStatus(std::system(command.c_str())), 0);
+  EXPECT_FALSE(fs::exists(data));
+
+  struct Seen {
+    size_t last_write = 0;  // the line on which the last write ended
+    size_t cut = 0;
+    size_t deleted = 0;
+    size_t covered = 0;  // the first line on which a flush begun after the last write ended
+  };
+  std::map<std::string, Seen> seen;
+  const std::vector<TracedCall> calls = ReadTrace(trace);
+  std::vector<const TracedCall*> flushes;
+  for (const TracedCall& call : calls) {
+    if (call.name == "pwrite64") {
+      const std::string path = DescriptorPath(call.args);
+      ASSERT_EQ(size_of.count(path), 1u) << "a write to what was not listed: " << call.args;
+      // "FD<PATH>, BUFFER..., COUNT, OFFSET"
+      const size_t last = call.args.rfind(", ");
+      const size_t before = call.args.rfind(", ", last - 1);
+      const unsigned long long count = std::stoull(call.args.substr(before + 2));
+      const unsigned long long offset = std::stoull(call.args.substr(last + 2));
+      EXPECT_LE(offset + count, size_of[path]) << "a write past the end of " << path;
+      seen[path].last_write = call.ended;
+    } else if (call.name == "ftruncate") {
+      seen[DescriptorPath(call.args)].cut = call.begun;
+    } else if (call.name == "unlinkat") {
+      const size_t quote = call.args.find('"');
+      const std::string name =
+          call.args.substr(quote + 1, call.args.find('"', quote + 1) - quote - 1);
+      seen[DescriptorPath(call.args) + "/" + name].deleted = call.begun;
+    } else if (call.result == 0) {
+      flushes.push_back(&call);
+    }
+  }
+  size_t written = 0;
+  for (const auto& [path, size] : size_of) {
+    SCOPED_TRACE(path);
+    const Seen& file = seen[path];
+    ASSERT_GT(file.cut, 0u) << "never cut";
+    ASSERT_GT(file.deleted, file.cut) << "not deleted after its cut";
+    if (size == 0)
+      continue;  // nothing to write, nothing to flush
+    ++written;
+    ASSERT_GT(file.last_write, 0u) << "never overwritten";
+    size_t covered = 0;
+    for (const TracedCall* flush : flushes) {
+      // A file system's flush covers every file on it; all of these share one.
+      const bool covers = flush->name == "syncfs" || DescriptorPath(flush->args) == path;
+      if (covers && flush->begun > file.last_write && flush->ended > 0 &&
+          (covered == 0 || flush->ended < covered)) {
+        covered = flush->ended;
+      }
+    }
+    ASSERT_GT(covered, 0u) << "no flush after the last write";
+    EXPECT_LT(covered, file.cut) << "cut before its last write reached the device";
+  }
+  EXPECT_EQ(written, nonempty);
 }
 
 // The race of a renamed folder, without any link, against the real program:

@@ -85,7 +85,7 @@ class ForensicTest : public ::testing::Test {
 };
 
 TEST_F(ForensicTest, NothingOfAWipedFileRemainsInTheRawImage) {
-  const size_t sizes[] = {0, 25, 4103, 8u << 20};
+  const size_t sizes[] = {0, 1, 25, 4096, 4103, 8u << 20};
   std::vector<std::pair<fs::path, int16_t>> files;
   for (int16_t passes : {1, 3}) {
     for (size_t size : sizes) {
@@ -160,8 +160,8 @@ TEST_F(ForensicTest, ASparseFileLargerThanTheDiskLeavesNothingAndNeverFillsIt) {
   };
   EXPECT_EQ(WipeFile(path, 2, &host), kWipeOk);
   EXPECT_FALSE(fs::exists(path));
-  // At most a few blocks more than the file held: the last chunk's padding.
-  EXPECT_GE(least_free + 16, before.f_bavail) << "the wipe filled holes";
+  // Nothing is written into a hole or past the end: no block is taken.
+  EXPECT_GE(least_free, before.f_bavail) << "the wipe filled holes";
   ASSERT_EQ(Shell("umount '" + mount_.string() + "'"), 0);
   mounted_ = false;
   EXPECT_EQ(CountMarkers(image_), 0u);

@@ -122,21 +122,23 @@ TEST_F(ShredderTest, AFifoIsNeverOpenedAndLosesItsName) {
 }
 #endif
 
-TEST_F(ShredderTest, BarFollowsEachWriteRequest) {
+// Each pass writes the file's own length and not a byte more, in requests
+// of at most one MiB; an empty file gets no write at all.
+TEST_F(ShredderTest, BarFollowsEachWriteRequestAndNoWriteGoesPastTheEnd) {
   struct Case {
     size_t size;
     int16_t passes;
     std::vector<int> bars;
-    uintmax_t largest;  // the largest size the file reaches during the passes
   };
+  const size_t two_mib_and_5 = (2u << 20) + 5;
   const Case cases[] = {
-      {0, 2, {100, 100, 100}, 20},
-      {32, 1, {100, 62, 125}, 40},
-      {40, 1, {100, 50, 100}, 40},
-      {25, 1, {100, 80, 160}, 40},
-      // Requests double after the first chunk: 20, 40, then the rest.
-      {100, 1, {100, 20, 60, 100}, 100},
-      {100, 0, {100}, 100},
+      {0, 2, {100}},
+      {1, 1, {100, 100}},
+      {25, 2, {100, 100, 100}},
+      {4096, 1, {100, 100}},
+      {100, 0, {100}},
+      // One MiB, one MiB, then the last 5 bytes.
+      {two_mib_and_5, 1, {100, 50, 100, 100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("size " + std::to_string(c.size) + ", passes " + std::to_string(c.passes));
@@ -152,14 +154,14 @@ TEST_F(ShredderTest, BarFollowsEachWriteRequest) {
     };
     EXPECT_EQ(WipeFile(path, c.passes, &host), kWipeOk);
     EXPECT_EQ(host.file_bar, c.bars);
-    EXPECT_EQ(largest, c.largest);
+    EXPECT_EQ(largest, c.size) << "the file grew while it was overwritten";
     EXPECT_FALSE(fs::exists(path));
   }
 }
 
 TEST_F(ShredderTest, EveryPassOverwritesTheWholeFileWithZeros) {
   const fs::path path = dir_ / "big";
-  const size_t size = (3u << 20) + 7;
+  const size_t size = (3u << 20) + (1u << 19);
   WriteBytes(path, test::Pattern(size));
   RecordingHost host;
   int full_passes = 0;
@@ -198,19 +200,19 @@ TEST_F(ShredderTest, StopDuringAPassLeavesThePartlyOverwrittenFileInPlace) {
   WriteBytes(path, content);
   RecordingHost host;
   host.on_messages = [&](int call) {
-    if (call == 5)
+    if (call == 2)
       stop_.Request();
   };
   const WipeOutcome outcome = WipeFileEx(path, 2, stop_, &host);
   EXPECT_TRUE(outcome.stopped);
   EXPECT_FALSE(outcome.deleted);
-  // Five requests of the first pass (20, 40, 80, 160 and 320 bytes), then
-  // nothing more: the rest of the file is as it was, and it keeps its length.
-  ASSERT_EQ(host.file_bar.size(), 1u + 5u);
+  // Two requests of the first pass, a MiB each, then nothing more: the rest
+  // of the file is as it was, and it keeps its length.
+  ASSERT_EQ(host.file_bar.size(), 1u + 2u);
   const std::string now = ReadBytes(path);
   ASSERT_EQ(now.size(), content.size());
-  EXPECT_EQ(now.find_first_not_of('\0'), 620u);
-  EXPECT_EQ(now.substr(620), content.substr(620));
+  EXPECT_EQ(now.find_first_not_of('\0'), 2u << 20);
+  EXPECT_EQ(now.substr(2u << 20), content.substr(2u << 20));
 }
 
 #ifndef _WIN32

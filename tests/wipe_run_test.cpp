@@ -73,19 +73,22 @@ TEST_F(WipeRunTest, TheObserverHearsOfEachFileAroundItsWipeAndTheEndLast) {
   host.on_messages = [&](int) { log_calls_at_turns.push_back(log.calls.size()); };
   Run(files, results, host, log);
 
+  // a is done only once its batch, which b ends, has reached the device;
+  // b, which failed at once, is told after it, in list order.
   EXPECT_EQ(host.events, (std::vector<std::string>{
                              "run started 2",
                              "file started a.txt 0",
-                             "file done a.txt 0 0",
                              "file started b.txt 1",
+                             "file done a.txt 0 0",
                              "file done b.txt 1 25",
                              "run ended: 2 total, 1 failed, 1 not deleted, stop index 2",
                          }));
   ASSERT_FALSE(log_calls_at_turns.empty());
   EXPECT_EQ(log_calls_at_turns.front(), 1u);
   EXPECT_EQ(log_calls_at_turns.back(), 2u);
-  // A 40-byte file in one pass: full before the pass, then two requests.
-  EXPECT_EQ(host.file_bar, (std::vector<int>{100, 50, 100, 100}));
+  // A 40-byte file in one pass: full before the pass, then one request; b
+  // is full when refused.
+  EXPECT_EQ(host.file_bar, (std::vector<int>{100, 100, 100}));
   EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "path " + b.string(), "user cancel",
                                                  "close 2 1 1 1"}));
   EXPECT_EQ(Entries(files),
@@ -161,6 +164,55 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
   EXPECT_TRUE(results.entries.empty());
 }
 
+// Files are cut only once their whole batch has reached the device: a stop
+// while a later file of the batch is written leaves the earlier ones, fully
+// overwritten but not flushed, in place at their lengths as well.
+TEST_F(WipeRunTest, StopInTheMiddleOfABatchLeavesEveryFileOfItInPlace) {
+  const fs::path block = File("block.bin", 4096);
+  const fs::path byte = File("byte.bin", 1);
+  const fs::path busy = File("busy.bin", 3u << 20);
+  const fs::path later = File("later.bin");
+  FileList files, results;
+  for (const fs::path& path : {block, byte, busy, later})
+    AddEntry(files, test::Listed(path, EntryMark::emNormal));
+  RecordingHost host;
+  RecordingLog log;
+  host.on_messages = [&](int) {
+    // The second request into the busy file.
+    if (host.file_bar.size() == 7)
+      stop_.Request();
+  };
+  Run(files, results, host, log);
+
+  EXPECT_EQ(host.events, (std::vector<std::string>{
+                             "run started 4",
+                             "file started block.bin 0",
+                             "file started byte.bin 1",
+                             "file started busy.bin 2",
+                             "file done block.bin 0 15",
+                             "file done byte.bin 1 15",
+                             "file done busy.bin 2 15",
+                             "run ended: 4 total, 0 failed, 4 not deleted, stop index 0, stopped",
+                         }));
+  for (const auto& [path, outcome] : host.outcomes) {
+    SCOPED_TRACE(path.string());
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(outcome.reason, platform::WipeErrc::kStopped);
+  }
+  EXPECT_EQ(fs::file_size(block), 4096u);
+  EXPECT_EQ(fs::file_size(byte), 1u);
+  EXPECT_EQ(fs::file_size(busy), 3u << 20);
+  EXPECT_EQ(ReadBytes(later), test::Pattern(64)) << "an unreached file was touched";
+  EXPECT_EQ(Entries(files), (std::vector<std::pair<std::string, EntryMark>>{
+                                {block.string(), EntryMark::emNormal},
+                                {byte.string(), EntryMark::emNormal},
+                                {busy.string(), EntryMark::emNormal},
+                                {later.string(), EntryMark::emNormal}}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "user cancel", "path " + block.string(),
+                                                 "path " + byte.string(), "path " + busy.string(),
+                                                 "path " + later.string(), "close 4 4 1 1"}));
+}
+
 TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
   const std::string content = test::Pattern(1u << 20);
   const fs::path first = dir_ / "first.bin";
@@ -186,7 +238,7 @@ TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
 }
 
 TEST_F(WipeRunTest, AnErrorThrownDuringAnEntryFailsOnlyThatEntry) {
-  const fs::path first = File("first.bin", 1u << 20);
+  const fs::path first = File("first.bin", 4u << 20);
   const fs::path second = File("second.bin");
   FileList files, results;
   AddEntry(files, test::Listed(first, EntryMark::emNormal));

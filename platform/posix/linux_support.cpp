@@ -16,6 +16,7 @@
 #ifdef __linux__
 #include <linux/openat2.h>
 #include <sys/statfs.h>
+#include <sys/utsname.h>
 #endif
 
 #include "linux_fs_types.h"
@@ -343,20 +344,48 @@ void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::str
   folder_path = std::move(target);
 }
 
-std::error_code OnPseudoFileSystem(int fd, bool& pseudo) {
+std::error_code OnPseudoFileSystem(int fd, bool& pseudo, uint64_t* type) {
   pseudo = false;
+  if (type != nullptr)
+    *type = 0;
 #ifdef __linux__
   struct statfs fs;
   if (RetryAfterSignal(-1, fstatfs, fd, &fs) != 0)
     return LastError();
   pseudo = linux_fs::IsPseudo(static_cast<uint64_t>(fs.f_type));
+  if (type != nullptr)
+    *type = static_cast<uint64_t>(static_cast<uint32_t>(fs.f_type));
 #else
   (void)fd;
 #endif
   return {};
 }
 
-bool IsMappedByThisProcess(uint64_t device, uint64_t inode) {
+bool SyncfsCoversWrites(uint64_t type) {
+#ifdef __linux__
+  // Before 5.8 syncfs reported no write-back failure at all.
+  static const bool reports = [] {
+    struct utsname name;
+    if (uname(&name) != 0)
+      return false;
+    unsigned major = 0, minor = 0;
+    if (std::sscanf(name.release, "%u.%u", &major, &minor) != 2)
+      return false;
+    return major > 5 || (major == 5 && minor >= 8);
+  }();
+  return reports && type == linux_fs::kExt4;
+#else
+  (void)type;
+  return false;
+#endif
+}
+
+namespace {
+
+// Calls `found` with the device and inode of every line of the process's
+// mapping table, until it answers true; true when it did.
+template <typename Found>
+bool ScanMappings(const Found& found) {
 #ifdef __linux__
   UniqueFd fd(RetryAfterSignal(-1, open, "/proc/self/maps", O_RDONLY | O_CLOEXEC));
   if (!fd.valid())
@@ -387,8 +416,8 @@ bool IsMappedByThisProcess(uint64_t device, uint64_t inode) {
         if (rest && *rest == ':') {
           const unsigned long minor = std::strtoul(rest + 1, &rest, 16);
           const unsigned long long node = std::strtoull(rest, nullptr, 10);
-          if (node == inode && node != 0 &&
-              static_cast<uint64_t>(makedev(major, minor)) == device) {
+          if (node != 0 &&
+              found(static_cast<uint64_t>(makedev(major, minor)), static_cast<uint64_t>(node))) {
             return true;
           }
         }
@@ -397,10 +426,23 @@ bool IsMappedByThisProcess(uint64_t device, uint64_t inode) {
     }
   }
 #else
-  (void)device;
-  (void)inode;
+  (void)found;
 #endif
   return false;
+}
+
+}  // namespace
+
+bool IsMappedByThisProcess(uint64_t device, uint64_t inode) {
+  return ScanMappings([&](uint64_t dev, uint64_t node) { return dev == device && node == inode; });
+}
+
+void MappedFiles(std::vector<std::pair<uint64_t, uint64_t>>& files) {
+  files.clear();
+  ScanMappings([&](uint64_t dev, uint64_t node) {
+    files.emplace_back(dev, node);
+    return false;
+  });
 }
 
 void StartWriteBack(int fd, uint64_t offset, uint64_t count) {

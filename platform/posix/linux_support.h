@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace kv::platform::linux_support {
@@ -52,13 +53,24 @@ std::error_code StatNoFollow(int folder, const char* name, StatResult& out,
 void MountPointsBelow(int folder, std::string& folder_path, std::vector<std::string>& points);
 
 // Whether the file open as `fd` lies on a kernel pseudo file system (proc,
-// sysfs, debugfs and the like), in `pseudo`. Returns the reason when the
-// system cannot tell (fstatfs failed); `pseudo` is then false, and callers
-// that would write refuse. Non-Linux systems answer false.
-std::error_code OnPseudoFileSystem(int fd, bool& pseudo);
+// sysfs, debugfs and the like), in `pseudo`, and the file system's type
+// number in `type` when asked for. Returns the reason when the system cannot
+// tell (fstatfs failed); `pseudo` is then false, and callers that would
+// write refuse. Non-Linux systems answer false and type 0.
+std::error_code OnPseudoFileSystem(int fd, bool& pseudo, uint64_t* type = nullptr);
+
+// True when syncfs(2) flushes a file system of type `type` to the device
+// (its own flush, cache flush included) and reports every write-back
+// failure on it since the descriptor was opened (Linux 5.8 and later). Only
+// ext4 is taken: others flush the device's cache in their fsync alone.
+bool SyncfsCoversWrites(uint64_t type);
 
 // Whether the running process has a file of this device and inode mapped.
 bool IsMappedByThisProcess(uint64_t device, uint64_t inode);
+
+// Every file the running process has mapped, as device and inode pairs, in
+// `files` (empty where the table cannot be read).
+void MappedFiles(std::vector<std::pair<uint64_t, uint64_t>>& files);
 
 // Starts writing [offset, offset + count) of `fd` back to the device.
 void StartWriteBack(int fd, uint64_t offset, uint64_t count);

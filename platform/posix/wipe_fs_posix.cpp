@@ -10,12 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <deque>
-#include <future>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "linux_support.h"
@@ -62,17 +62,13 @@ NodeKind KindOf(mode_t mode) {
 
 // Splits the text of `path` into its folder and its last component. A path
 // that ends in a separator names its folder: the name is then ".".
-void SplitPath(const std::string& text, std::string& folder, std::string& name) {
+void SplitPath(std::string_view text, std::string& folder, std::string& name) {
   const auto slash = text.rfind('/');
-  if (slash == std::string::npos) {
-    folder.clear();
-    name = text;
-  } else {
-    folder = text.substr(0, slash + 1);
-    name = text.substr(slash + 1);
-  }
+  const size_t cut = slash == std::string_view::npos ? 0 : slash + 1;
+  folder.assign(text.substr(0, cut));
+  name.assign(text.substr(cut));
   if (name.empty())
-    name = ".";
+    name.push_back('.');
 }
 
 }  // namespace
@@ -82,7 +78,12 @@ void SplitPath(const std::string& text, std::string& folder, std::string& name) 
 
 struct WipeHandle::State {
   UniqueFd fd;
-  int64_t length = -1;
+  int64_t length = -1;      // at the open
+  int64_t last_seen = 0;    // the length last read, which a cut starts from
+  bool dense = false;       // no hole worth asking for below `length`
+  bool write_back = false;  // longer than one request: its write-back is paced
+  uint64_t device = 0;
+  uint64_t fs_type = 0;  // the folder's file-system type number (0: unknown)
   // Ranges written whose write-back has been started but not waited for.
   std::deque<std::pair<uint64_t, uint64_t>> pending;
   uint64_t pending_bytes = 0;
@@ -130,6 +131,7 @@ std::error_code WipeHandle::CurrentLength(int64_t& length) const {
   if (fstat(state_->fd.get(), &st) != 0)
     return LastError();
   length = static_cast<int64_t>(st.st_size);
+  state_->last_seen = length;
   return {};
 }
 
@@ -138,6 +140,13 @@ std::error_code WipeHandle::NextDataRange(uint64_t from, uint64_t limit, uint64_
   start = end = limit;
   if (from >= limit)
     return {};
+  const uint64_t length = static_cast<uint64_t>(std::max<int64_t>(state_->length, 0));
+  if (state_->dense && from < length) {
+    // Every block below the length at the open was allocated then.
+    start = from;
+    end = std::min(limit, length);
+    return {};
+  }
   const int fd = state_->fd.get();
   const off_t data = lseek(fd, static_cast<off_t>(from), SEEK_DATA);
   if (data < 0) {
@@ -175,7 +184,7 @@ std::error_code WipeHandle::WriteZerosAt(uint64_t offset, size_t count, size_t& 
     }
     written += static_cast<size_t>(n);
   }
-  if (written > 0) {
+  if (written > 0 && state_->write_back) {
     state_->written = std::max(state_->written, offset + written);
     // Start the write-back of every whole page written so far. A page that is
     // still half written is left for the next request, so no page is written
@@ -194,79 +203,121 @@ std::error_code WipeHandle::WriteZerosAt(uint64_t offset, size_t count, size_t& 
   return error;
 }
 
-std::error_code WipeHandle::Flush(const std::function<void()>& between) {
-  state_->StartWriteBack(state_->written);
+std::error_code WipeHandle::FinishWriteBack(const std::function<void()>& between) {
+  if (state_->write_back)
+    state_->StartWriteBack(state_->written);
   while (!state_->pending.empty()) {
     state_->WaitOldest();
     if (between)
       between();
   }
-  // The data is on the device now, but the final flush still commits the
-  // file's metadata, which a journal may take a good part of a second to do.
-  // It runs on a thread of its own that touches nothing but this descriptor,
-  // while the caller's windows keep being served here. When no thread can be
-  // created (a process limit), the flush runs here instead: a slower window is
-  // better than a file left half done.
+  return state_->failure;
+}
+
+std::error_code WipeHandle::Sync() {
   const int fd = state_->fd.get();
-  const auto flush = [fd]() -> std::error_code {
-    if (RetryAfterSignal(-1, fdatasync, fd) == 0)
-      return {};
-    if (errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP) {
-      if (RetryAfterSignal(-1, fsync, fd) == 0)
-        return {};
-    }
-    return LastError();
-  };
   std::error_code result;
-  std::future<std::error_code> flushed;
-  bool threaded = false;
-  try {
-    flushed = std::async(std::launch::async, flush);
-    threaded = true;
-  } catch (const std::system_error&) {
-    threaded = false;
+  if (RetryAfterSignal(-1, fdatasync, fd) != 0) {
+    result = LastError();
+    if (errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP)
+      result = RetryAfterSignal(-1, fsync, fd) == 0 ? std::error_code() : LastError();
   }
-  if (threaded) {
-    while (flushed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-      if (between)
-        between();
-    }
-    result = flushed.get();
-  } else {
-    result = flush();
-  }
-  if (!result) {
+  // A large file's last zeros are of no use in the page cache either.
+  if (!result && state_->write_back)
     posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-  }
   if (state_->failure)
     return state_->failure;
   return result;
 }
 
-std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
-  struct stat st;
-  const int fd = state_->fd.get();
-  if (fstat(fd, &st) != 0)
+bool WipeHandle::SyncsWithFileSystem(uint64_t& key) const {
+  key = state_->device;
+  return linux_support::SyncfsCoversWrites(state_->fs_type);
+}
+
+std::error_code WipeHandle::SyncFileSystem() {
+#ifdef __linux__
+  if (RetryAfterSignal(-1, syncfs, state_->fd.get()) != 0)
     return LastError();
-  for (off_t size = st.st_size; size > 0;) {
+  return state_->failure;
+#else
+  return Sync();
+#endif
+}
+
+std::error_code WipeHandle::Flush(const std::function<void()>& between) {
+  if (std::error_code ec = FinishWriteBack(between))
+    return ec;
+  return Sync();
+}
+
+std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
+  const int fd = state_->fd.get();
+  for (off_t size = static_cast<off_t>(std::max<int64_t>(state_->last_seen, 0));;) {
     size = size > static_cast<off_t>(kTruncateStep) ? size - static_cast<off_t>(kTruncateStep) : 0;
     if (RetryAfterSignal(-1, ftruncate, fd, size) != 0)
       return LastError();
-    if (size > 0 && between)
+    if (size == 0)
+      break;
+    if (between)
       between();
   }
+  state_->last_seen = 0;
   return {};
 }
 
 // ---------------------------------------------------------------------------
 // EntryRef
 
-struct EntryRef::State {
-  UniqueFd folder;   // the entry's folder, opened without following links
-  std::string name;  // the last component
-  std::filesystem::path folder_path;
-  bool pseudo_fs = false;   // the folder lies on a kernel pseudo file system
+namespace {
+
+// A folder that entries are opened in, shared by the entries of one folder.
+struct Folder {
+  std::string text;  // the folder's path text, as the entry's path spells it
+  UniqueFd fd;       // opened without following links
+  std::filesystem::path path;
+  uint64_t device = 0;
+  bool device_known = false;
+  bool pseudo_fs = false;   // it lies on a kernel pseudo file system
   bool fs_unknown = false;  // whether it does could not be told
+  uint64_t fs_type = 0;
+};
+
+}  // namespace
+
+struct FolderCache::State {
+  std::shared_ptr<const Folder> last;
+};
+
+FolderCache::FolderCache() : state_(std::make_unique<State>()) {}
+
+FolderCache::~FolderCache() = default;
+
+MappedFiles::MappedFiles() {
+  std::vector<std::pair<uint64_t, uint64_t>> mapped;
+  linux_support::MappedFiles(mapped);
+  for (const auto& [device, inode] : mapped)
+    files_.push_back(FileIdentity{device, inode, true});
+  std::sort(files_.begin(), files_.end(), [](const FileIdentity& a, const FileIdentity& b) {
+    return std::tie(a.device, a.inode) < std::tie(b.device, b.inode);
+  });
+  files_.erase(std::unique(files_.begin(), files_.end()), files_.end());
+}
+
+bool MappedFiles::Contains(const NodeInfo& node) const {
+  const FileIdentity id = IdentityOf(node);
+  if (!std::binary_search(files_.begin(), files_.end(), id,
+                          [](const FileIdentity& a, const FileIdentity& b) {
+                            return std::tie(a.device, a.inode) < std::tie(b.device, b.inode);
+                          })) {
+    return false;
+  }
+  return linux_support::IsMappedByThisProcess(node.device, node.inode);
+}
+
+struct EntryRef::State {
+  std::shared_ptr<const Folder> folder;
+  std::string name;  // the last component
 };
 
 EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -274,22 +325,39 @@ EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
 EntryRef::~EntryRef() = default;
 
 const std::filesystem::path& EntryRef::path() const {
-  return state_->folder_path;
+  return state_->folder->path;
 }
 
-std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out) {
+std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out,
+                               FolderCache* cache) {
   out.reset();
   auto state = std::make_unique<State>();
-  std::string folder;
-  SplitPath(path.native(), folder, state->name);
+  std::string folder_text;
+  SplitPath(path.native(), folder_text, state->name);
+  if (cache != nullptr && cache->state_->last && cache->state_->last->text == folder_text) {
+    state->folder = cache->state_->last;
+    out.reset(new EntryRef(std::move(state)));
+    return {};
+  }
+  auto folder = std::make_shared<Folder>();
   int fd = -1;
-  if (std::error_code ec = linux_support::OpenFolderNoFollow(folder, fd))
+  if (std::error_code ec = linux_support::OpenFolderNoFollow(folder_text, fd))
     return ec;
-  state->folder.reset(fd);
-  state->folder_path = folder;
+  folder->fd.reset(fd);
+  folder->path = folder_text;
   // Fails closed: a folder whose file system cannot be told is treated as a
   // pseudo file system's, whose names are neither written nor removed.
-  state->fs_unknown = static_cast<bool>(linux_support::OnPseudoFileSystem(fd, state->pseudo_fs));
+  folder->fs_unknown =
+      static_cast<bool>(linux_support::OnPseudoFileSystem(fd, folder->pseudo_fs, &folder->fs_type));
+  struct stat st;
+  if (fstat(fd, &st) == 0) {
+    folder->device = static_cast<uint64_t>(st.st_dev);
+    folder->device_known = true;
+  }
+  folder->text = std::move(folder_text);
+  state->folder = std::move(folder);
+  if (cache != nullptr)
+    cache->state_->last = state->folder;
   out.reset(new EntryRef(std::move(state)));
   return {};
 }
@@ -297,8 +365,10 @@ std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_pt
 std::error_code EntryRef::Inspect(NodeInfo& node) const {
   node = NodeInfo{};
   linux_support::StatResult st;
+  const Folder& folder = *state_->folder;
   if (std::error_code ec =
-          linux_support::StatNoFollow(state_->folder.get(), state_->name.c_str(), st)) {
+          linux_support::StatNoFollow(folder.fd.get(), state_->name.c_str(), st,
+                                      folder.device_known ? &folder.device : nullptr)) {
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
       node.kind = NodeKind::kMissing;
       return {};
@@ -313,8 +383,8 @@ std::error_code EntryRef::Inspect(NodeInfo& node) const {
   node.size = st.size;
   node.mount_root = st.mount_root;
   node.mount_unknown = st.mount_unknown;
-  node.pseudo_fs = state_->pseudo_fs;
-  node.fs_unknown = state_->fs_unknown;
+  node.pseudo_fs = folder.pseudo_fs;
+  node.fs_unknown = folder.fs_unknown;
   return {};
 }
 
@@ -333,7 +403,7 @@ std::error_code EntryRef::MakeWritable(const NodeInfo& node) const {
   const mode_t mode = static_cast<mode_t>(node.mode) & 07777;
   if ((mode & kOwnerReadWrite) == kOwnerReadWrite)
     return {};
-  const int folder = state_->folder.get();
+  const int folder = state_->folder->fd.get();
   const char* name = state_->name.c_str();
   if (fchmodat(folder, name, mode | kOwnerReadWrite, AT_SYMLINK_NOFOLLOW) == 0)
     return {};
@@ -352,18 +422,15 @@ std::error_code EntryRef::MakeWritable(const NodeInfo& node) const {
   return {};
 }
 
-bool EntryRef::MappedByThisProgram(const NodeInfo& node) const {
-  return linux_support::IsMappedByThisProcess(node.device, node.inode);
-}
-
 std::error_code EntryRef::OpenFile(const NodeInfo& expected,
                                    std::unique_ptr<WipeHandle>& out) const {
   out.reset();
-  if (state_->pseudo_fs)
+  if (state_->folder->pseudo_fs)
     return WipeErrc::kPseudoFile;
-  if (state_->fs_unknown)
+  if (state_->folder->fs_unknown)
     return WipeErrc::kFileSystemUnknown;
-  UniqueFd fd(RetryAfterSignal(-1, openat, state_->folder.get(), state_->name.c_str(), kFileFlags));
+  UniqueFd fd(
+      RetryAfterSignal(-1, openat, state_->folder->fd.get(), state_->name.c_str(), kFileFlags));
   if (!fd.valid()) {
     if (errno == ELOOP)
       return WipeErrc::kChanged;  // the name became a link
@@ -386,12 +453,21 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
   auto state = std::make_unique<WipeHandle::State>();
   state->fd = std::move(fd);
   state->length = static_cast<int64_t>(st.st_size);
+  state->last_seen = state->length;
+  state->write_back = static_cast<uint64_t>(st.st_size) > kMaxWriteRequest;
+  // A file of one request whose blocks cover its length has no hole worth
+  // two calls to find (preallocated blocks past the end could hide one, at
+  // the cost of filling less than a request).
+  state->dense = !state->write_back &&
+                 static_cast<uint64_t>(st.st_blocks) * 512 >= static_cast<uint64_t>(st.st_size);
+  state->device = static_cast<uint64_t>(st.st_dev);
+  state->fs_type = state_->folder->fs_type;
   out.reset(new WipeHandle(std::move(state)));
   return {};
 }
 
 std::error_code EntryRef::Remove(const NodeInfo& expected) const {
-  const int folder = state_->folder.get();
+  const int folder = state_->folder->fd.get();
   const char* name = state_->name.c_str();
   if (expected.kind == NodeKind::kFolder)
     return WipeErrc::kNotAFile;
@@ -405,9 +481,9 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
     if (KindOf(st.st_mode) != expected.kind || !SameFile(st, expected))
       return WipeErrc::kChanged;
   }
-  if (state_->pseudo_fs)
+  if (state_->folder->pseudo_fs)
     return WipeErrc::kPseudoFile;
-  if (state_->fs_unknown)
+  if (state_->folder->fs_unknown)
     return WipeErrc::kFileSystemUnknown;
   if (unlinkat(folder, name, 0) != 0)
     return LastError();
@@ -415,7 +491,7 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
 }
 
 std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
-  const int folder = state_->folder.get();
+  const int folder = state_->folder->fd.get();
   const char* name = state_->name.c_str();
   linux_support::StatResult st;
   if (std::error_code ec = linux_support::StatNoFollow(folder, name, st))
@@ -428,9 +504,9 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
     return WipeErrc::kMountPoint;
   if (st.mount_unknown)
     return WipeErrc::kMountUnknown;
-  if (state_->pseudo_fs)
+  if (state_->folder->pseudo_fs)
     return WipeErrc::kPseudoFile;
-  if (state_->fs_unknown)
+  if (state_->folder->fs_unknown)
     return WipeErrc::kFileSystemUnknown;
   // Removes only an empty folder; a name that became a link or a file
   // since the look above fails with ENOTDIR rather than being removed.

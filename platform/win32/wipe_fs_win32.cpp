@@ -396,12 +396,15 @@ std::error_code WipeHandle::WriteZerosAt(uint64_t offset, size_t count, size_t& 
   return error;
 }
 
-std::error_code WipeHandle::Flush(const std::function<void()>& between) {
-  // At most one write-back window of data is waiting, so this flush is short
-  // enough to run on the calling thread: no helper thread is needed.
+std::error_code WipeHandle::FinishWriteBack(const std::function<void()>&) {
+  // Writes are flushed whenever a write-back window has filled: nothing was
+  // started that could be waited for.
+  return {};
+}
+
+std::error_code WipeHandle::Sync() {
+  // At most one write-back window of data is waiting, so the flush is short.
   state_->FlushNow();
-  if (between)
-    between();
   if (state_->failure)
     return state_->failure;
   // A named stream that grew past the length it was opened with holds data
@@ -416,6 +419,24 @@ std::error_code WipeHandle::Flush(const std::function<void()>& between) {
   return {};
 }
 
+bool WipeHandle::SyncsWithFileSystem(uint64_t& key) const {
+  // Flushing a whole volume needs administrator rights: every file is
+  // flushed on its own.
+  key = 0;
+  return false;
+}
+
+std::error_code WipeHandle::SyncFileSystem() {
+  return Sync();
+}
+
+std::error_code WipeHandle::Flush(const std::function<void()>& between) {
+  std::error_code ec = Sync();
+  if (between)
+    between();
+  return ec;
+}
+
 std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
   for (const NamedStream& stream : state_->streams) {
     if (std::error_code ec = CutHandle(stream.file.get(), between))
@@ -427,10 +448,36 @@ std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
 // ---------------------------------------------------------------------------
 // EntryRef
 
-struct EntryRef::State {
-  Handle folder;                      // the entry's folder, reached without reparse points
-  std::wstring name;                  // the last component; empty for a volume root
+namespace {
+
+// A folder that entries are opened in, shared by the entries of one folder.
+struct Folder {
+  std::wstring text;                  // the folder's long path, as the entry's path spells it
+  Handle handle;                      // reached without reparse points
   std::filesystem::path folder_path;  // the folder in "\\?\" form
+};
+
+}  // namespace
+
+struct FolderCache::State {
+  std::shared_ptr<const Folder> last;
+};
+
+FolderCache::FolderCache() : state_(std::make_unique<State>()) {}
+
+FolderCache::~FolderCache() = default;
+
+MappedFiles::MappedFiles() = default;
+
+bool MappedFiles::Contains(const NodeInfo&) const {
+  // Windows refuses to open a mapped image for writing (a sharing
+  // violation), so the program's own files are never overwritten.
+  return false;
+}
+
+struct EntryRef::State {
+  std::shared_ptr<const Folder> folder;
+  std::wstring name;  // the last component; empty for a volume root
 };
 
 EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -438,10 +485,11 @@ EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
 EntryRef::~EntryRef() = default;
 
 const std::filesystem::path& EntryRef::path() const {
-  return state_->folder_path;
+  return state_->folder->folder_path;
 }
 
-std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out) {
+std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_ptr<EntryRef>& out,
+                               FolderCache* cache) {
   out.reset();
   std::wstring full = win32::LongPath(path);
   if (full.empty())
@@ -452,16 +500,27 @@ std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_pt
     rest.pop_back();
   auto state = std::make_unique<State>();
   const size_t slash = rest.rfind(L'\\');
-  std::wstring folder = root;
+  std::wstring folder_text = root;
   if (slash == std::wstring::npos) {
     state->name = rest;
   } else {
-    folder += rest.substr(0, slash + 1);
+    folder_text += rest.substr(0, slash + 1);
     state->name = rest.substr(slash + 1);
   }
-  if (std::error_code ec = win32::OpenFolderNoFollow(folder, win32::kFolderAccess, state->folder))
+  if (cache != nullptr && cache->state_->last && cache->state_->last->text == folder_text) {
+    state->folder = cache->state_->last;
+    out.reset(new EntryRef(std::move(state)));
+    return {};
+  }
+  auto folder = std::make_shared<Folder>();
+  if (std::error_code ec =
+          win32::OpenFolderNoFollow(folder_text, win32::kFolderAccess, folder->handle))
     return ec;
-  state->folder_path = std::move(folder);
+  folder->folder_path = folder_text;
+  folder->text = std::move(folder_text);
+  state->folder = std::move(folder);
+  if (cache != nullptr)
+    cache->state_->last = state->folder;
   out.reset(new EntryRef(std::move(state)));
   return {};
 }
@@ -471,7 +530,7 @@ std::error_code EntryRef::Inspect(NodeInfo& node) const {
   BY_HANDLE_FILE_INFORMATION info;
   if (state_->name.empty()) {
     // A volume root has no folder above it: it is the held handle itself.
-    if (!GetFileInformationByHandle(state_->folder.get(), &info))
+    if (!GetFileInformationByHandle(state_->folder->handle.get(), &info))
       return LastError();
     Describe(info, node);
     return {};
@@ -481,8 +540,8 @@ std::error_code EntryRef::Inspect(NodeInfo& node) const {
   // Reading attributes conflicts with no other opener's sharing, so a file
   // that another program holds open can still be inspected.
   Handle handle;
-  if (std::error_code ec = OpenRelative(state_->folder.get(), state_->name, FILE_READ_ATTRIBUTES,
-                                        kShareAll, 0, handle)) {
+  if (std::error_code ec = OpenRelative(state_->folder->handle.get(), state_->name,
+                                        FILE_READ_ATTRIBUTES, kShareAll, 0, handle)) {
     if (IsMissingError(ec)) {
       node.kind = NodeKind::kMissing;
       return {};
@@ -524,7 +583,7 @@ std::error_code EntryRef::MakeWritable(const NodeInfo& node) const {
   if (!win32::IsSingleName(state_->name))
     return WipeErrc::kBadName;
   Handle file;
-  if (std::error_code ec = OpenRelative(state_->folder.get(), state_->name,
+  if (std::error_code ec = OpenRelative(state_->folder->handle.get(), state_->name,
                                         FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll,
                                         FILE_NON_DIRECTORY_FILE, file)) {
     return ec;
@@ -540,12 +599,6 @@ std::error_code EntryRef::MakeWritable(const NodeInfo& node) const {
   return {};
 }
 
-bool EntryRef::MappedByThisProgram(const NodeInfo&) const {
-  // Windows refuses to open a mapped image for writing (a sharing
-  // violation), so the program's own files are never overwritten.
-  return false;
-}
-
 std::error_code EntryRef::OpenFile(const NodeInfo& expected,
                                    std::unique_ptr<WipeHandle>& out) const {
   out.reset();
@@ -556,7 +609,7 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
   Handle file;
   LONG status = 0;
   if (std::error_code ec =
-          OpenRelative(state_->folder.get(), state_->name, GENERIC_READ | GENERIC_WRITE,
+          OpenRelative(state_->folder->handle.get(), state_->name, GENERIC_READ | GENERIC_WRITE,
                        kShareReadWrite, FILE_NON_DIRECTORY_FILE, file, &status)) {
     if (status == kStatusFileIsADirectory)
       return WipeErrc::kNotAFile;
@@ -571,7 +624,7 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
   if (!GetFileSizeEx(file.get(), &size))
     return LastError();
   auto state = std::make_unique<WipeHandle::State>();
-  if (std::error_code ec = OpenNamedStreams(state_->folder.get(), state_->name, file.get(),
+  if (std::error_code ec = OpenNamedStreams(state_->folder->handle.get(), state_->name, file.get(),
                                             IdentityOf(info), state->streams)) {
     return ec;
   }
@@ -591,7 +644,7 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
   // The name is removed through a handle to what it names now, checked
   // first: a link is opened as itself, and a real folder is never removed.
   Handle handle;
-  if (std::error_code ec = OpenRelative(state_->folder.get(), state_->name,
+  if (std::error_code ec = OpenRelative(state_->folder->handle.get(), state_->name,
                                         DELETE | FILE_READ_ATTRIBUTES, kShareAll, 0, handle)) {
     return ec;
   }
@@ -619,8 +672,8 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
   // is only reported once the name no longer leads to the file.
   Handle check;
   LONG status = 0;
-  if (!OpenRelative(state_->folder.get(), state_->name, FILE_READ_ATTRIBUTES, kShareAll, 0, check,
-                    &status)) {
+  if (!OpenRelative(state_->folder->handle.get(), state_->name, FILE_READ_ATTRIBUTES, kShareAll, 0,
+                    check, &status)) {
     BY_HANDLE_FILE_INFORMATION after;
     if (GetFileInformationByHandle(check.get(), &after) && IdentityOf(after) == IdentityOf(info)) {
       return SystemError(ERROR_SHARING_VIOLATION);
@@ -636,8 +689,8 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
     return SystemError(ERROR_ACCESS_DENIED);  // a volume root
   Handle handle;
   if (std::error_code ec =
-          OpenRelative(state_->folder.get(), state_->name, DELETE | FILE_READ_ATTRIBUTES, kShareAll,
-                       FILE_DIRECTORY_FILE, handle)) {
+          OpenRelative(state_->folder->handle.get(), state_->name, DELETE | FILE_READ_ATTRIBUTES,
+                       kShareAll, FILE_DIRECTORY_FILE, handle)) {
     if (ec == std::error_code(ERROR_DIRECTORY, std::system_category()))
       return WipeErrc::kReplaced;  // no longer a folder
     return ec;

@@ -53,28 +53,33 @@ class ContainmentTest : public ::testing::Test {
 };
 
 // The run's message pump swaps the entries' folder for a link to another
-// folder in the middle of the first entry's wipe. Every later entry must fail
-// instead of following the link, and nothing outside is touched.
+// folder in the middle of the first entry's wipe. Every later entry whose
+// folder is reached after the swap fails instead of following the link; an
+// entry of the folder already held open is wiped where that folder went, as
+// the file that was listed; nothing outside is touched.
 TEST_F(ContainmentTest, AFolderSwappedForALinkMidRunIsNeverFollowed) {
   const fs::path listed = dir_ / "listed";
   const fs::path outside = dir_ / "outside";
   fs::create_directories(listed / "sub");
   fs::create_directories(outside / "sub");
   const std::string secret = Pattern(3000, 'S');
+  WriteBytes(outside / "sibling", secret);
+  WriteBytes(listed / "sibling", Pattern(100));
   for (const char* name : {"second", "third"}) {
     WriteBytes(outside / "sub" / name, secret);
     WriteBytes(listed / "sub" / name, Pattern(100));
   }
-  WriteBytes(listed / "sub" / "first", Pattern(4u << 20));
+  WriteBytes(listed / "first", Pattern(4u << 20));
 
   FileList files, results;
-  for (const char* name : {"first", "second", "third"})
-    AddEntry(files, test::Listed(listed / "sub" / name, EntryMark::emNormal));
+  for (const fs::path& path :
+       {listed / "first", listed / "sibling", listed / "sub" / "second", listed / "sub" / "third"})
+    AddEntry(files, test::Listed(path, EntryMark::emNormal));
   RecordingHost host;
   bool swapped = false;
   host.on_messages = [&](int) {
     // Some write requests into the first file: swap "listed" for a link.
-    if (!swapped && host.file_bar.size() == 4) {
+    if (!swapped && host.file_bar.size() == 3) {
       fs::rename(listed, dir_ / "moved-away");
       fs::create_directory_symlink(outside, listed);
       swapped = true;
@@ -84,10 +89,13 @@ TEST_F(ContainmentTest, AFolderSwappedForALinkMidRunIsNeverFollowed) {
   Run(files, results, host, log);
   ASSERT_TRUE(swapped);
 
+  EXPECT_EQ(ReadBytes(outside / "sibling"), secret) << "sibling outside was touched";
   for (const char* name : {"second", "third"})
     EXPECT_EQ(ReadBytes(outside / "sub" / name), secret) << name << " outside was touched";
-  ASSERT_EQ(host.outcomes.size(), 3u);
-  for (size_t i : {1u, 2u}) {
+  ASSERT_EQ(host.outcomes.size(), 4u);
+  EXPECT_EQ(host.outcomes[1].second.code, kWipeOk);
+  EXPECT_FALSE(fs::exists(dir_ / "moved-away" / "sibling"));
+  for (size_t i : {2u, 3u}) {
     EXPECT_EQ(host.outcomes[i].second.reason, WipeErrc::kLinkInPath);
     EXPECT_EQ(host.outcomes[i].second.step, WipeStep::kFolder);
   }
@@ -347,8 +355,8 @@ TEST_F(ContainmentTest, HolesOfASparseFileAreNeverFilled) {
     }
   };
   EXPECT_EQ(WipeFile(path, 2, &host), kWipeOk);
-  // The last chunk's padding past the end may take one more block.
-  EXPECT_LE(largest, allocated + 8) << "holes were filled";
+  // Nothing is written past the end or into a hole: no block is added.
+  EXPECT_LE(largest, allocated) << "holes were filled";
   EXPECT_EQ(host.file_bar.back(), 100);
   EXPECT_EQ(head_seen, std::string(4096, '\0'));
   EXPECT_EQ(tail_seen, std::string(4096, '\0'));
