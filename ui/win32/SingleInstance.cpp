@@ -1,0 +1,335 @@
+#include "SingleInstance.h"
+
+#include <sddl.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace {
+
+constexpr uint32_t kMagic = 0x3148564B;  // "KVH1"
+constexpr char kTaken = 1;
+constexpr uint32_t kMaxItems = 1000000;
+constexpr uint32_t kMaxItemUnits = 32767;  // the longest path Windows has
+constexpr uint64_t kMaxMessageBytes = 64ull << 20;
+// How long a sender waits for the running program to be free and to answer,
+// and how long the running program waits for a sender's next bytes.
+constexpr DWORD kHandOverMs = 10000;
+constexpr DWORD kReadMs = 5000;
+
+struct Handle {
+  HANDLE value = nullptr;
+  Handle() = default;
+  explicit Handle(HANDLE h) : value(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
+  ~Handle() {
+    if (value != nullptr)
+      CloseHandle(value);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  explicit operator bool() const { return value != nullptr; }
+};
+
+// The SID of the user that `process` runs as; empty when it cannot be read.
+std::vector<BYTE> ProcessUser(HANDLE process) {
+  HANDLE raw = nullptr;
+  if (!OpenProcessToken(process, TOKEN_QUERY, &raw))
+    return {};
+  Handle token(raw);
+  DWORD size = 0;
+  GetTokenInformation(token.value, TokenUser, nullptr, 0, &size);
+  std::vector<BYTE> buffer(size);
+  if (size == 0 || !GetTokenInformation(token.value, TokenUser, buffer.data(), size, &size))
+    return {};
+  PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
+  const DWORD length = GetLengthSid(sid);
+  const BYTE* bytes = static_cast<const BYTE*>(sid);
+  return std::vector<BYTE>(bytes, bytes + length);
+}
+
+const std::vector<BYTE>& OwnUser() {
+  static const std::vector<BYTE> user = ProcessUser(GetCurrentProcess());
+  return user;
+}
+
+// True when the program at the server end of `pipe` runs as this user.
+bool ServerIsOwnUser(HANDLE pipe) {
+  ULONG pid = 0;
+  if (!GetNamedPipeServerProcessId(pipe, &pid))
+    return false;
+  Handle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+  if (!process)
+    return false;
+  const std::vector<BYTE> user = ProcessUser(process.value);
+  return !user.empty() && user == OwnUser();
+}
+
+// Moves `size` bytes through the overlapped `pipe`, reading or writing. False
+// when the pipe fails, `stop` is set or `timeout_ms` pass first; pending I/O
+// is cancelled before it returns, so `buffer` is free again.
+bool Transfer(HANDLE pipe, bool write, void* buffer, DWORD size, HANDLE stop, DWORD timeout_ms) {
+  auto* bytes = static_cast<BYTE*>(buffer);
+  Handle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  if (!event)
+    return false;
+  while (size > 0) {
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event.value;
+    DWORD done = 0;
+    const BOOL started = write ? WriteFile(pipe, bytes, size, nullptr, &overlapped)
+                               : ReadFile(pipe, bytes, size, nullptr, &overlapped);
+    if (!started && GetLastError() != ERROR_IO_PENDING)
+      return false;
+    HANDLE waits[2] = {event.value, stop};
+    const DWORD woke = WaitForMultipleObjects(stop != nullptr ? 2 : 1, waits, FALSE, timeout_ms);
+    if (woke != WAIT_OBJECT_0) {
+      CancelIoEx(pipe, &overlapped);
+      GetOverlappedResult(pipe, &overlapped, &done, TRUE);
+      return false;
+    }
+    if (!GetOverlappedResult(pipe, &overlapped, &done, FALSE) || done == 0)
+      return false;
+    bytes += done;
+    size -= done;
+  }
+  return true;
+}
+
+bool IsSeparator(wchar_t c) {
+  return c == L'\\' || c == L'/';
+}
+
+// True for a path that means the same whatever the current folder and drive:
+// "C:\..." or a UNC or device path ("\\server\share\...", "\\?\C:\...").
+// "\\x", "C:x" and relative names depend on them.
+bool IsAbsoluteItem(const std::wstring& text) {
+  if (text.size() >= 3 && text[1] == L':' && IsSeparator(text[2]) &&
+      ((text[0] >= L'A' && text[0] <= L'Z') || (text[0] >= L'a' && text[0] <= L'z')))
+    return true;
+  return text.size() >= 3 && IsSeparator(text[0]) && IsSeparator(text[1]) && !IsSeparator(text[2]);
+}
+
+template <typename T>
+void Append(std::string& message, const T& value) {
+  message.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
+
+// The listening side: owned jointly by the SingleInstance and its thread, so
+// neither outlives what it uses.
+struct SingleInstance::Listener {
+  Handle pipe;
+  Handle stop{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  std::thread thread;
+  std::mutex mutex;
+  Items pending;
+  HWND window = nullptr;
+  UINT message = 0;
+
+  void Run() {
+    Handle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    for (;;) {
+      OVERLAPPED overlapped{};
+      overlapped.hEvent = event.value;
+      bool connected = ConnectNamedPipe(pipe.value, &overlapped) != 0;
+      if (!connected) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_PIPE_CONNECTED) {
+          connected = true;
+        } else if (error == ERROR_IO_PENDING) {
+          HANDLE waits[2] = {event.value, stop.value};
+          const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+          DWORD ignored = 0;
+          if (woke != WAIT_OBJECT_0) {
+            CancelIoEx(pipe.value, &overlapped);
+            GetOverlappedResult(pipe.value, &overlapped, &ignored, TRUE);
+            return;
+          }
+          connected = GetOverlappedResult(pipe.value, &overlapped, &ignored, FALSE) != 0;
+        }
+      }
+      if (WaitForSingleObject(stop.value, 0) == WAIT_OBJECT_0)
+        return;
+      if (connected)
+        Serve();
+      DisconnectNamedPipe(pipe.value);
+    }
+  }
+
+  // Reads one hand-over, keeps its items and answers.
+  void Serve() {
+    uint32_t header[2] = {0, 0};
+    if (!Transfer(pipe.value, false, header, sizeof header, stop.value, kReadMs) ||
+        header[0] != kMagic || header[1] > kMaxItems)
+      return;
+    Items items;
+    uint64_t total = 0;
+    for (uint32_t i = 0; i < header[1]; ++i) {
+      uint32_t units = 0;
+      if (!Transfer(pipe.value, false, &units, sizeof units, stop.value, kReadMs) ||
+          units > kMaxItemUnits)
+        return;
+      total += units * sizeof(wchar_t);
+      if (total > kMaxMessageBytes)
+        return;
+      std::wstring text(units, L'\0');
+      if (units > 0 && !Transfer(pipe.value, false, text.data(),
+                                 static_cast<DWORD>(units * sizeof(wchar_t)), stop.value, kReadMs))
+        return;
+      // Only absolute items are taken: an empty or relative one would be
+      // resolved against this program's folder, not the sender's.
+      if (IsAbsoluteItem(text))
+        items.emplace_back(std::move(text));
+    }
+    HWND notify = nullptr;
+    UINT notify_message = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      for (std::filesystem::path& item : items)
+        pending.push_back(std::move(item));
+      notify = window;
+      notify_message = message;
+    }
+    if (notify != nullptr)
+      PostMessageW(notify, notify_message, 0, 0);
+    char answer = kTaken;
+    Transfer(pipe.value, true, &answer, 1, stop.value, kReadMs);
+    // The sender closes its end once it has read the answer.
+    char rest = 0;
+    Transfer(pipe.value, false, &rest, 1, stop.value, kReadMs);
+  }
+};
+
+SingleInstance::SingleInstance(std::wstring pipe_name) : pipe_name_(std::move(pipe_name)) {}
+
+SingleInstance::~SingleInstance() {
+  if (listener_ && listener_->thread.joinable()) {
+    SetEvent(listener_->stop.value);
+    listener_->thread.join();
+  }
+}
+
+std::wstring SingleInstance::DefaultPipeName() {
+  const std::vector<BYTE>& user = OwnUser();
+  if (user.empty())
+    return {};
+  LPWSTR text = nullptr;
+  if (!ConvertSidToStringSidW(const_cast<BYTE*>(user.data()), &text))
+    return {};
+  std::wstring name = L"\\\\.\\pipe\\Korvandel-";
+  name += text;
+  LocalFree(text);
+  DWORD session = 0;
+  ProcessIdToSessionId(GetCurrentProcessId(), &session);
+  name += L"-" + std::to_wstring(session);
+  return name;
+}
+
+SingleInstance::Role SingleInstance::Start(const Items& items) {
+  const std::vector<BYTE>& user = OwnUser();
+  if (pipe_name_.empty() || user.empty())
+    return Role::kStandalone;
+
+  // The pipe's DACL: this user alone, with full access.
+  const DWORD acl_size =
+      sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(const_cast<BYTE*>(user.data()));
+  std::vector<BYTE> acl_buffer(acl_size);
+  auto* acl = reinterpret_cast<ACL*>(acl_buffer.data());
+  SECURITY_DESCRIPTOR descriptor;
+  if (!InitializeAcl(acl, acl_size, ACL_REVISION) ||
+      !AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, const_cast<BYTE*>(user.data())) ||
+      !InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
+      !SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE) ||
+      !SetSecurityDescriptorControl(&descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED))
+    return Role::kStandalone;
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
+
+  std::string message;
+  Append(message, kMagic);
+  Append(message, static_cast<uint32_t>(items.size()));
+  for (const std::filesystem::path& item : items) {
+    const std::wstring& text = item.native();
+    Append(message, static_cast<uint32_t>(text.size()));
+    message.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandOverMs);
+  auto left_ms = [&deadline] {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return static_cast<DWORD>(left.count() > 0 ? left.count() : 0);
+  };
+  while (left_ms() > 0) {
+    // Identification only: the running program may learn who sends, but
+    // cannot act as this user.
+    Handle client(CreateFileW(
+        pipe_name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr));
+    if (client) {
+      if (!ServerIsOwnUser(client.value))
+        return Role::kStandalone;
+      char answer = 0;
+      const bool taken = Transfer(client.value, true, message.data(),
+                                  static_cast<DWORD>(message.size()), nullptr, left_ms() + 1) &&
+                         Transfer(client.value, false, &answer, 1, nullptr, left_ms() + 1) &&
+                         answer == kTaken;
+      return taken ? Role::kHandedOver : Role::kUnreachable;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_PIPE_BUSY) {
+      // Another sender is being served: wait for the pipe to be free.
+      WaitNamedPipeW(pipe_name_.c_str(), left_ms() + 1);
+      continue;
+    }
+    if (error != ERROR_FILE_NOT_FOUND)
+      return Role::kStandalone;  // a pipe of that name that this user may not open
+    // Nobody listens: become the listener. Of two programs here at once, the
+    // second finds the first one's pipe and hands over to it.
+    Handle pipe(CreateNamedPipeW(
+        pipe_name_.c_str(),
+        PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE | FILE_FLAG_OVERLAPPED,
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 4096,
+        64 * 1024, 0, &attributes));
+    if (!pipe) {
+      if (GetLastError() != ERROR_ACCESS_DENIED)
+        return Role::kStandalone;
+      Sleep(20);
+      continue;
+    }
+    auto listener = std::make_shared<Listener>();
+    if (!listener->stop)
+      return Role::kStandalone;
+    std::swap(listener->pipe.value, pipe.value);
+    listener->thread = std::thread([listener] { listener->Run(); });
+    listener_ = std::move(listener);
+    return Role::kPrimary;
+  }
+  return Role::kUnreachable;
+}
+
+void SingleInstance::NotifyWindow(HWND window, UINT message) {
+  if (!listener_)
+    return;
+  bool waiting = false;
+  {
+    std::lock_guard<std::mutex> lock(listener_->mutex);
+    listener_->window = window;
+    listener_->message = message;
+    waiting = !listener_->pending.empty();
+  }
+  if (waiting && window != nullptr)
+    PostMessageW(window, message, 0, 0);
+}
+
+SingleInstance::Items SingleInstance::TakeHandedOver() {
+  if (!listener_)
+    return {};
+  std::lock_guard<std::mutex> lock(listener_->mutex);
+  return std::exchange(listener_->pending, {});
+}

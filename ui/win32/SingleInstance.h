@@ -1,0 +1,67 @@
+// One window per user and session: a program started while another runs
+// hands its items to the running one over a named pipe and ends.
+//
+// The pipe's name carries the user's SID and the session, and only that user
+// may open it (its DACL grants the user alone, and remote clients are
+// refused). The sender checks that the program at the other end runs as the
+// same user before it hands anything over, so a pipe that someone else made
+// under that name never receives the user's paths. The hand-over carries the
+// paths as their UTF-16 text: a count, then each path, and the running
+// program answers with one byte once it has taken them. The receiver takes
+// only absolute items, so an item is never resolved against the running
+// program's folder.
+#ifndef KORVANDEL_UI_WIN32_SINGLEINSTANCE_H_
+#define KORVANDEL_UI_WIN32_SINGLEINSTANCE_H_
+
+#include <windows.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SingleInstance {
+ public:
+  using Items = std::vector<std::filesystem::path>;
+
+  enum class Role {
+    kHandedOver,   // a running program took the items: this one ends
+    kPrimary,      // no program was running: this one listens and shows its window
+    kUnreachable,  // a program listens but did not take the items in time
+    kStandalone,   // the pipe could not be made, or another user's program
+                   // holds its name: this one shows its window without listening
+  };
+
+  // `pipe_name` is the pipe's full name (\\.\pipe\...); DefaultPipeName()
+  // for the program, a name of their own for tests.
+  explicit SingleInstance(std::wstring pipe_name);
+  // Stops listening and waits for the listener to end.
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
+  // \\.\pipe\Korvandel-<the user's SID>-<the session's number>; empty when
+  // the user's SID cannot be read.
+  static std::wstring DefaultPipeName();
+
+  // Hands `items` to the program that listens at the pipe, or becomes that
+  // program: listens there from now on, on a thread of its own, and keeps
+  // every later hand-over for TakeHandedOver. Of two programs that start
+  // together, exactly one becomes the listener (the pipe's first instance).
+  Role Start(const Items& items);
+
+  // From now on every hand-over posts `message` (no parameters) to
+  // `window`, once for each hand-over, after its items have been kept.
+  // Items that came before are announced at once.
+  void NotifyWindow(HWND window, UINT message);
+
+  // The items handed over since the last call, in the order they came.
+  Items TakeHandedOver();
+
+ private:
+  struct Listener;
+  std::wstring pipe_name_;
+  std::shared_ptr<Listener> listener_;
+};
+
+#endif  // KORVANDEL_UI_WIN32_SINGLEINSTANCE_H_
