@@ -17,7 +17,9 @@ std::filesystem::path ProgramFolder();
 // folder (<prefix>/share/korvandel for <prefix>/bin), with its trailing
 // separator, when the program runs from such an installed layout; empty when
 // it runs from a build tree or from a copy in a folder of its own, which keep
-// everything beside the program.
+// everything beside the program. On Windows, where the data lies in the
+// program's own folder: that folder when this user cannot create a file in it
+// (an installed copy under Program Files), empty when the user can.
 std::filesystem::path InstalledDataFolder();
 
 // The user's folder for state that programs keep between runs: on POSIX

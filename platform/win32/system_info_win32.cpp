@@ -38,8 +38,25 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::path(name).parent_path() / "";
 }
 
-// A Windows program keeps its data in its own folder.
+// A Windows program keeps its data (the help) in its own folder. A copy
+// that may write there, run from a folder of the user's own, keeps its log
+// beside itself too; an installed copy under Program Files may not, and
+// its folder then counts as installed: the log goes to the user's local
+// application data (LastLogLocation). Whether the folder takes a file is
+// tried, not guessed from its security: a file that the system deletes when
+// it is closed is made there and closed at once.
 std::filesystem::path InstalledDataFolder() {
+  const std::filesystem::path folder = ProgramFolder();
+  if (folder.empty())
+    return {};
+  const std::filesystem::path probe =
+      folder / (L".KV_LastLog.Txt.probe-" + std::to_wstring(GetCurrentProcessId()) + L".tmp");
+  HANDLE file = CreateFileW(
+      win32::LongPath(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return folder;
+  CloseHandle(file);
   return {};
 }
 
