@@ -1,0 +1,191 @@
+// The pieces the Win32 windows are built from, where the platform has no
+// control of that kind: surfaces (panels, pages, the caption bar) that draw
+// their own labels, pictures and bevels as the designer's graphic controls
+// did, and flat speed buttons. The pictures come from the program's
+// resources (32-bit bitmaps with premultiplied alpha).
+//
+// Geometry is given in pixels at 96 DPI and scaled to the window's DPI.
+#ifndef KORVANDEL_UI_WIN32_CONTROLS_H_
+#define KORVANDEL_UI_WIN32_CONTROLS_H_
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace controls {
+
+// --- DPI --------------------------------------------------------------------
+
+// `value` pixels at 96 DPI, at `dpi`.
+inline int Scale(int value, UINT dpi) {
+  return MulDiv(value, static_cast<int>(dpi), 96);
+}
+// The DPI of `window` (of the system when the platform cannot say per window).
+UINT DpiOf(HWND window);
+
+// --- fonts --------------------------------------------------------------------
+
+enum class Font {
+  kNormal,      // "MS Sans Serif", 11 pixels: the windows' font
+  kBold,        // the same, bold
+  kBold13,      // bold, 13 pixels ("Start Wiping" in the Wipe page's panel)
+  kPlus,        // bold, 24 pixels (the big "+")
+  kCaption,     // "MS Sans Serif" 8 points bold (the caption bar's title)
+  kTitle,       // "Times New Roman", 35 pixels, bold (the About page's title)
+  kUnderlined,  // kNormal, underlined (link labels)
+};
+// The font at `dpi`; kept until the program ends.
+HFONT GetFont(Font font, UINT dpi);
+
+// --- pictures -----------------------------------------------------------------
+
+// The picture named `name` (the artwork's file name, "add", "anim_07") from
+// the program's resources (as "KV_" and the name); null when there is none. Kept until the program
+// ends.
+HBITMAP Picture(const wchar_t* name);
+// Draws `picture` at (x, y), `width` x `height` (its own size when 0), with
+// its alpha.
+void DrawPicture(HDC dc, HBITMAP picture, int x, int y, int width = 0, int height = 0);
+SIZE PictureSize(HBITMAP picture);
+
+// --- surfaces -----------------------------------------------------------------
+
+enum class Bevel {
+  kNone,
+  kPanel,         // a raised outer and a lowered inner edge (Panel1)
+  kLoweredInner,  // a lowered inner edge (Panel2)
+  kRaisedFrame,   // a raised frame along the edges (Bevel3)
+};
+
+// A label as the designer's TLabel: drawn by its surface, not a window.
+struct Label {
+  std::string name;  // the designer's name, "Label2"
+  int x = 0, y = 0;
+  int width = 0, height = 0;  // 0: sized to the text
+  std::wstring text;
+  Font font = Font::kNormal;
+  COLORREF colour = CLR_INVALID;  // CLR_INVALID: the window-text colour
+  bool link = false;              // hand cursor
+  bool enabled = true;            // grey when not
+  bool moves_window = false;      // a left press moves the window (Label37)
+  std::function<void()> click;
+  std::function<void()> double_click;
+  RECT bounds{};  // where it lies, at the surface's DPI
+};
+
+// A picture as the designer's TImage.
+struct Image {
+  std::string name;
+  int x = 0, y = 0, width = 0, height = 0;
+  HBITMAP picture = nullptr;
+  std::function<void()> double_click;
+  std::function<void(POINT screen)> right_click;  // on the button's release
+  RECT bounds{};
+};
+
+// A line or frame as the designer's TBevel, or a group box's frame.
+struct Line {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool frame = false;  // a raised frame; otherwise a sunken line
+  // A group box: an etched frame with this caption in its top edge.
+  std::wstring group_caption = {};
+};
+
+// Sent to the top-level window when a surface takes the keyboard focus
+// (lparam: the surface's window).
+constexpr UINT kSurfaceFocused = WM_APP + 100;
+
+// A child window with a background colour that draws its labels, pictures and
+// bevels, and moves the main window when the left button is pressed on its
+// bare background (when `moves_window`). The messages of the controls on it
+// (commands, notifications, drawing requests, colours) go on to its
+// top-level window.
+class Surface {
+ public:
+  static Surface* Create(HWND parent, const std::string& name, int x, int y, int width, int height,
+                         COLORREF background, Bevel bevel, bool moves_window);
+  // The surface of `window`, or null.
+  static Surface* Of(HWND window);
+
+  HWND hwnd() const { return hwnd_; }
+  const std::string& name() const { return name_; }
+  COLORREF background() const { return background_; }
+  HBRUSH background_brush() const { return brush_; }
+  bool moves_window() const { return moves_window_; }
+
+  Label& AddLabel(Label label);
+  Image& AddImage(Image image);
+  void AddLine(Line line);
+  Label* FindLabel(const std::string& name);
+  Image* FindImage(const std::string& name);
+  // Changes a label's text (or state) and draws it again.
+  void SetLabelText(const std::string& name, const std::wstring& text);
+  void SetLabelEnabled(const std::string& name, bool enabled);
+  // Lays the items out again at `dpi` (after a DPI change).
+  void Relayout(UINT dpi);
+
+  // Where the surface lies in its parent, at 96 DPI.
+  RECT design{};
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void Paint(HDC dc);
+  void MeasureLabel(Label& label);
+  Label* LabelAt(POINT point);
+  Image* ImageAt(POINT point);
+
+  HWND hwnd_ = nullptr;
+  std::string name_;
+  COLORREF background_ = 0;
+  HBRUSH brush_ = nullptr;
+  Bevel bevel_ = Bevel::kNone;
+  bool moves_window_ = false;
+  UINT dpi_ = 96;
+  std::vector<std::unique_ptr<Label>> labels_;
+  std::vector<std::unique_ptr<Image>> images_;
+  std::vector<Line> lines_;
+  Label* pressed_label_ = nullptr;
+};
+
+// Hands the main window to the platform's move, as dragging its caption
+// would: releases the capture and sends WM_SYSCOMMAND 0xF012 (SC_MOVE +
+// HTCAPTION). Returns once the button is released.
+void MoveWindowByMouse(HWND window);
+
+// --- flat speed buttons -------------------------------------------------------
+
+// A flat button with a glyph, as the designer's TSpeedButton: drawn flat,
+// raised under the mouse and sunken while pressed; never takes the keyboard
+// focus. A click sends WM_COMMAND (id, BN_CLICKED) to the top-level window.
+// `hint` shows as a tooltip.
+HWND CreateSpeedButton(HWND parent, int id, const std::string& name, int x, int y, int width,
+                       int height, HBITMAP glyph, const std::wstring& hint, UINT dpi);
+
+// Shows `hint` as a tooltip when the mouse rests on `control`.
+void AddHint(HWND control, const std::wstring& hint);
+
+// --- placing children -----------------------------------------------------------
+
+// Each child window with its place at 96 DPI, so that a DPI change can lay
+// them out again.
+class Placement {
+ public:
+  void Add(HWND window, int x, int y, int width, int height);
+  void Apply(UINT dpi) const;
+
+ private:
+  struct Place {
+    HWND window;
+    RECT rect;
+  };
+  std::vector<Place> places_;
+};
+
+}  // namespace controls
+
+#endif  // KORVANDEL_UI_WIN32_CONTROLS_H_

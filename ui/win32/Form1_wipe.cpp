@@ -1,0 +1,265 @@
+// The main window: the Wipe page, its file list (an owner-drawn list box
+// without data of its own: the rows are drawn from the logic's list, so a
+// list of any length costs the control nothing), drops and the open dialog.
+#include <algorithm>
+
+#include "Form1.h"
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include "Dialogs.h"
+#include "Text.h"
+
+using controls::Scale;
+
+void Form1::CreateWipePage() {
+  using controls::Font;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  // Pressing on the page's bare background moves the window.
+  TabSheet1 = controls::Surface::Create(PageControl1, "TabSheet1", 0, 0, 378, 301, face,
+                                        controls::Bevel::kNone, true);
+  placement_.Add(TabSheet1->hwnd(), 0, 0, 378, 301);
+  HWND page = TabSheet1->hwnd();
+
+  // First in the page's tab order.
+  ListBox1 = Control(L"LISTBOX", L"",
+                     WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_NODATA |
+                         LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                     kListBox1, page, 0, 56, 369, 171);
+
+  Panel1 = controls::Surface::Create(page, "Panel1", 2, 2, 365, 48, RGB(193, 193, 225),
+                                     controls::Bevel::kPanel, false);
+  placement_.Add(Panel1->hwnd(), 2, 2, 365, 48);
+  // Two lines of one sentence, the big "+" and the bold "Start Wiping" laid
+  // over the gaps of blanks.
+  controls::Label Label3;
+  Label3.name = "Label3";
+  Label3.x = 8;
+  Label3.y = 8;
+  Label3.text = L"You can press       or drag and drop files or folders to the following list and";
+  Panel1->AddLabel(std::move(Label3));
+  controls::Label Label4;
+  Label4.name = "Label4";
+  Label4.x = 7;
+  Label4.y = 28;
+  Label4.text = L"Press                              to wipe them from disk.";
+  Panel1->AddLabel(std::move(Label4));
+  controls::Label Label5;
+  Label5.name = "Label5";
+  Label5.x = 79;
+  Label5.y = 2;
+  Label5.width = 16;
+  Label5.height = 29;
+  Label5.text = L"+";
+  Label5.font = Font::kPlus;
+  Panel1->AddLabel(std::move(Label5));
+  controls::Label Label6;
+  Label6.name = "Label6";
+  Label6.x = 37;
+  Label6.y = 26;
+  Label6.width = 85;
+  Label6.height = 16;
+  Label6.text = L"Start Wiping";
+  Label6.font = Font::kBold13;
+  Panel1->AddLabel(std::move(Label6));
+  controls::Label Label2;
+  Label2.name = "Label2";
+  Label2.x = 291;
+  Label2.y = 31;
+  Label2.text = L"More Details...";
+  Label2.colour = RGB(0, 0, 255);
+  Label2.link = true;
+  Label2.click = [this] { Logic.Label2Click(); };
+  Panel1->AddLabel(std::move(Label2));
+
+  auto button = [&](int id, const char* name, int x, int y, const wchar_t* glyph,
+                    const wchar_t* hint) {
+    HWND made = controls::CreateSpeedButton(page, id, name, x, y, 23, 22, controls::Picture(glyph),
+                                            hint, dpi_);
+    placement_.Add(made, x, y, 23, 22);
+    return made;
+  };
+  SpeedButton1 = button(kSpeedButton1, "SpeedButton1", 290, 229, L"add", L"Add File(s) To List.");
+  SpeedButton2 = button(kSpeedButton2, "SpeedButton2", 317, 229, L"remove",
+                        L"Remove Selected File(s) From List.");
+  SpeedButton3 = button(kSpeedButton3, "SpeedButton3", 344, 229, L"clear", L"Clear File(s) List.");
+
+  controls::Label Label1;
+  Label1.name = "Label1";
+  Label1.x = 1;
+  Label1.y = 233;
+  Label1.text = L"There Is No Selected File.";
+  TabSheet1->AddLabel(std::move(Label1));
+  TabSheet1->AddLine({1, 253, 367, 2, false});  // Bevel2
+
+  BitBtn1 = Control(L"BUTTON", L"Start Wiping", WS_TABSTOP | BS_PUSHBUTTON, kBitBtn1, page, 132,
+                    261, 114, 25);
+  // The glyph beside the caption, 8 pixels apart.
+  HIMAGELIST glyph = ImageList_Create(Scale(16, dpi_), Scale(16, dpi_), ILC_COLOR32, 1, 0);
+  ImageList_Add(glyph, controls::Picture(L"start_wipe"), nullptr);
+  BUTTON_IMAGELIST images{glyph, {0, 0, Scale(8, dpi_), 0}, BUTTON_IMAGELIST_ALIGN_LEFT};
+  SendMessageW(BitBtn1, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images));
+  controls::AddHint(BitBtn1, L"Start To Delete Files.");
+
+  SpeedButton4 =
+      button(kSpeedButton4, "SpeedButton4", 346, 268, L"page_help", L"Show Related Help.");
+}
+
+std::wstring Form1::StatusText() const {
+  const controls::Label* label = TabSheet1->FindLabel("Label1");
+  return label != nullptr ? label->text : std::wstring();
+}
+
+void Form1::ShowStatusText(const std::string& text) {
+  TabSheet1->SetLabelText("Label1", Wide(text));
+}
+
+std::optional<std::vector<std::filesystem::path>> Form1::ChooseFiles(const std::string& title) {
+  return Dialogs::OpenFiles(hwnd_, Wide(title));
+}
+
+void Form1::ListRowsAppended(size_t, size_t) {
+  // The list box keeps the rows it had, their selection and its scrolling.
+  SendMessageW(ListBox1, LB_SETCOUNT, kv::EntryCount(Logic.ListBox1), 0);
+}
+
+void Form1::ListRowsChanged() {
+  // Every row anew, none selected.
+  SendMessageW(ListBox1, LB_SETCOUNT, 0, 0);
+  SendMessageW(ListBox1, LB_SETCOUNT, kv::EntryCount(Logic.ListBox1), 0);
+  InvalidateRect(ListBox1, nullptr, TRUE);
+}
+
+bool Form1::AnyRowSelected() const {
+  return SendMessageW(ListBox1, LB_GETSELCOUNT, 0, 0) > 0;
+}
+
+std::vector<size_t> Form1::SelectedRows() const {
+  const LRESULT count = SendMessageW(ListBox1, LB_GETSELCOUNT, 0, 0);
+  if (count <= 0)
+    return {};
+  std::vector<int> rows(static_cast<size_t>(count));
+  const LRESULT got = SendMessageW(ListBox1, LB_GETSELITEMS, static_cast<WPARAM>(count),
+                                   reinterpret_cast<LPARAM>(rows.data()));
+  std::vector<size_t> selected;
+  for (LRESULT i = 0; i < got; ++i)
+    selected.push_back(static_cast<size_t>(rows[static_cast<size_t>(i)]));
+  std::sort(selected.begin(), selected.end());
+  return selected;
+}
+
+std::optional<size_t> Form1::FocusedRow() const {
+  if (SendMessageW(ListBox1, LB_GETCOUNT, 0, 0) <= 0)
+    return std::nullopt;
+  const LRESULT row = SendMessageW(ListBox1, LB_GETCARETINDEX, 0, 0);
+  if (row < 0)
+    return std::nullopt;
+  return static_cast<size_t>(row);
+}
+
+void Form1::ClearSelection() {
+  SendMessageW(ListBox1, LB_SETSEL, FALSE, -1);
+}
+
+void Form1::ScrollToTop() {
+  SendMessageW(ListBox1, LB_SETTOPINDEX, 0, 0);
+}
+
+void Form1::DrawListRow(const DRAWITEMSTRUCT& item) {
+  // ListBox1DrawItem: the row in the list's colours, the mark at (2, 2) with
+  // its white in the row's colour, the path 16 pixels from the left.
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const COLORREF back = GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+  const COLORREF fore = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+  HDC dc = item.hDC;
+  RECT rect = item.rcItem;
+  if (item.itemID != static_cast<UINT>(-1) && item.itemID < kv::EntryCount(Logic.ListBox1)) {
+    if (item.itemAction == ODA_FOCUS) {
+      DrawFocusRect(dc, &rect);
+      return;
+    }
+    HBRUSH brush = CreateSolidBrush(back);
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+    const kv::FileEntry& entry = Logic.ListBox1.entries[item.itemID];
+    const HBITMAP icon = MarkIcons[static_cast<size_t>(entry.mark)];
+    int text_left = 0;
+    if (icon != nullptr) {
+      HDC source = CreateCompatibleDC(dc);
+      HGDIOBJ old = SelectObject(source, icon);
+      const SIZE size = controls::PictureSize(icon);
+      TransparentBlt(dc, rect.left + Scale(2, dpi_), rect.top + Scale(2, dpi_),
+                     Scale(size.cx, dpi_), Scale(size.cy, dpi_), source, 0, 0, size.cx, size.cy,
+                     RGB(255, 255, 255));
+      SelectObject(source, old);
+      DeleteDC(source);
+      text_left = Scale(size.cx + 8, dpi_);
+    }
+    HGDIOBJ old_font = SelectObject(dc, controls::GetFont(controls::Font::kNormal, dpi_));
+    SetBkColor(dc, back);
+    SetTextColor(dc, fore);
+    const std::wstring& path = entry.path.native();
+    RECT text = rect;
+    text.left += text_left;
+    ExtTextOutW(dc, text.left, text.top, ETO_OPAQUE | ETO_CLIPPED, &text, path.c_str(),
+                static_cast<UINT>(path.size()), nullptr);
+    SelectObject(dc, old_font);
+  }
+  // The focused row gets the dotted rectangle; an empty list has no row.
+  if ((item.itemState & ODS_FOCUS) != 0 && item.itemAction != ODA_SELECT &&
+      item.itemID != static_cast<UINT>(-1))
+    DrawFocusRect(dc, &rect);
+}
+
+void Form1::DropFiles(HDROP drop) {
+  // dragDropFiles: the items in the order the shell lists them; the logic
+  // walks the folders with the core's walk, and only on the Wipe page.
+  std::vector<std::filesystem::path> items;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+    std::wstring name(length, L'\0');
+    DragQueryFileW(drop, i, name.data(), length + 1);
+    items.emplace_back(std::move(name));
+  }
+  DragFinish(drop);
+  Logic.dragDropFiles(items);
+}
+
+void Form1::OpenFolder(const std::filesystem::path& folder) {
+  // Handed to the shell as a folder, never as a command line: whatever the
+  // text, nothing but a folder window can start from it.
+  SHELLEXECUTEINFOW execute{};
+  execute.cbSize = sizeof execute;
+  execute.fMask = SEE_MASK_CLASSNAME | SEE_MASK_FLAG_NO_UI;
+  execute.hwnd = hwnd_;
+  execute.lpVerb = L"open";
+  execute.lpFile = folder.c_str();
+  execute.lpClass = L"Folder";
+  execute.nShow = SW_SHOWNORMAL;
+  ShellExecuteExW(&execute);
+}
+
+void Form1::DeliverItems(std::vector<std::filesystem::path> items) {
+  for (std::filesystem::path& item : items)
+    pending_items_.push_back(std::move(item));
+  TryDelivery();
+}
+
+void Form1::TryDelivery() {
+  if (pending_items_.empty() || hwnd_ == nullptr)
+    return;
+  // The list a question asks about is the list that is acted on, and a
+  // run's list never changes under it: items wait until the window is free.
+  if (!shown_once_ || Dialogs::ModalOpen() || Logic.RunInProgress || !IsWindowVisible(hwnd_)) {
+    SetTimer(hwnd_, kDeliveryTimer, 200, nullptr);
+    return;
+  }
+  const std::vector<std::filesystem::path> items = std::move(pending_items_);
+  pending_items_.clear();
+  Logic.SetActivePage(kv::Page::kWipe);
+  Logic.dragDropFiles(items);
+  if (IsIconic(hwnd_))
+    ::ShowWindow(hwnd_, SW_RESTORE);
+  SetForegroundWindow(hwnd_);
+}

@@ -1,0 +1,126 @@
+// Korvandel on Windows: the program entry.
+//
+//   korvandel.exe [--] [FILE|FOLDER]...
+//
+// The items go into the list exactly as a drop would put them there. When
+// Korvandel already runs for this user, they go to the running window's list
+// instead, and this program ends. Nothing is wiped until the user presses
+// Start Wiping. The command line is taken in UTF-16, so every name reaches
+// the file it names.
+#include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "SingleInstance.h"
+#include "Text.h"
+#include "system_info.h"
+
+namespace {
+
+constexpr wchar_t kUsage[] =
+    L"Usage: korvandel [--] [FILE|FOLDER]...\n\n"
+    L"Opens the Korvandel window with the files and folders in its list, as if they had been "
+    L"dropped on it: a folder adds every file below it. When Korvandel already runs, they are "
+    L"added to its list instead. Nothing is wiped until Start Wiping is pressed.";
+
+// A message where a console would have had one: on standard error when the
+// program was given one, otherwise in a box.
+void Report(const std::wstring& text, UINT icon) {
+  HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  if (error != nullptr && error != INVALID_HANDLE_VALUE &&
+      GetFileType(error) != FILE_TYPE_UNKNOWN) {
+    const std::wstring line = L"korvandel: " + text + L"\n";
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, bytes.data(), size, nullptr, nullptr);
+    DWORD written = 0;
+    WriteFile(error, bytes.data(), static_cast<DWORD>(bytes.size() - 1), &written, nullptr);
+    return;
+  }
+  MessageBoxW(nullptr, text.c_str(), L"Varnholt Korvandel 2003", MB_OK | icon);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // The command line as UTF-16, split as the shell splits it.
+  const std::vector<std::filesystem::path> arguments = kv::platform::ProgramArguments(0, nullptr);
+  std::vector<std::filesystem::path> items;
+  bool options_done = false;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::wstring& arg = arguments[i].native();
+    if (!options_done && arg.size() > 1 && arg[0] == L'-') {
+      if (arg == L"--") {
+        options_done = true;
+      } else if (arg == L"--help") {
+        Report(kUsage, MB_ICONINFORMATION);
+        return 0;
+      } else if (arg == L"--version") {
+        Report(L"korvandel " + Wide(KV_VERSION), MB_ICONINFORMATION);
+        return 0;
+      } else {
+        Report(L"unknown option '" + arg + L"'\n\n" + kUsage, MB_ICONERROR);
+        return 2;
+      }
+      continue;
+    }
+    // Every item goes absolute before it is handed over: the running window
+    // takes no relative item. Only a name that is certainly not there is
+    // left out; anything else goes to the list, which marks it.
+    std::error_code ec;
+    const std::filesystem::path item = std::filesystem::absolute(arguments[i], ec);
+    const DWORD attributes = ec ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(item.c_str());
+    const DWORD why = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
+    if (ec || item.empty() || why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND) {
+      Report(arg + L": no such file or folder", MB_ICONWARNING);
+      continue;
+    }
+    items.push_back(item);
+  }
+
+  SingleInstance instance(SingleInstance::DefaultPipeName());
+  switch (instance.Start(items)) {
+    case SingleInstance::Role::kHandedOver:
+      return 0;
+    case SingleInstance::Role::kUnreachable:
+      Report(L"The running Korvandel did not answer; try again when it is free.", MB_ICONERROR);
+      return 1;
+    case SingleInstance::Role::kStandalone:
+    case SingleInstance::Role::kPrimary:
+      break;
+  }
+
+  // The shell's dialogs and folder windows want a single-threaded apartment.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES |
+                                                 ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS};
+  InitCommonControlsEx(&common);
+
+  int status = 1;
+  {
+    Form1 main;
+    if (!main.Create())
+      return 1;
+    Form2 progress(main);
+    if (!progress.Create())
+      return 1;
+    main.OnItemsHandedOver = [&instance] { return instance.TakeHandedOver(); };
+    instance.NotifyWindow(main.hwnd(), Form1::kItemsHandedOver);
+    main.ShowFirst();
+    main.DeliverItems(std::move(items));
+    status = Application::Run();
+    instance.NotifyWindow(nullptr, 0);
+  }
+  CoUninitialize();
+  return status;
+}
