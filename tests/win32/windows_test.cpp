@@ -1,0 +1,334 @@
+// The Win32 windows themselves, created for real and driven with the
+// messages the platform sends: a drop as a real HDROP, keys through the
+// program's message loop, clicks on the painted controls, and the boxes and
+// the open dialog answered through the dialogs' seam. The options live in
+// the current user's registry (the test's Wine prefix), emptied around each
+// test.
+#include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "last_action_log.h"
+#include "test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every box and the open dialog, and notes what was asked.
+class Answers : public Dialogs::Answerer {
+ public:
+  struct Asked {
+    Dialogs::Kind kind;
+    std::wstring caption;
+    std::wstring text;
+  };
+
+  bool Answer(Dialogs::Kind kind, const std::wstring& caption, const std::wstring& text) override {
+    asked.push_back({kind, caption, text});
+    if (yes.empty())
+      return kind == Dialogs::Kind::kInformation || kind == Dialogs::Kind::kError;
+    const bool answer = yes.front();
+    yes.pop_front();
+    return answer;
+  }
+  std::optional<Dialogs::Files> ChooseFiles(const std::wstring& title) override {
+    dialog_titles.push_back(title);
+    return chosen;
+  }
+
+  std::deque<bool> yes;  // the answers to the next questions; Cancel when none is left
+  std::optional<Dialogs::Files> chosen;
+  std::vector<Asked> asked;
+  std::vector<std::wstring> dialog_titles;
+};
+
+// A drop as the shell delivers it: DROPFILES and the wide names, each ended
+// by a zero, the list by a second one, in movable global memory.
+HDROP MakeDrop(const std::vector<fs::path>& items) {
+  size_t chars = 1;
+  for (const fs::path& item : items)
+    chars += item.native().size() + 1;
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  auto* names = reinterpret_cast<wchar_t*>(reinterpret_cast<BYTE*>(drop) + sizeof(DROPFILES));
+  for (const fs::path& item : items) {
+    std::copy(item.native().begin(), item.native().end(), names);
+    names += item.native().size() + 1;
+  }
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+class WindowsTest : public ::testing::Test {
+ protected:
+  static constexpr const wchar_t* kKeyPath = L"Software\\Varnholt";
+
+  void SetUp() override {
+    RegDeleteTreeW(HKEY_CURRENT_USER, kKeyPath);
+    Dialogs::SetAnswerer(&answers_);
+  }
+
+  void TearDown() override {
+    progress_.reset();
+    main_.reset();
+    Dialogs::SetAnswerer(nullptr);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    RegDeleteTreeW(HKEY_CURRENT_USER, kKeyPath);
+  }
+
+  // The windows as the program makes them, the main one shown.
+  void Open() {
+    main_ = std::make_unique<Form1>();
+    ASSERT_TRUE(main_->Create());
+    progress_ = std::make_unique<Form2>(*main_);
+    ASSERT_TRUE(progress_->Create());
+    main_->ShowFirst();
+    Application::ProcessMessages();
+  }
+
+  // A key pressed in `window`, through the program's message loop: the key
+  // preview, the dialog keys and the control.
+  void Key(HWND window, WPARAM key, bool system = false) {
+    PostMessageW(window, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1);
+    PostMessageW(window, system ? WM_SYSKEYUP : WM_KEYUP, key, 0xC0000001);
+    Application::ProcessMessages();
+  }
+
+  // A press and release of the left button at (x, y) of `window`, or a
+  // double click.
+  void Click(HWND window, int x, int y, bool twice = false) {
+    const LPARAM at = MAKELPARAM(x, y);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(window, WM_LBUTTONUP, 0, at);
+    if (twice) {
+      SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+      SendMessageW(window, WM_LBUTTONUP, 0, at);
+    }
+    Application::ProcessMessages();
+  }
+
+  void ClickLabel(controls::Surface* surface, const char* name) {
+    const controls::Label* label = surface->FindLabel(name);
+    ASSERT_NE(label, nullptr) << name;
+    Click(surface->hwnd(), (label->bounds.left + label->bounds.right) / 2,
+          (label->bounds.top + label->bounds.bottom) / 2);
+  }
+
+  void Command(int id) {
+    SendMessageW(main_->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    Application::ProcessMessages();
+  }
+
+  std::vector<fs::path> Listed() const {
+    std::vector<fs::path> paths;
+    for (const kv::FileEntry& entry : main_->Logic.ListBox1.entries)
+      paths.push_back(entry.path);
+    return paths;
+  }
+
+  LRESULT Rows() const { return SendMessageW(main_->ListBox1, LB_GETCOUNT, 0, 0); }
+
+  std::wstring Asked(size_t i) const {
+    return i < answers_.asked.size() ? answers_.asked[i].caption + L": " + answers_.asked[i].text
+                                     : L"(nothing asked)";
+  }
+
+  DWORD StoredFlag(const wchar_t* name) const {
+    DWORD value = 99, size = sizeof value;
+    RegGetValueW(HKEY_CURRENT_USER, kKeyPath, name, RRF_RT_REG_DWORD, nullptr, &value, &size);
+    return value;
+  }
+  std::wstring StoredText(const wchar_t* name) const {
+    wchar_t text[64] = {};
+    DWORD size = sizeof text;
+    RegGetValueW(HKEY_CURRENT_USER, kKeyPath, name, RRF_RT_REG_SZ, nullptr, text, &size);
+    return text;
+  }
+
+  Answers answers_;
+  std::unique_ptr<Form1> main_;
+  std::unique_ptr<Form2> progress_;
+  kv::test::TempDir dir_;
+};
+
+TEST_F(WindowsTest, DropOfAnHdropAddsFilesAndTheFilesBelowFoldersOnTheWipePageOnly) {
+  const fs::path folder = dir_.path() / "dropped";
+  fs::create_directories(folder / "sub");
+  for (const fs::path& file : {folder / "a.txt", folder / "sub" / "b.txt", folder / "z.txt",
+                               dir_.path() / L"c \u0444.txt"})
+    std::ofstream(file) << "data";
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_EQ(main_->StatusText(), L"There Is No Selected File.");
+
+  SendMessageW(main_->hwnd(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(MakeDrop({dir_.path() / L"c \u0444.txt", folder})), 0);
+  const std::vector<fs::path> listed = Listed();
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed[0], dir_.path() / L"c \u0444.txt");
+  // The folder's files in the order the file system gives them, no folder.
+  EXPECT_EQ(std::set<fs::path>(listed.begin() + 1, listed.end()),
+            (std::set<fs::path>{folder / "a.txt", folder / "sub" / "b.txt", folder / "z.txt"}));
+  EXPECT_EQ(Rows(), 4);
+  EXPECT_EQ(main_->StatusText(), L"4 Selected File(s).");
+
+  // On the Options page a drop changes nothing.
+  Command(Form1::kSpeedButton12);
+  EXPECT_TRUE(IsWindowVisible(main_->TabSheet2->hwnd()));
+  SendMessageW(main_->hwnd(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(MakeDrop({dir_.path() / L"c \u0444.txt"})), 0);
+  EXPECT_EQ(Listed().size(), 4u);
+  EXPECT_EQ(main_->StatusText(), L"4 Selected File(s).");
+}
+
+TEST_F(WindowsTest, KeysReachTheKeyMapBeforeTheFocusedControl) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  HWND list = main_->ListBox1;
+  // Insert: the open dialog, answered with a file that exists and a typed
+  // name that does not; both are listed.
+  const fs::path real = dir_.path() / "real.txt";
+  std::ofstream(real) << "x";
+  answers_.chosen = Dialogs::Files{real, dir_.path() / "typed, not there.txt"};
+  Key(list, VK_INSERT);
+  ASSERT_EQ(answers_.dialog_titles.size(), 1u);
+  EXPECT_EQ(answers_.dialog_titles[0], L"Select File(s)");
+  EXPECT_EQ(Listed(), (std::vector<fs::path>{real, dir_.path() / "typed, not there.txt"}));
+  EXPECT_EQ(main_->StatusText(), L"2 Selected File(s).");
+
+  // Delete removes the selected entries (no question by default).
+  SendMessageW(list, LB_SETSEL, TRUE, 0);
+  Key(list, VK_DELETE);
+  EXPECT_EQ(Listed(), (std::vector<fs::path>{dir_.path() / "typed, not there.txt"}));
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(main_->StatusText(), L"1 Selected File(s).");
+
+  // F3 and F5 change pages; Insert does nothing off the Wipe page; F2 back.
+  Key(list, VK_F3);
+  EXPECT_TRUE(IsWindowVisible(main_->TabSheet2->hwnd()));
+  EXPECT_FALSE(IsWindowVisible(main_->TabSheet1->hwnd()));
+  Key(main_->CheckBox1, VK_INSERT);
+  EXPECT_EQ(answers_.dialog_titles.size(), 1u);
+  Key(main_->CheckBox1, VK_F5);
+  EXPECT_TRUE(IsWindowVisible(main_->TabSheet4->hwnd()));
+  Key(main_->hwnd(), VK_F2);
+  EXPECT_TRUE(IsWindowVisible(main_->TabSheet1->hwnd()));
+
+  // F10 comes as a system key; it asks the exit question, and Cancel keeps
+  // the window.
+  answers_.yes = {false};
+  Key(list, VK_F10, true);
+  ASSERT_EQ(answers_.asked.size(), 1u);
+  EXPECT_EQ(Asked(0), L"Confirm: Are You Sure To Exit From Varnholt Korvandel 2003?");
+  EXPECT_TRUE(IsWindow(main_->hwnd()));
+}
+
+TEST_F(WindowsTest, DoubleClickOnTheProgramPictureAsksAndYesCloses) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  answers_.yes = {false, true};
+  Click(main_->Panel4->hwnd(), 10, 10, true);  // Image2
+  ASSERT_EQ(answers_.asked.size(), 1u);
+  EXPECT_EQ(Asked(0), L"Confirm: Are You Sure To Exit From Varnholt Korvandel 2003?");
+  EXPECT_TRUE(IsWindow(main_->hwnd()));
+  Click(main_->Panel4->hwnd(), 10, 10, true);
+  ASSERT_EQ(answers_.asked.size(), 2u);
+  EXPECT_EQ(main_->hwnd(), nullptr);  // destroyed
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the program ends";
+}
+
+TEST_F(WindowsTest, WipeFromTheWindowRemovesTheFilesWritesTheLogAndOptionsAreStoredAsSaved) {
+  const fs::path folder = dir_.path() / "to wipe";
+  fs::create_directories(folder);
+  std::vector<fs::path> files;
+  for (const char* name : {"one.txt", "two.bin", "three.dat"}) {
+    files.push_back(folder / name);
+    std::ofstream(files.back(), std::ios::binary) << std::string(5000, 'k');
+  }
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const fs::path log_file = dir_.path() / "KV_LastLog.Txt";
+  kv::LastActionLog log(log_file, [] { return std::string("12:00:00"); });
+  main_->Logic.SetRunLog(&log);
+  SendMessageW(main_->hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({folder})), 0);
+  ASSERT_EQ(Listed().size(), 3u);
+
+  // Start Wiping asks first; Cancel leaves everything.
+  answers_.yes = {false};
+  Command(Form1::kBitBtn1);
+  ASSERT_EQ(answers_.asked.size(), 1u);
+  EXPECT_EQ(Asked(0), L"Warning: Are You Sure To Wipe Selected Files From Disk?");
+  EXPECT_TRUE(
+      std::all_of(files.begin(), files.end(), [](const fs::path& f) { return fs::exists(f); }));
+
+  // Escape in the progress window, pressed before the first file: the stop
+  // question, Yes, and nothing is touched; the entries come back.
+  answers_.yes = {true, true};
+  PostMessageW(progress_->BitBtn1, WM_KEYDOWN, VK_ESCAPE, 1);
+  Command(Form1::kBitBtn1);
+  ASSERT_EQ(answers_.asked.size(), 3u);
+  EXPECT_EQ(Asked(2), L"Confirm: Are You Sure To Abort The Wipe Operation?");
+  EXPECT_TRUE(
+      std::all_of(files.begin(), files.end(), [](const fs::path& f) { return fs::exists(f); }));
+  EXPECT_EQ(Listed().size(), 3u);
+  EXPECT_FALSE(IsWindowVisible(progress_->hwnd()));
+  EXPECT_TRUE(IsWindowVisible(main_->hwnd()));
+
+  // The whole run: every file goes, the list empties, the log tells.
+  answers_.yes = {true};
+  Command(Form1::kBitBtn1);
+  EXPECT_TRUE(
+      std::none_of(files.begin(), files.end(), [](const fs::path& f) { return fs::exists(f); }));
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(main_->StatusText(), L"There Is No Selected File.");
+  std::ifstream in(log_file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\r\n[Canceled By Error]\r\n\r\n[Canceled By User]\r\n\r\n12:00:00\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Total Selected Files = 3\r\nNot Deleted Files    = 0\r\n"
+                      "Overwrite Times      = 1\r\n"),
+            std::string::npos)
+      << text;
+
+  // Options changed on the page and saved with "Save Settings" are in the
+  // registry as saved; the notice says so.
+  Command(Form1::kSpeedButton12);
+  SendMessageW(main_->CheckBox4, BM_CLICK, 0, 0);
+  SendMessageW(main_->CheckBox1, BM_CLICK, 0, 0);
+  EXPECT_FALSE(IsWindowEnabled(main_->Edit1));
+  SendMessageW(main_->CheckBox1, BM_CLICK, 0, 0);
+  EXPECT_TRUE(IsWindowEnabled(main_->Edit1));
+  // Up from 1 twice gives 3; the arrow keys in Edit1 step it.
+  Key(main_->Edit1, VK_UP);
+  Key(main_->Edit1, VK_UP);
+  EXPECT_EQ(main_->Edit1Text(), "3");
+  ClickLabel(main_->TabSheet2, "Label21");
+  EXPECT_EQ(Asked(answers_.asked.size() - 1), L"Information: Configuration Saved Successfully.");
+  EXPECT_EQ(StoredFlag(L"Conf-ListClear"), 1u);
+  EXPECT_EQ(StoredFlag(L"Overwrite"), 1u);
+  EXPECT_EQ(StoredText(L"OVTimes"), L"3");
+  EXPECT_EQ(main_->Logic.RunOptions.Passes, 3);
+  EXPECT_TRUE(main_->Logic.RunOptions.ConfirmClearList);
+}
+
+}  // namespace
