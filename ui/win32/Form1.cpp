@@ -418,8 +418,14 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     }
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      if (header->hwndFrom == list_tip_ && header->code == TTN_GETDISPINFOW) {
+        ListTipText(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
+        return 0;
+      }
       break;
+    }
     case WM_SYSCOMMAND:
       // F10 and Alt alone would open a menu bar that this window does not
       // have; F10 is the key map's.

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 // After windows.h, which it needs.
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <array>
@@ -183,8 +184,17 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
   HWND hwnd_ = nullptr;
   UINT dpi_ = 96;
   controls::Placement placement_;
+  // The tip that tells why a row carries its mark, for the row under the
+  // mouse.
+  static LRESULT CALLBACK ListBox1Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                       UINT_PTR id, DWORD_PTR form);
+  void CreateListTip();
+  void ListTipText(NMTTDISPINFOW& info);
+  // The row at `client` (in ListBox1's client area), or -1.
+  int ListRowAt(POINT client) const;
   HWND list_tip_ = nullptr;
   int list_tip_row_ = -1;
+  std::wstring list_tip_text_;
   bool menu_painter_ = false;
   bool menu_pictures_ = false;
   bool shown_once_ = false;

@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "Form1.h"
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "Dialogs.h"
 #include "Text.h"
@@ -26,6 +27,8 @@ void Form1::CreateWipePage() {
                      WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_NODATA |
                          LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                      kListBox1, page, 0, 56, 369, 171);
+
+  CreateListTip();
 
   Panel1 = controls::Surface::Create(page, "Panel1", 2, 2, 365, 48, RGB(193, 193, 225),
                                      controls::Bevel::kPanel, false);
@@ -103,6 +106,64 @@ void Form1::CreateWipePage() {
 
   SpeedButton4 =
       button(kSpeedButton4, "SpeedButton4", 346, 268, L"page_help", L"Show Related Help.");
+}
+
+void Form1::CreateListTip() {
+  // The Part's list has no hint; the tip here says why a row is risky or
+  // failed ("reached through a symbolic link"), and a row with nothing to
+  // say shows none.
+  list_tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetParent(ListBox1);
+  tool.uId = reinterpret_cast<UINT_PTR>(ListBox1);
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  SendMessageW(list_tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(list_tip_, TTM_SETMAXTIPWIDTH, 0, Scale(400, dpi_));
+  SetWindowSubclass(ListBox1, &Form1::ListBox1Proc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK Form1::ListBox1Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                     UINT_PTR, DWORD_PTR data) {
+  auto* form = reinterpret_cast<Form1*>(data);
+  if (message == WM_MOUSEMOVE) {
+    // Another row under the mouse: the tip closes and asks for its text anew.
+    const int row = form->ListRowAt({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+    if (row != form->list_tip_row_) {
+      form->list_tip_row_ = row;
+      SendMessageW(form->list_tip_, TTM_POP, 0, 0);
+    }
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, &Form1::ListBox1Proc, 1);
+  }
+  return DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+void Form1::ListTipText(NMTTDISPINFOW& info) {
+  list_tip_text_.clear();
+  POINT point;
+  GetCursorPos(&point);
+  ScreenToClient(ListBox1, &point);
+  const int row = ListRowAt(point);
+  if (row >= 0)
+    list_tip_text_ = Wide(Logic.ListBox1.entries[static_cast<size_t>(row)].reason);
+  info.lpszText = list_tip_text_.data();
+}
+
+int Form1::ListRowAt(POINT client) const {
+  // From the top row and the row height: LB_ITEMFROMPOINT counts in 16 bits
+  // only, and the list may be longer.
+  RECT area;
+  GetClientRect(ListBox1, &area);
+  const LRESULT height = SendMessageW(ListBox1, LB_GETITEMHEIGHT, 0, 0);
+  if (!PtInRect(&area, client) || height <= 0)
+    return -1;
+  const LRESULT row = SendMessageW(ListBox1, LB_GETTOPINDEX, 0, 0) + client.y / height;
+  return row < static_cast<LRESULT>(kv::EntryCount(Logic.ListBox1)) ? static_cast<int>(row) : -1;
 }
 
 std::wstring Form1::StatusText() const {
