@@ -235,17 +235,29 @@ def scenario(d):
     d.check(os.path.getsize(after) == 1000, "the file not reached is untouched")
     d.check(d.place(main) == left_at, "the main window is back where it was left")
 
+    print("a second program hands its item over")
+    handed = os.path.join(folder, "handed over.txt")
+    write_file(handed, 1000)
+    second = subprocess.Popen(["wine", os.path.join(app, "korvandel.exe"), "--",
+                               windows_path(handed)], env=d.env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    d.procs.append(second)
+    d.wait(lambda: second.poll() is not None, "the second program to end", timeout=START)
+    d.check(second.returncode == 0 and len(d.windows(MAIN_TITLE)) == 1,
+            "the second program ends with status 0 and opens no window of its own")
+
     print("a whole run")
+    listed = (big, more, after, handed)
     d.activate(main)
     d.click(main, 189, 293)
     d.wait_window("Warning")
     d.key("Return")
     d.wait(lambda: d.viewable(main) and not d.windows("Wiping...")
-           and not any(os.path.exists(p) for p in (big, more, after)),
+           and not any(os.path.exists(p) for p in listed),
            "the second run to end", timeout=180)
     d.shot("second-run")
-    d.check(not any(os.path.exists(p) for p in (big, more, after)),
-            "the run removed every listed file")
+    d.check(not any(os.path.exists(p) for p in listed),
+            "the run removed every listed file, the handed-over one too")
     log = os.path.join(app, "KV_LastLog.Txt")
     text = open(log, "rb").read() if os.path.exists(log) else b""
     d.check(b"Total Selected Files = " in text and text.endswith(b"\r\n"),
