@@ -47,7 +47,8 @@ VIAddVersionKey "LegalCopyright" "Varnholt"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\korvandel.exe"
+; No "Run Korvandel" on the finish page: started from here, the program would
+; run with the installer's administrator rights.
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
