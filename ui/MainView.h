@@ -52,6 +52,9 @@ class MainView {
   // the dialog's order; nothing on Cancel.
   virtual std::optional<std::vector<std::filesystem::path>> ChooseFiles(
       const std::string& title) = 0;
+  // A dialog titled `title` that picks one existing folder; nothing on
+  // Cancel.
+  virtual std::optional<std::filesystem::path> ChooseFolder(const std::string& title) = 0;
   // Cancels every question and dialog that is open: each returns as if
   // Cancel had been chosen.
   virtual void CancelQuestions() = 0;

@@ -8,12 +8,14 @@
 //   Unit1_wipe.cpp     the Wipe page: the file list and the wipe run
 //   Unit1_options.cpp  the Options page
 //   Unit1_about.cpp    the About page, its memory figures, the links, help
+//   Unit1_free_space.cpp  free-space cleaning from the pop-up menu
 #ifndef KORVANDEL_UI_UNIT1_H_
 #define KORVANDEL_UI_UNIT1_H_
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "MainView.h"
 #include "Unit2.h"
 #include "file_list.h"
+#include "free_space.h"
 #include "last_action_log.h"
 #include "run_state.h"
 #include "settings.h"
@@ -64,6 +67,7 @@ class Unit1 {
   static constexpr const char* kExitQuestion = "Are You Sure To Exit From Varnholt Korvandel 2003?";
   static constexpr const char* kSavedNotice = "Configuration Saved Successfully.";
   static constexpr const char* kOpenDialogTitle = "Select File(s)";
+  static constexpr const char* kFolderDialogTitle = "Select The Folder Whose Free Space To Clean";
 
   explicit Unit1(MainView& view);
   Unit1(const Unit1&) = delete;
@@ -133,6 +137,30 @@ class Unit1 {
   // The status text for a list of `count` entries.
   static std::string SelectionText(size_t count);
 
+  // --- free-space cleaning (Unit1_free_space.cpp) ---
+  // The pop-up menu's "Clean Free Space...": asks for a folder, then for
+  // confirmation, then cleans the free space of the file system that holds
+  // it under the progress window (RunFreeSpace). Cancel at either step does
+  // nothing.
+  void CleanFreeSpace1Click();
+  // The confirmation question for `folder`.
+  static std::string FreeSpaceQuestion(const std::filesystem::path& folder);
+  // Cleans as a wipe run shows itself: the main window steps aside for the
+  // progress window, whose overall bar follows the bytes, whose label names
+  // the method and the time left, and whose Stop gives every block back. A
+  // refusal or failure is shown in the error box, any other end in a notice
+  // with what was reached and what was not. The run is logged while SaveLog
+  // is on.
+  void RunFreeSpace(const std::filesystem::path& folder);
+  // What the run and its notice say, line by line.
+  static std::vector<std::string> FreeSpaceReport(const std::filesystem::path& folder,
+                                                  const FreeSpaceResult& result);
+  // The cleaning itself; by default the engine's CleanFreeSpace on the
+  // folder. Tests put a bounded one in its place.
+  using FreeSpaceCleaner = std::function<FreeSpaceResult(
+      const std::filesystem::path&, const FreeSpaceOptions&, FreeSpaceObserver*)>;
+  void SetFreeSpaceCleaner(FreeSpaceCleaner cleaner) { free_space_cleaner_ = std::move(cleaner); }
+
   // --- the Options page (Unit1_options.cpp) ---
   void TabSheet2Show();
   void CheckBox1Click();
@@ -198,6 +226,7 @@ class Unit1 {
   void AddEntries(std::vector<FileEntry> entries);
 
   RunLog* run_log_ = nullptr;
+  FreeSpaceCleaner free_space_cleaner_;
   bool close_after_run_ = false;
   bool ending_ = false;  // EndSession was called: closing asks nothing
 };

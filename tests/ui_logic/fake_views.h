@@ -112,6 +112,10 @@ class FakeMainView : public MainView {
     record_.push_back("open dialog: " + title);
     return chosen;
   }
+  std::optional<std::filesystem::path> ChooseFolder(const std::string& title) override {
+    record_.push_back("folder dialog: " + title);
+    return folder;
+  }
   void CancelQuestions() override { record_.push_back("questions cancelled"); }
 
   void ListRowsAppended(size_t first, size_t count) override {
@@ -190,6 +194,8 @@ class FakeMainView : public MainView {
   std::optional<size_t> focused;
   // The open dialog's answer.
   std::optional<std::vector<std::filesystem::path>> chosen;
+  // The folder dialog's answer.
+  std::optional<std::filesystem::path> folder;
   // The answers to questions, Yes as true; none left: Cancel.
   std::deque<bool> answers;
 

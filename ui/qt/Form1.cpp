@@ -260,6 +260,7 @@ void TForm1::ApplyDesign() {
   cont1 = item(online, "cont1", "Con&tact With Varnholt");
   N1 = item(PopupMenu1, "N1", "-");
   Configurations1 = item(PopupMenu1, "Configurations1", "&Configurations");
+  CleanFreeSpace1 = item(PopupMenu1, "CleanFreeSpace1", "Clean &Free Space...");
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -334,6 +335,7 @@ void TForm1::BindControls() {
       {UpdatePage1, &kv::Unit1::UpdatePage1Click},
       {cont1, &kv::Unit1::cont1Click},
       {Configurations1, &kv::Unit1::Configurations1Click},
+      {CleanFreeSpace1, &kv::Unit1::CleanFreeSpace1Click},
   };
   for (const auto& [item, handler] : items)
     connect(item, &QAction::triggered, this, [this, handler = handler] { (Logic.*handler)(); });
@@ -462,7 +464,7 @@ void TForm1::GiveMenuPictures() {
   const std::pair<QAction*, const char*> pictures[] = {
       {Close1, "menu_exit"},    {Help1, "menu_help"},         {About1, "menu_about"},
       {online1, "menu_online"}, {Website1, "menu_online"},    {Configurations1, "menu_options"},
-      {cont1, "menu_contact"},  {UpdatePage1, "menu_update"},
+      {cont1, "menu_contact"},  {UpdatePage1, "menu_update"}, {CleanFreeSpace1, "menu_free_space"},
   };
   for (const auto& [action, picture] : pictures)
     action->setIcon(Icons::Icon(picture));

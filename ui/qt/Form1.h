@@ -40,7 +40,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
   FileListModel* ListBox1Model = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction *Close1, *N3, *Help1, *About1, *N2, *online1, *Website1, *UpdatePage1, *N4, *cont1, *N1,
-      *Configurations1;
+      *Configurations1, *CleanFreeSpace1;
   QTimer* Timer1 = nullptr;
   // The three mark pictures, by EntryMark; null once released.
   std::array<QPixmap*, 3> MarkIcons{};
@@ -50,6 +50,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
   void ShowErrorBox(const std::string& text) override;
   void ShowNotice(const std::string& text) override;
   std::optional<std::vector<std::filesystem::path>> ChooseFiles(const std::string& title) override;
+  std::optional<std::filesystem::path> ChooseFolder(const std::string& title) override;
   void CancelQuestions() override;
   void ListRowsAppended(size_t first, size_t count) override;
   void ListRowsChanged() override;

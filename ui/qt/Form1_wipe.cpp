@@ -1,6 +1,7 @@
 // The main window in Qt: the Wipe page, its file list and drops.
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <algorithm>
 
@@ -53,6 +54,15 @@ std::optional<std::vector<std::filesystem::path>> TForm1::ChooseFiles(const std:
   for (const QString& file : *files)
     paths.push_back(PathFromText(file));
   return paths;
+}
+
+std::optional<std::filesystem::path> TForm1::ChooseFolder(const std::string& title) {
+  const QString folder = QFileDialog::getExistingDirectory(
+      this, QString::fromStdString(title), QString(),
+      QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+  if (folder.isEmpty())
+    return std::nullopt;
+  return PathFromText(folder);
 }
 
 void TForm1::ListRowsAppended(size_t first, size_t count) {

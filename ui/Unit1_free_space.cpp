@@ -1,0 +1,222 @@
+// The main window's logic: cleaning the free space of a file system, from
+// the pop-up menu, under the progress window.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "Unit1.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A path as UTF-8 for a text; on POSIX its bytes as they are.
+std::string PathText(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// "1.5 GiB", "300 KiB", "12 bytes".
+std::string Size(uint64_t bytes) {
+  static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB"};
+  if (bytes < 1024)
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  double value = static_cast<double>(bytes) / 1024.0;
+  size_t unit = 0;
+  while (value >= 1024.0 && unit + 1 < std::size(kUnits)) {
+    value /= 1024.0;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+  return text;
+}
+
+// "2 h 5 min", "3 min 20 s", "15 s".
+std::string Duration(double seconds) {
+  if (seconds < 1.0)
+    return "under 1 s";
+  const auto total = static_cast<unsigned long long>(std::llround(seconds));
+  char text[48];
+  if (total >= 3600)
+    std::snprintf(text, sizeof text, "%llu h %llu min", total / 3600, total % 3600 / 60);
+  else if (total >= 60)
+    std::snprintf(text, sizeof text, "%llu min %llu s", total / 60, total % 60);
+  else
+    std::snprintf(text, sizeof text, "%llu s", total);
+  return text;
+}
+
+// The progress window follows the cleaning: both bars by the bytes done, the
+// label with the method, the share done and the time left. The message loop
+// turns after every write or discard request, so Stop answers within one.
+class FreeSpaceProgressWindow : public FreeSpaceObserver {
+ public:
+  explicit FreeSpaceProgressWindow(ProgressView& view) : view_(view) {
+    view_.SetFileBar(0, 100, 0);
+    view_.SetOverallBar(0, kOverallSteps, 0);
+    view_.SetLabel1({});
+  }
+
+  void Progress(const FreeSpaceProgress& progress) override {
+    const uint64_t expected = std::max<uint64_t>(progress.expected, 1);
+    const uint64_t done = std::min(progress.done, expected);
+    const int steps = static_cast<int>(done * kOverallSteps / expected);
+    const int percent = static_cast<int>(done * 100 / expected);
+    if (steps != steps_) {
+      steps_ = steps;
+      view_.SetOverallBarPosition(steps);
+    }
+    if (percent != percent_) {
+      percent_ = percent;
+      view_.SetFileBarPosition(percent);
+    }
+    std::string label = std::string("Cleaning Free Space, ") +
+                        FreeSpaceMethodText(progress.method) + ": " + std::to_string(percent) + "%";
+    // Whole seconds under a minute, whole minutes above: the label does not
+    // flicker with every request.
+    if (progress.seconds_left >= 0) {
+      const double left = progress.seconds_left < 60.0
+                              ? std::ceil(progress.seconds_left)
+                              : std::ceil(progress.seconds_left / 60.0) * 60.0;
+      label += ", about " + Duration(left) + " left";
+    }
+    if (progress.others_may_find_disk_full)
+      label += " (other programs may find the disk full until the end)";
+    if (label != label_) {
+      label_ = label;
+      view_.SetLabel1(fs::path(label));
+    }
+    view_.ProcessMessages();
+  }
+
+ private:
+  static constexpr int kOverallSteps = 1000;
+
+  ProgressView& view_;
+  int steps_ = 0;
+  int percent_ = 0;
+  std::string label_;
+};
+
+// The error box's text for a run that was refused or failed.
+std::string FreeSpaceError(const fs::path& folder, const FreeSpaceResult& result) {
+  std::string text =
+      "The free space of the file system that holds " + PathText(folder) + " was not cleaned: ";
+  if (result.status == FreeSpaceStatus::kRefused)
+    return text + result.refusal;
+  text += std::string(FreeSpaceStepText(result.step)) + ": " + result.error.message();
+  if (result.step == FreeSpaceStep::kTrim && (result.error == std::errc::operation_not_permitted ||
+                                              result.error == std::errc::permission_denied)) {
+    text += " (the file system discards its free blocks only for an administrator)";
+  } else if (result.step == FreeSpaceStep::kTrim &&
+             result.error == std::errc::operation_not_supported) {
+    text += " (the file system or its device takes no discards)";
+  }
+  if (result.method == FreeSpaceMethod::kFill)
+    text += ". Every block written was given back.";
+  return text;
+}
+
+}  // namespace
+
+std::string Unit1::FreeSpaceQuestion(const fs::path& folder) {
+  return "Clean The Free Space Of The File System That Holds " + PathText(folder) + "?";
+}
+
+std::vector<std::string> Unit1::FreeSpaceReport(const fs::path& folder,
+                                                const FreeSpaceResult& result) {
+  std::vector<std::string> lines;
+  if (result.status == FreeSpaceStatus::kStopped)
+    lines.push_back("Cleaning of the free space of " + PathText(folder) +
+                    " was stopped: every block written was given back.");
+  else
+    lines.push_back("The free space of " + PathText(folder) + " was cleaned.");
+  lines.push_back(std::string("Method: ") + FreeSpaceMethodText(result.method) + ".");
+  if (result.method == FreeSpaceMethod::kTrim)
+    lines.push_back("Reached: " + Size(result.reached) + " (" + std::to_string(result.reached) +
+                    " bytes) discarded, as the file system counts them.");
+  else
+    lines.push_back("Reached: " + Size(result.reached) + " (" + std::to_string(result.reached) +
+                    " bytes) of zeros on the device.");
+  for (const UnreachedSpace& space : result.unreached)
+    lines.push_back("Not reached: " + Size(space.bytes) + " (" + std::to_string(space.bytes) +
+                    " bytes): " + UnreachedText(space.why));
+  for (const std::string& note : FreeSpaceNotes(result))
+    lines.push_back(note);
+  return lines;
+}
+
+void Unit1::CleanFreeSpace1Click() {
+  if (RunInProgress)
+    return;
+  const std::optional<fs::path> folder = View.ChooseFolder(kFolderDialogTitle);
+  if (!folder || folder->empty())
+    return;
+  if (!View.Ask(QuestionKind::kConfirmation, FreeSpaceQuestion(*folder)))
+    return;
+  RunFreeSpace(*folder);
+}
+
+void Unit1::RunFreeSpace(const fs::path& folder) {
+  if (Form2 == nullptr)
+    return;  // the progress window exists from start-up on
+  Unit2& progress = *Form2;
+  RunInProgress = true;
+  progress.RunInProgress = true;
+
+  View.HideWindow();
+  progress.Show();
+  progress.StopRequested.Clear();
+  progress.StartAnimation();
+  FreeSpaceResult result;
+  {
+    FreeSpaceProgressWindow window(progress.View);
+    FreeSpaceOptions options;
+    options.StopRequested = &progress.StopRequested;
+    result = free_space_cleaner_ ? free_space_cleaner_(folder, options, &window)
+                                 : CleanFreeSpace(folder, options, &window);
+  }
+  if (RunOptions.SaveLog) {
+    // The wipe run's log, when it is the last-action log; a log of another
+    // kind records no free-space section.
+    std::unique_ptr<LastActionLog> own;
+    LastActionLog* log = nullptr;
+    if (run_log_ == nullptr) {
+      own = std::make_unique<LastActionLog>();
+      log = own.get();
+    } else {
+      log = dynamic_cast<LastActionLog*>(run_log_);
+    }
+    if (log != nullptr)
+      WriteFreeSpaceLog(*log, folder, result);
+  }
+  // So that the progress window's close guard admits the close.
+  progress.StopRequested.Request();
+  progress.Close();
+  View.ShowWindow();
+  View.ProcessMessages();
+
+  // A session that ends is not held by a box.
+  if (ending_) {
+  } else if (result.status == FreeSpaceStatus::kRefused ||
+             result.status == FreeSpaceStatus::kFailed) {
+    View.ShowErrorBox(FreeSpaceError(folder, result));
+  } else {
+    std::string text;
+    for (const std::string& line : FreeSpaceReport(folder, result))
+      text += (text.empty() ? "" : "\n") + line;
+    View.ShowNotice(text);
+  }
+
+  RunInProgress = false;
+  progress.RunInProgress = false;
+  if (close_after_run_) {
+    close_after_run_ = false;
+    View.CloseWindowLater();
+  }
+}
+
+}  // namespace kv
