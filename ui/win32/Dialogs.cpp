@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <algorithm>
 
@@ -111,6 +112,27 @@ void Error(HWND owner, const std::wstring& text) {
   }
   Modal modal;
   MessageBoxW(owner, text.c_str(), Caption(Kind::kError), MB_OK | MB_ICONERROR);
+}
+
+std::optional<std::filesystem::path> OpenFolder(HWND owner, const std::wstring& title) {
+  if (answerer != nullptr)
+    return answerer->ChooseFolder(title);
+  Modal modal;
+  BROWSEINFOW browse{};
+  browse.hwndOwner = owner;
+  browse.lpszTitle = title.c_str();
+  // Only folders of the file system: a virtual place has no free space.
+  browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_DONTGOBELOWDOMAIN;
+  PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
+  if (chosen == nullptr)
+    return std::nullopt;
+  std::vector<wchar_t> path(32768, L'\0');
+  const bool named = SHGetPathFromIDListEx(chosen, path.data(), static_cast<DWORD>(path.size()),
+                                           GPFIDL_DEFAULT) != FALSE;
+  CoTaskMemFree(chosen);
+  if (!named || path[0] == L'\0')
+    return std::nullopt;
+  return std::filesystem::path(path.data());
 }
 
 std::optional<Files> OpenFiles(HWND owner, const std::wstring& title) {

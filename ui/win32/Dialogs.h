@@ -31,6 +31,12 @@ class Answerer {
   virtual bool Answer(Kind kind, const std::wstring& caption, const std::wstring& text) = 0;
   // The files the open dialog returns; nothing for Cancel.
   virtual std::optional<Files> ChooseFiles(const std::wstring& title) = 0;
+  // The folder the folder dialog returns; nothing for Cancel, which is what
+  // an answerer that does not say otherwise gives.
+  virtual std::optional<std::filesystem::path> ChooseFolder(const std::wstring& title) {
+    (void)title;
+    return std::nullopt;
+  }
 };
 
 // Installs `answerer` (null: the boxes are shown again).
@@ -50,6 +56,9 @@ void Error(HWND owner, const std::wstring& text);
 // as a full path, in the dialog's order; nothing on Cancel or when the
 // names do not fit its buffer.
 std::optional<Files> OpenFiles(HWND owner, const std::wstring& title);
+// The folder dialog titled `title`: one folder of the file system, its full
+// path; nothing on Cancel or for a place that is not a folder on disk.
+std::optional<std::filesystem::path> OpenFolder(HWND owner, const std::wstring& title);
 
 // True while a box or the open dialog is open.
 bool ModalOpen();

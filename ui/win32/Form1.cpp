@@ -38,7 +38,7 @@ struct MenuRow {
 };
 
 // Close1, N3, Help1, About1, N2, online1 (its submenu: Website1,
-// UpdatePage1, N4, cont1), N1, Configurations1.
+// UpdatePage1, N4, cont1), N1, Configurations1, CleanFreeSpace1.
 const MenuRow kRowClose1{Form1::kClose1, L"E&xit From Korvandel", L"menu_exit"};
 const MenuRow kRowHelp1{Form1::kHelp1, L"Korvandel &Help", L"menu_help"};
 const MenuRow kRowAbout1{Form1::kAbout1, L"&About Korvandel", L"menu_about"};
@@ -47,6 +47,8 @@ const MenuRow kRowWebsite1{Form1::kWebsite1, L"Varnholt &Web site", L"menu_onlin
 const MenuRow kRowUpdatePage1{Form1::kUpdatePage1, L"Korvandel &Update Page", L"menu_update"};
 const MenuRow kRowcont1{Form1::kcont1, L"Con&tact With Varnholt", L"menu_contact"};
 const MenuRow kRowConfigurations1{Form1::kConfigurations1, L"&Configurations", L"menu_options"};
+const MenuRow kRowCleanFreeSpace1{Form1::kCleanFreeSpace1, L"Clean &Free Space...",
+                                  L"menu_free_space"};
 const MenuRow kRowSeparator{0, nullptr, nullptr};
 
 // The menu painter's font: the system's menu font, with Tahoma in place of
@@ -254,6 +256,7 @@ void Form1::CreatePopupMenu() {
   add(PopupMenu1, kRowonline1, online);
   add(PopupMenu1, kRowSeparator);  // N1
   add(PopupMenu1, kRowConfigurations1);
+  add(PopupMenu1, kRowCleanFreeSpace1);
 }
 
 void Form1::SwitchMenuPainterOn() {
@@ -575,6 +578,9 @@ void Form1::Command(int id, int code) {
       break;
     case kConfigurations1:
       Logic.Configurations1Click();
+      break;
+    case kCleanFreeSpace1:
+      Logic.CleanFreeSpace1Click();
       break;
     default:
       // Enter and Escape of the dialog keys (IDOK, IDCANCEL) do nothing here.

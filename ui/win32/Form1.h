@@ -60,6 +60,7 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
     kUpdatePage1,
     kcont1,
     kConfigurations1,
+    kCleanFreeSpace1,
   };
   // Posted to the window when another program has handed items over.
   static constexpr UINT kItemsHandedOver = WM_APP + 1;
@@ -116,6 +117,7 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
   void ShowErrorBox(const std::string& text) override;
   void ShowNotice(const std::string& text) override;
   std::optional<std::vector<std::filesystem::path>> ChooseFiles(const std::string& title) override;
+  std::optional<std::filesystem::path> ChooseFolder(const std::string& title) override;
   void CancelQuestions() override;
   void ListRowsAppended(size_t first, size_t count) override;
   void ListRowsChanged() override;

@@ -179,6 +179,10 @@ std::optional<std::vector<std::filesystem::path>> Form1::ChooseFiles(const std::
   return Dialogs::OpenFiles(hwnd_, Wide(title));
 }
 
+std::optional<std::filesystem::path> Form1::ChooseFolder(const std::string& title) {
+  return Dialogs::OpenFolder(hwnd_, Wide(title));
+}
+
 void Form1::ListRowsAppended(size_t, size_t) {
   // The list box keeps the rows it had, their selection and its scrolling.
   SendMessageW(ListBox1, LB_SETCOUNT, kv::EntryCount(Logic.ListBox1), 0);
