@@ -74,8 +74,11 @@ TEST(SingleInstance, ProgramsStartedTogetherMeetOneListenerAndAllGetThrough) {
   const auto primary =
       std::find(roles.begin(), roles.end(), SingleInstance::Role::kPrimary) - roles.begin();
   ASSERT_LT(primary, kPrograms);
-  EXPECT_EQ(std::count(roles.begin(), roles.end(), SingleInstance::Role::kHandedOver),
-            kPrograms - 1);
+  for (int i = 0; i < kPrograms; ++i) {
+    if (i != primary) {
+      EXPECT_EQ(roles[i], SingleInstance::Role::kHandedOver) << "program " << i;
+    }
+  }
   std::vector<fs::path> arrived = programs[primary]->TakeHandedOver();
   std::sort(arrived.begin(), arrived.end());
   std::vector<fs::path> expected;

@@ -297,7 +297,10 @@ SingleInstance::Role SingleInstance::Start(const Items& items) {
         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 4096,
         64 * 1024, 0, &attributes));
     if (!pipe) {
-      if (GetLastError() != ERROR_ACCESS_DENIED)
+      // Another program made it first: Windows says access denied, Wine that
+      // the pipe is busy. Hand over to that one.
+      const DWORD made = GetLastError();
+      if (made != ERROR_ACCESS_DENIED && made != ERROR_PIPE_BUSY)
         return Role::kStandalone;
       Sleep(20);
       continue;
