@@ -395,16 +395,18 @@ class UiTest : public QObject {
     QVERIFY(!Form2->isVisible());
     QVERIFY(!Form2->Logic.StopRequested.Requested());
     QVERIFY(!Form2->Animate1->active());
-    QVERIFY(!fs::exists(first));
-    // The file in progress is left in place, not deleted, and goes back
-    // into the list with the entries not reached.
+    // The files are one batch, which the stop leaves unflushed: the file
+    // overwritten before it and the file in progress are left in place, not
+    // deleted, and go back into the list with the entries not reached.
+    QCOMPARE(fs::file_size(first), uintmax_t{1000});
     QCOMPARE(fs::file_size(second), uintmax_t{16u << 20});
     QCOMPARE(fs::file_size(third), uintmax_t{1000});
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
                             {failing.string(), kv::EntryMark::emFailed},
+                            {first.string(), kv::EntryMark::emNormal},
                             {second.string(), kv::EntryMark::emNormal},
                             {third.string(), kv::EntryMark::emNormal}}));
-    QCOMPARE(Label("Label1"), QString("3 Selected File(s)."));
+    QCOMPARE(Label("Label1"), QString("4 Selected File(s)."));
     QVERIFY(!Find<QListView>("ListBox1")->selectionModel()->hasSelection());
     QCOMPARE(Dialogs::shownTexts(),
              (QStringList{"Warning: Are You Sure To Wipe Selected Files From Disk?",
@@ -471,10 +473,12 @@ class UiTest : public QObject {
 
     QVERIFY(sent);
     QCOMPARE(questions, question_open ? QStringList{"Confirm"} : QStringList{});
-    QVERIFY(!fs::exists(first));
+    // One batch, left unflushed by the stop: nothing of it is cut or deleted.
+    QCOMPARE(fs::file_size(first), uintmax_t{1000});
     QCOMPARE(fs::file_size(second), uintmax_t{16u << 20});
     QCOMPARE(ReadFile(third), std::string(1000, 'k'));
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
+                            {first.string(), kv::EntryMark::emNormal},
                             {second.string(), kv::EntryMark::emNormal},
                             {third.string(), kv::EntryMark::emNormal}}));
     QTRY_COMPARE(ended.count(), 1);

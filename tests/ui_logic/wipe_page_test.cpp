@@ -134,16 +134,21 @@ TEST_F(WipePage, StopDuringTheSecondFile) {
         questions.push_back(line);
     }
     EXPECT_EQ(questions, c.questions);
-    EXPECT_FALSE(fs::exists(a));
     if (c.stopped) {
-      // The file in progress stays in place, whole in length; the one not
-      // reached is untouched.
+      // The three files are one batch, which a stop leaves unflushed: the
+      // file overwritten before it and the file in progress stay in place,
+      // whole in length, and the one not reached is untouched. All three go
+      // back into the list.
+      EXPECT_EQ(fs::file_size(a), 64000u);
       EXPECT_EQ(fs::file_size(b), 64000u);
       EXPECT_TRUE(ReadBytes(c3) == Pattern(64000));
-      EXPECT_EQ(Entries(), (std::vector<std::pair<std::string, EntryMark>>{
-                               {"b.bin", EntryMark::emNormal}, {"c.bin", EntryMark::emNormal}}));
-      EXPECT_EQ(main_view.status, "2 Selected File(s).");
+      EXPECT_EQ(Entries(),
+                (std::vector<std::pair<std::string, EntryMark>>{{"a.bin", EntryMark::emNormal},
+                                                                {"b.bin", EntryMark::emNormal},
+                                                                {"c.bin", EntryMark::emNormal}}));
+      EXPECT_EQ(main_view.status, "3 Selected File(s).");
     } else {
+      EXPECT_FALSE(fs::exists(a));
       EXPECT_FALSE(fs::exists(b));
       EXPECT_FALSE(fs::exists(c3));
       EXPECT_EQ(EntryCount(form1.ListBox1), 0u);
