@@ -574,9 +574,12 @@ TEST(FaultInjection, NoFileIsCutBeforeAFlushCoversItsLastWrite) {
     size_of[file.string()] = size;
   }
   const fs::path trace = dir / "trace";
-  const std::string command = "strace -f -y -qq -o " + Quote(trace.string()) +
-                              " -e trace=pwrite64,fdatasync,fsync,syncfs,ftruncate,unlinkat " +
-                              Quote(KVWIPE_PATH) + " " + Quote(data.string());
+  // LeakSanitizer cannot work under ptrace.
+  const std::string command =
+      "env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+      "strace -f -y -qq -o " +
+      Quote(trace.string()) + " -e trace=pwrite64,fdatasync,fsync,syncfs,ftruncate,unlinkat " +
+      Quote(KVWIPE_PATH) + " " + Quote(data.string());
   ASSERT_EQ(ExitStatus(std::system(command.c_str())), 0);
   EXPECT_FALSE(fs::exists(data));
 
