@@ -49,6 +49,10 @@ struct MediaInfo {
   // A loop device lies between the file system and the disks: its blocks
   // are those of a file on another file system.
   bool loop = false;
+  // The file system writes file data to its journal before it writes it in
+  // place (ext3 or ext4 mounted with data=journal): older copies of a
+  // file's blocks may stay in the journal, where no overwrite reaches them.
+  bool journal_data = false;
   // Identifies the file system for this run (st_dev; the volume serial
   // number on Windows), so that a note can be given once per device.
   uint64_t device_id = 0;
@@ -75,6 +79,21 @@ const char* FileSystemClassText(FileSystemClass fs_class);
 // named. Fails only when `path` cannot be reached; a medium or file system
 // that cannot be told is reported as unknown, without an error.
 std::error_code InspectMedia(const std::filesystem::path& path, MediaInfo& out);
+
+// What a regular file itself tells about where its data is kept.
+struct FileStorage {
+  bool inline_data = false;   // kept inside the inode (ext4): written as metadata, via the journal
+  bool journal_data = false;  // its data goes through the journal (the file's own "j" attribute)
+  bool shared = false;        // blocks shared with another file or a snapshot (a reflinked copy)
+};
+
+// Looks at the regular file `path`, opened for reading only, never through
+// a link in any component or in its name. With `check_shared` the extent
+// map is read (without flushing the file) for shared blocks. Fails when the
+// name is not a regular file or cannot be opened; a fact the file system
+// does not keep stays false. Windows tells none of them.
+std::error_code InspectFileStorage(const std::filesystem::path& path, bool check_shared,
+                                   FileStorage& out);
 
 }  // namespace kv::platform
 

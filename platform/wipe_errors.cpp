@@ -41,6 +41,14 @@ class WipeCategoryImpl : public std::error_category {
         return "cannot tell whether it is a kernel pseudo file";
       case WipeErrc::kBadName:
         return "its name is not a single path component";
+      case WipeErrc::kSharedBlocks:
+        return "its blocks are shared with another file or a snapshot, which would keep its "
+               "content";
+      case WipeErrc::kMoved:
+        return "the file system wrote the zeros to new blocks; its old blocks are free but not "
+               "overwritten";
+      case WipeErrc::kNotOnStorage:
+        return "it did not read back as zeros: the storage dropped or redirected the writes";
     }
     return "unknown error";
   }

@@ -21,6 +21,8 @@
 #include <system_error>
 #include <vector>
 
+#include "extent_map.h"
+
 namespace kv::platform {
 
 // Why the platform layer refused an entry although the system call itself
@@ -41,6 +43,9 @@ enum class WipeErrc {
   kMountUnknown,       // whether the name is a mount point cannot be told
   kFileSystemUnknown,  // whether it lies on a pseudo file system cannot be told
   kBadName,            // the name cannot stand alone in a path (a separator, "." or "..")
+  kSharedBlocks,       // another file or a snapshot shares its blocks
+  kMoved,              // the zeros went to new blocks; the old ones were not overwritten
+  kNotOnStorage,       // it did not read back as zeros: the storage dropped the writes
 };
 
 const std::error_category& WipeCategory();
@@ -173,6 +178,18 @@ class WipeHandle {
   // blocks can take the file system a long while and the caller's windows
   // must stay alive meanwhile.
   std::error_code CutToZero(const std::function<void()>& between);
+
+  // The file's extent map (extent_map.h). With `sync` the file's data is
+  // written to the device first, so that every byte has its place. Fails
+  // where the file system keeps no map; Windows answers not_supported.
+  std::error_code ReadExtentMap(ExtentMap& out, bool sync) const;
+
+  // Reads [offset, offset + count) back from the storage device and sets
+  // `zeros` to whether every byte of it is zero. The read bypasses the
+  // system's cache (O_DIRECT; FILE_FLAG_NO_BUFFERING) where the file system
+  // allows it; where it refuses, `direct` is false and the range is flushed
+  // and dropped from the cache before it is read through it.
+  std::error_code ReadBackZeros(uint64_t offset, uint64_t count, bool& zeros, bool& direct);
 
  private:
   friend class EntryRef;

@@ -90,6 +90,19 @@ std::string Unescape(std::string_view escaped) {
   return out;
 }
 
+// True when the comma-separated `options` hold `option` itself.
+bool HasOption(std::string_view options, std::string_view option) {
+  while (!options.empty()) {
+    const size_t comma = options.find(',');
+    if (options.substr(0, comma) == option)
+      return true;
+    if (comma == std::string_view::npos)
+      break;
+    options.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
 class Walker {
  public:
   explicit Walker(const std::string& sysfs) : sysfs_(sysfs) {}
@@ -260,6 +273,8 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text) {
     entry.mount_point = Unescape(fields[4]);
     entry.type = Unescape(fields[dash + 1]);
     entry.source = Unescape(fields[dash + 2]);
+    if (dash + 3 < fields.size())
+      entry.options = Unescape(fields[dash + 3]);
     mounts.push_back(std::move(entry));
   }
   return mounts;
@@ -332,8 +347,11 @@ std::error_code InspectMediaOfDescriptor(int fd, MediaInfo& out) {
     return posix::LastError();
   ClassifyFileSystemType(static_cast<uint64_t>(fs_info.f_type), out.filesystem, out.fs_class);
   MountEntry mount;
-  if (FindMount(out.device_id, mount) && !mount.type.empty())
+  if (FindMount(out.device_id, mount) && !mount.type.empty()) {
     out.filesystem = mount.type;
+    out.journal_data =
+        (mount.type == "ext3" || mount.type == "ext4") && HasOption(mount.options, "data=journal");
+  }
   uint32_t major = 0, minor = 0;
   if (BlockDeviceOf(out.device_id, major, minor)) {
     BlockMedia block = InspectBlockDevice(major, minor);

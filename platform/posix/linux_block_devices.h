@@ -44,6 +44,7 @@ struct MountEntry {
   std::string mount_point;  // octal escapes resolved
   std::string type;         // "ext4", "btrfs", "fuse.sshfs"
   std::string source;       // "/dev/sda1", "server:/export", "tmpfs"
+  std::string options;      // the file system's own options: "rw,data=journal"
 };
 
 // Parses the text of a mountinfo file; lines that do not parse are skipped.

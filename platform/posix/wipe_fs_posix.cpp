@@ -20,6 +20,7 @@
 
 #include "linux_support.h"
 #include "posix_support.h"
+#include "proof_posix.h"
 #include "wipe_fs.h"
 
 namespace kv::platform {
@@ -264,6 +265,15 @@ std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
   }
   state_->last_seen = 0;
   return {};
+}
+
+std::error_code WipeHandle::ReadExtentMap(ExtentMap& out, bool sync) const {
+  return proof::ReadExtentMap(state_->fd.get(), sync, out);
+}
+
+std::error_code WipeHandle::ReadBackZeros(uint64_t offset, uint64_t count, bool& zeros,
+                                          bool& direct) {
+  return proof::ReadBackZeros(state_->fd.get(), offset, count, zeros, direct);
 }
 
 // ---------------------------------------------------------------------------

@@ -156,4 +156,15 @@ std::error_code InspectMedia(const std::filesystem::path& path, MediaInfo& out) 
   return {};
 }
 
+std::error_code InspectFileStorage(const std::filesystem::path& path, bool check_shared,
+                                   FileStorage& out) {
+  (void)path;
+  (void)check_shared;
+  // Windows keeps no inline data or data journal of this kind, and neither
+  // NTFS nor ReFS tells cheaply whether a cluster is shared with a block
+  // clone: nothing is claimed.
+  out = FileStorage{};
+  return {};
+}
+
 }  // namespace kv::platform

@@ -437,6 +437,105 @@ std::error_code WipeHandle::Flush(const std::function<void()>& between) {
   return ec;
 }
 
+std::error_code WipeHandle::ReadExtentMap(ExtentMap& out, bool sync) const {
+  (void)sync;
+  out.extents.clear();
+  // Neither NTFS nor ReFS says cheaply which clusters a block clone shares:
+  // the placement stays unknown here.
+  return std::make_error_code(std::errc::not_supported);
+}
+
+namespace {
+
+// Direct reads need buffers, offsets and sizes aligned to the volume's
+// sector; 4 KiB is a multiple of every common one.
+constexpr uint64_t kReadAlign = 4096;
+constexpr DWORD kReadSize = DWORD{1} << 20;
+
+// Reads [from, to) of `file` and checks [offset, end) for zeros.
+std::error_code ReadAndCheck(HANDLE file, char* buffer, uint64_t from, uint64_t to, uint64_t offset,
+                             uint64_t end, bool& zeros) {
+  for (uint64_t at = from; at < to;) {
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(at);
+    position.OffsetHigh = static_cast<DWORD>(at >> 32);
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<uint64_t>(kReadSize, to - at));
+    if (!ReadFile(file, buffer, want, &got, &position)) {
+      if (GetLastError() == ERROR_HANDLE_EOF)
+        return {};
+      return LastError();
+    }
+    if (got == 0)
+      return {};
+    const uint64_t first = std::max(at, offset);
+    const uint64_t last = std::min(at + got, end);
+    for (uint64_t i = first; i < last; ++i) {
+      if (buffer[i - at] != 0) {
+        zeros = false;
+        return {};
+      }
+    }
+    at += got;
+  }
+  return {};
+}
+
+// ReadBackZeros on one stream's handle, in the stream's own offsets.
+std::error_code ReadBackStream(HANDLE file, uint64_t offset, uint64_t count, bool& zeros,
+                               bool& direct) {
+  char* buffer = static_cast<char*>(
+      VirtualAlloc(nullptr, kReadSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  if (buffer == nullptr)
+    return LastError();
+  const uint64_t end = offset + count;
+  std::error_code ec;
+  // A second handle on the same open stream that bypasses the cache. The
+  // sharing must admit the handle that is open already.
+  Handle uncached(ReOpenFile(file, GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             FILE_FLAG_NO_BUFFERING));
+  if (uncached.valid()) {
+    ec = ReadAndCheck(uncached.get(), buffer, offset / kReadAlign * kReadAlign,
+                      (end + kReadAlign - 1) / kReadAlign * kReadAlign, offset, end, zeros);
+  }
+  if (!uncached.valid() || ec) {
+    // Read through the cache, which the flush has written out.
+    direct = false;
+    zeros = true;
+    FlushFileBuffers(file);
+    ec = ReadAndCheck(file, buffer, offset, end, offset, end, zeros);
+  }
+  VirtualFree(buffer, 0, MEM_RELEASE);
+  return ec;
+}
+
+}  // namespace
+
+std::error_code WipeHandle::ReadBackZeros(uint64_t offset, uint64_t count, bool& zeros,
+                                          bool& direct) {
+  zeros = true;
+  direct = true;
+  const uint64_t end = offset + count;
+  for (uint64_t at = offset; at < end && zeros;) {
+    HANDLE target = state_->file.get();
+    uint64_t local = at - state_->streams_size;
+    uint64_t room = end - at;
+    if (at < state_->streams_size) {
+      const NamedStream& stream = state_->StreamAt(at);
+      target = stream.file.get();
+      local = at - stream.base;
+      room = std::min<uint64_t>(room, stream.base + stream.size - at);
+    }
+    bool piece_direct = true;
+    if (std::error_code ec = ReadBackStream(target, local, room, zeros, piece_direct))
+      return ec;
+    direct = direct && piece_direct;
+    at += room;
+  }
+  return {};
+}
+
 std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
   for (const NamedStream& stream : state_->streams) {
     if (std::error_code ec = CutHandle(stream.file.get(), between))

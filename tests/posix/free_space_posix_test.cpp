@@ -163,6 +163,7 @@ TEST(MediaInfo, TheMountTableIsParsedWithItsEscapesAndOptionalFields) {
   EXPECT_EQ(mounts[0].major, 98u);
   EXPECT_EQ(mounts[0].type, "ext3");
   EXPECT_EQ(mounts[0].source, "/dev/root");
+  EXPECT_EQ(mounts[0].options, "rw,errors=continue");
   EXPECT_EQ(mounts[1].mount_point, "/media/my disk");
   EXPECT_EQ(mounts[1].minor, 17u);
   EXPECT_EQ(mounts[1].type, "vfat");
