@@ -1,9 +1,11 @@
 #include "file_list.h"
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "kvsys.h"
+#include "risk_reasons.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -41,6 +43,17 @@ void Classify(FileEntry& entry, std::error_code open_error, const platform::Node
     entry.reason = kReasonPseudoFile;
   } else {
     entry.mark = MarkForPath(entry.path);
+    if (!open_error && node.kind == platform::NodeKind::kRegular) {
+      // The list is filled from one thread; the lock keeps the shared
+      // answers whole should another thread list files too.
+      static std::mutex lock;
+      static StorageCache cache;
+      const std::lock_guard<std::mutex> hold(lock);
+      const RiskReasons risks = RiskReasonsFor(entry.path, node.device, cache);
+      if (risks.risky)
+        entry.mark = EntryMark::emRisky;
+      entry.reason = JoinReasons(risks.reasons);
+    }
   }
 }
 
@@ -83,6 +96,7 @@ FileEntry EntryForWalked(std::filesystem::path path, const platform::FileIdentit
   platform::NodeInfo node;
   node.kind = kind;
   node.pseudo_fs = pseudo_fs;
+  node.device = identity.device;
   Classify(entry, {}, node);
   return entry;
 }

@@ -61,8 +61,9 @@ FileEntry EntryForPath(std::filesystem::path path);
 // Takes the entry's mark and reason afresh from what its path names now,
 // keeping its identity: a path whose folders hold a symbolic link is risky
 // ("reached through a symbolic link"), so is a device and a kernel pseudo
-// file, each with its reason; anything else is marked by MarkForPath, with
-// no reason.
+// file, each with its reason; anything else is marked by MarkForPath, and a
+// regular file gets the reasons of RiskReasonsFor, joined by "; ", and is
+// marked risky by any of them but flash storage.
 void RefreshMark(FileEntry& entry);
 
 // The entry for a walked file, from what the walk saw of it, without

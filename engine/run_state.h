@@ -20,6 +20,9 @@ struct TRunOptions {
   bool ConfirmExit = false;
   bool ConfirmStop = false;
   int32_t Passes = 0;  // 0 when Overwrite is off, otherwise 1 to 3
+  // After the last pass, read every file back past the system's cache and
+  // keep any that does not read as zeros.
+  bool Verify = false;
 
   friend bool operator==(const TRunOptions&, const TRunOptions&) = default;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_proof.h"
 #include "flusher.h"
 #include "wipe_fs.h"
 
@@ -52,8 +53,9 @@ constexpr int kGrowthRounds = 4;
 
 // Writes zeros over the allocated data of [from, to) of `file`, skipping
 // holes, in requests of at most platform::kMaxWriteRequest, never past `to`.
+// Adds the bytes written to `written_total`.
 PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, int64_t length,
-                      const Reporter& report) {
+                      const Reporter& report, uint64_t& written_total) {
   uint64_t offset = from;
   while (offset < to) {
     uint64_t start = 0, end = 0;
@@ -68,6 +70,7 @@ PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, in
       const uint64_t count = std::min<uint64_t>(platform::kMaxWriteRequest, end - offset);
       size_t written = 0;
       std::error_code ec = file.WriteZerosAt(offset, static_cast<size_t>(count), written);
+      written_total += written;
       if (written < count)
         return {ec ? ec : std::make_error_code(std::errc::io_error)};
       offset += count;
@@ -124,6 +127,7 @@ struct Item {
   int64_t length = 0;  // at the open
   uint64_t known = 0;  // every byte below this was overwritten by the last pass
   std::error_code flush_error;
+  FileProof proof;
 
   void Fail(WipeResult code, WipeStep step, std::error_code reason) {
     outcome.code = code;
@@ -145,14 +149,19 @@ struct Item {
 
 struct Shredder::State {
   State(int16_t passes, const StopFlag& stop, FileObserver* observer,
-        std::span<const platform::FileIdentity> in_use, WipeDoneFn done, BatchLimits limits)
+        std::span<const platform::FileIdentity> in_use, WipeDoneFn done, BatchLimits limits,
+        bool verify)
       : passes(passes),
+        verify(verify),
+        stop(stop),
         report(observer, stop),
         in_use(in_use),
         done(std::move(done)),
         limits(limits) {}
 
   const int16_t passes;
+  const bool verify;  // every file is read back before its cut
+  const StopFlag& stop;
   Reporter report;
   std::span<const platform::FileIdentity> in_use;
   WipeDoneFn done;
@@ -291,11 +300,14 @@ struct Shredder::State {
     PassResult failed;
     for (int pass = 1; pass <= passes; ++pass) {
       report.SetPass(pass);
-      PassResult result = WriteRange(*item.file, 0, length, item.length, report);
+      PassResult result =
+          WriteRange(*item.file, 0, length, item.length, report, item.outcome.proof.bytes_written);
       if (result.stopped)
         return result;
       if (!result.error && pass < passes) {
         result.error = FlushOne(item);
+        if (!result.error)
+          ++item.outcome.proof.passes;
         if (!result.error && report.StopRequested())
           return {{}, true};
       }
@@ -378,8 +390,8 @@ struct Shredder::State {
         return;
       }
       // Data appended by another process while the pass ran.
-      PassResult result =
-          WriteRange(*item.file, item.known, static_cast<uint64_t>(now), item.length, report);
+      PassResult result = WriteRange(*item.file, item.known, static_cast<uint64_t>(now),
+                                     item.length, report, item.outcome.proof.bytes_written);
       if (!result.error && !result.stopped)
         result.error = FlushOne(item);
       if (result.stopped || (!result.error && report.StopRequested())) {
@@ -393,8 +405,34 @@ struct Shredder::State {
       }
       item.known = static_cast<uint64_t>(now);
     }
+    if (!Proven(item))
+      return;
     Cut(item);
     Delete(item);
+  }
+
+  // Once every pass over the file is on the device and before its cut: the
+  // extent map again, compared with the one read at the open, and the
+  // read-back when asked for. False when the file must stay in place: its
+  // old data moved (the zeros missed it), it did not read back as zeros, or
+  // a stop came during the read-back; the item is then settled.
+  bool Proven(Item& item) {
+    if (!item.proof.Wanted())
+      return true;
+    bool stopped = false;
+    const std::error_code ec =
+        item.proof.AfterLastPass(*item.file, static_cast<uint64_t>(item.length), stop,
+                                 report.Between(), item.outcome.proof, stopped);
+    if (stopped) {
+      item.Stop();
+      return false;
+    }
+    if (ec) {
+      item.Fail(kPassFailed, WipeStep::kOverwrite, ec);
+      item.Settle();
+      return false;
+    }
+    return true;
   }
 
   void Cut(Item& item) {
@@ -442,6 +480,7 @@ struct Shredder::State {
         } else {
           // Every pass over the file has reached the device here; nothing
           // of it has been cut yet.
+          ++item.outcome.proof.passes;
           try {
             CutAndDelete(item);
           } catch (...) {
@@ -481,12 +520,23 @@ struct Shredder::State {
       }
     } else {
       item.length = std::max<int64_t>(item.file->Length(), 0);
+      item.outcome.proof.size = item.length;
     }
     report.Progress(100);
 
     if (!overwrite()) {
       Cut(item);
       Delete(item);
+      return true;
+    }
+
+    // Before the first write: blocks that another file or a snapshot shares
+    // would keep the content whatever is written here, so the file is left
+    // alone.
+    item.proof = FileProof(verify);
+    if (std::error_code refusal = item.proof.BeforeFirstWrite(*item.file, item.outcome.proof)) {
+      item.Fail(kPassFailed, WipeStep::kInspect, refusal);
+      item.Settle();
       return true;
     }
 
@@ -524,9 +574,9 @@ struct Shredder::State {
 
 Shredder::Shredder(int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
                    std::span<const platform::FileIdentity> in_use, WipeDoneFn done,
-                   BatchLimits limits)
+                   BatchLimits limits, bool verify)
     : state_(std::make_unique<State>(passes, StopRequested, observer, in_use, std::move(done),
-                                     limits)) {}
+                                     limits, verify)) {}
 
 Shredder::~Shredder() = default;
 
@@ -569,11 +619,12 @@ namespace {
 
 WipeOutcome WipeOne(const std::filesystem::path& path, const platform::FileIdentity* listed,
                     int16_t passes, const StopFlag& stop, FileObserver* observer,
-                    std::span<const platform::FileIdentity> in_use) {
+                    std::span<const platform::FileIdentity> in_use, bool verify) {
   WipeOutcome outcome;
   try {
-    Shredder shredder(passes, stop, observer, in_use,
-                      [&outcome](size_t, const WipeOutcome& told) { outcome = told; });
+    Shredder shredder(
+        passes, stop, observer, in_use,
+        [&outcome](size_t, const WipeOutcome& told) { outcome = told; }, BatchLimits{}, verify);
     if (shredder.Wipe(0, path, listed))
       shredder.Finish();
   } catch (...) {
@@ -588,18 +639,18 @@ WipeOutcome WipeOne(const std::filesystem::path& path, const platform::FileIdent
 
 WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
                        int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
-                       std::span<const platform::FileIdentity> in_use) {
-  return WipeOne(path, &listed, passes, StopRequested, observer, in_use);
+                       std::span<const platform::FileIdentity> in_use, bool verify) {
+  return WipeOne(path, &listed, passes, StopRequested, observer, in_use, verify);
 }
 
 WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
                        const StopFlag& StopRequested, FileObserver* observer) {
-  return WipeOne(path, nullptr, passes, StopRequested, observer, {});
+  return WipeOne(path, nullptr, passes, StopRequested, observer, {}, false);
 }
 
 WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, FileObserver* observer) {
   const StopFlag never;
-  return WipeOne(path, nullptr, passes, never, observer, {});
+  return WipeOne(path, nullptr, passes, never, observer, {}, false);
 }
 
 WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, FileObserver* observer) {

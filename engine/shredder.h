@@ -9,6 +9,7 @@
 #include <span>
 #include <system_error>
 
+#include "file_proof.h"
 #include "run_state.h"
 #include "wipe_fs.h"
 
@@ -73,6 +74,7 @@ struct WipeOutcome {
   // overwritten, neither cut nor deleted. The run treats it as not reached.
   bool stopped = false;
   bool deleted = false;  // the name is gone from disk
+  WipeProof proof;       // what was written and what was seen of the file
 };
 
 // Destroys the file at `path`. The entry's folder is reached without
@@ -88,6 +90,14 @@ struct WipeOutcome {
 //      gives code 15 and LEAVES THE FILE IN PLACE, at its length: a file is
 //      cut and deleted only after every pass asked for has reached the
 //      device;
+//      Before the first write, the file's extent map is read: blocks shared
+//      with another file or a snapshot (a reflinked copy) would keep the
+//      content, so such a file is refused as a hard-linked one is
+//      (WipeErrc::kSharedBlocks). Once the last pass is on the device, the
+//      map is read again: data that moved to other blocks means the old ones
+//      were never overwritten (WipeErrc::kMoved), and with `verify` every
+//      data range is read back past the cache and must be zeros
+//      (WipeErrc::kNotOnStorage). Either leaves the file in place, code 15;
 //   4. cuts it to zero length (code 20); a large file is cut in steps, with
 //      messages processed after each;
 //   5. deletes the name (code 25).
@@ -115,7 +125,7 @@ struct WipeOutcome {
 WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
                        int16_t passes, const StopFlag& StopRequested,
                        FileObserver* observer = nullptr,
-                       std::span<const platform::FileIdentity> in_use = {});
+                       std::span<const platform::FileIdentity> in_use = {}, bool verify = false);
 
 // The same for a caller that recorded no identity: whatever the path names
 // when the call comes is taken as the listed file.
@@ -148,7 +158,11 @@ using WipeDoneFn = std::function<void(size_t index, const WipeOutcome& outcome)>
 // writes and reports their failures, otherwise each file's own flush, on one
 // flusher thread for the run), and only then is each file cut and deleted.
 // A file is therefore never cut before every pass over it has reached the
-// device. A stop, or a flush that fails, leaves every file of the unflushed
+// device. The extent map of each file is read at its open, before its first
+// write, and again once its batch is durable, before its cut; a file whose
+// blocks are shared, whose data moved, or (with `verify`) that does not
+// read back as zeros is left in place with its reason, and the rest of its
+// batch goes on. A stop, or a flush that fails, leaves every file of the unflushed
 // batch in place at its length: stopped, or failed at the overwrite with the
 // flush's reason. The entries of one folder share its handle and the
 // answers about its file system; the program's mapped files are read once.
@@ -156,8 +170,8 @@ class Shredder {
  public:
   // As for WipeFileEx. `done` hears of every entry, in order.
   Shredder(int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
-           std::span<const platform::FileIdentity> in_use, WipeDoneFn done,
-           BatchLimits limits = {});
+           std::span<const platform::FileIdentity> in_use, WipeDoneFn done, BatchLimits limits = {},
+           bool verify = false);
   // Leaves whatever is still in hand as Abandon does, without telling.
   ~Shredder();
   Shredder(const Shredder&) = delete;

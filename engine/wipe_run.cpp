@@ -57,7 +57,8 @@ void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
   // The first entry not handed to the shredder.
   size_t next = 0;
   {
-    Shredder shredder(passes, StopRequested, &observer, in_use, done);
+    Shredder shredder(passes, StopRequested, &observer, in_use, done, BatchLimits{},
+                      RunOptions.Verify);
     bool stopped = false;
     for (; next < n; ++next) {
       if (StopRequested.Requested()) {

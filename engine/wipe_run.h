@@ -83,7 +83,8 @@ std::filesystem::path::string_type FileNamePart(const std::filesystem::path& pat
 // (RefreshMark); every entry keeps the identity it
 // was listed with. `results` is empty again. `log` is used only while SaveLog
 // is on, its four operations in their order. `observer` hears of the run as
-// it goes (RunObserver), RunEnded last.
+// it goes (RunObserver), RunEnded last. With Verify on, each file is read
+// back after its last pass (WipeFileEx).
 void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
              const StopFlag& StopRequested, RunObserver& observer, RunLog& log);
 

@@ -1,15 +1,20 @@
-// Wipes files on a real ext4 file system and searches the raw device image
-// for what they held: the only test that shows the zeros reached the disk.
+// Wipes files on real file systems (ext4, XFS, btrfs) in image files and
+// searches the raw images for what they held: the only test that shows the
+// zeros reached the disk, and that a file whose blocks another name keeps is
+// refused rather than claimed wiped.
 //
-// Needs root, mkfs.ext4 and a loop device; skips itself, saying why, when the
-// machine has none of them.
+// Needs root, the mkfs of each file system and a loop device; skips itself,
+// saying why, where the machine has none of them.
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "file_list.h"
+#include "risk_reasons.h"
 #include "shredder.h"
 #include "test_util.h"
 
@@ -49,7 +54,7 @@ size_t CountMarkers(const fs::path& image) {
 }
 
 int Shell(const std::string& command) {
-  return std::system((command + " >/dev/null 2>&1").c_str());
+  return std::system(("PATH=$PATH:/sbin:/usr/sbin " + command + " >/dev/null 2>&1").c_str());
 }
 
 class ForensicTest : public ::testing::Test {
@@ -165,6 +170,162 @@ TEST_F(ForensicTest, ASparseFileLargerThanTheDiskLeavesNothingAndNeverFillsIt) {
   ASSERT_EQ(Shell("umount '" + mount_.string() + "'"), 0);
   mounted_ = false;
   EXPECT_EQ(CountMarkers(image_), 0u);
+}
+
+// A file system in an image file, mounted on a loop device.
+class MountedImage {
+ public:
+  // Empty on success, otherwise why the image could not be had.
+  std::string Make(const std::string& mkfs, uint64_t size, const std::string& options) {
+    if (geteuid() != 0)
+      return "needs root to mount a loop device";
+    const std::string tool = mkfs.substr(0, mkfs.find(' '));
+    if (Shell("command -v " + tool) != 0)
+      return "needs " + tool;
+    image_ = dir_ / "disk.img";
+    mount_ = dir_ / "mnt";
+    fs::create_directory(mount_);
+    std::ofstream(image_).close();
+    fs::resize_file(image_, size);
+    if (Shell(mkfs + " '" + image_.string() + "'") != 0)
+      return tool + " failed on the image";
+    if (Shell("mount -o loop" + (options.empty() ? "" : "," + options) + " '" + image_.string() +
+              "' '" + mount_.string() + "'") != 0) {
+      return "cannot mount the image";
+    }
+    mounted_ = true;
+    return {};
+  }
+  // Unmounts, so that the image holds everything written.
+  bool Release() {
+    if (mounted_ && Shell("umount '" + mount_.string() + "'") == 0)
+      mounted_ = false;
+    return !mounted_;
+  }
+  ~MountedImage() { Release(); }
+
+  const fs::path& image() const { return image_; }
+  const fs::path& mount() const { return mount_; }
+
+ private:
+  TempDir dir_;
+  fs::path image_, mount_;
+  bool mounted_ = false;
+};
+
+// What a row expects of the file it wipes.
+enum class Expect {
+  kInPlace,  // overwritten where it lay and deleted; no record left in the image
+  kShared,   // refused before anything was written: both names keep every record
+  kMoved,    // the zeros went to new blocks: left in place, the records still in the image
+};
+
+// A file of 16,384 marked records on each file system, wiped with the
+// read-back on; the raw image is searched afterwards.
+TEST(ForensicImages, WhatEachFileSystemDoesWithTheZerosIsShownAndNeverOverclaimed) {
+  const size_t kRecords = 16384;  // 256 KiB
+  const struct Row {
+    const char* name;
+    const char* mkfs;
+    uint64_t size;
+    const char* options;  // mount options
+    // Run in the mounted file system before the wipe, with "@" for the
+    // folder that holds "secret"; leaves the file to wipe at @/secret.
+    const char* setup;
+    Expect expect;
+    const char* reason;  // a risk reason the file must carry before it is wiped, or null
+  } rows[] = {
+      {"ext4", "mkfs.ext4 -q -F", 64 << 20, "", "", Expect::kInPlace, nullptr},
+      {"xfs", "mkfs.xfs -q -f", 320 << 20, "", "", Expect::kInPlace, nullptr},
+      {"ext4 with data=journal", "mkfs.ext4 -q -F", 64 << 20, "data=journal", "", Expect::kInPlace,
+       kReasonJournal},
+      {"xfs with a reflinked copy", "mkfs.xfs -q -f -m reflink=1", 320 << 20, "",
+       "cp --reflink=always @/secret @/copy", Expect::kShared, kReasonSharedBlocks},
+      {"btrfs with a reflinked copy", "mkfs.btrfs -q -f", 256 << 20, "",
+       "cp --reflink=always @/secret @/copy", Expect::kShared, kReasonSharedBlocks},
+      {"btrfs with a snapshot", "mkfs.btrfs -q -f", 256 << 20, "",
+       "btrfs subvolume snapshot @ @/snapshot", Expect::kShared, kReasonSharedBlocks},
+      {"btrfs", "mkfs.btrfs -q -f", 256 << 20, "", "", Expect::kMoved, kReasonCopyOnWrite},
+  };
+  std::string skipped;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MountedImage image;
+    if (const std::string why = image.Make(row.mkfs, row.size, row.options); !why.empty()) {
+      skipped += std::string(skipped.empty() ? "" : "; ") + row.name + ": " + why;
+      continue;
+    }
+    // The file lies in a subvolume of its own on btrfs, so that a snapshot
+    // of its folder can be taken.
+    fs::path folder = image.mount();
+    if (std::string(row.mkfs).find("btrfs") != std::string::npos) {
+      folder = image.mount() / "volume";
+      ASSERT_EQ(Shell("btrfs subvolume create '" + folder.string() + "'"), 0);
+    }
+    const fs::path secret = folder / "secret";
+    const std::string content = Marked(kRecords * 16);
+    test::WriteBytes(secret, content);
+    sync();
+    std::string setup = row.setup;
+    for (size_t at = setup.find('@'); at != std::string::npos; at = setup.find('@', at + 1)) {
+      setup.replace(at, 1, "'" + folder.string() + "'");
+      at += folder.string().size() + 1;
+    }
+    if (!setup.empty()) {
+      ASSERT_EQ(Shell(setup), 0) << setup;
+    }
+    sync();
+
+    if (row.reason != nullptr) {
+      StorageCache cache;
+      const auto reasons =
+          RiskReasonsFor(secret, test::Listed(secret).identity.device, cache).reasons;
+      EXPECT_NE(std::find(reasons.begin(), reasons.end(), row.reason), reasons.end())
+          << "the list would not say why the file is risky";
+    }
+
+    const StopFlag never;
+    const WipeOutcome out =
+        WipeFileEx(secret, test::Listed(secret).identity, 1, never, nullptr, {}, true);
+    switch (row.expect) {
+      case Expect::kInPlace:
+        EXPECT_EQ(out.code, kWipeOk) << out.reason.message();
+        EXPECT_TRUE(out.deleted);
+        EXPECT_EQ(out.proof.placement, platform::Placement::kInPlace);
+        EXPECT_EQ(out.proof.verified, std::optional<bool>(true));
+        // A data journal keeps the file's reads in the cache.
+        EXPECT_EQ(out.proof.verified_direct, row.reason == nullptr);
+        break;
+      case Expect::kShared:
+        EXPECT_EQ(out.code, kPassFailed);
+        EXPECT_EQ(out.reason, platform::WipeErrc::kSharedBlocks);
+        EXPECT_EQ(out.reason.message(),
+                  "its blocks are shared with another file or a snapshot, which would keep its "
+                  "content");
+        EXPECT_EQ(out.proof.bytes_written, 0u);
+        EXPECT_EQ(out.proof.placement, platform::Placement::kShared);
+        EXPECT_EQ(test::ReadBytes(secret), content) << "a refused file was changed";
+        break;
+      case Expect::kMoved:
+        EXPECT_EQ(out.code, kPassFailed);
+        EXPECT_EQ(out.reason, platform::WipeErrc::kMoved);
+        EXPECT_EQ(out.proof.placement, platform::Placement::kMoved);
+        EXPECT_FALSE(out.deleted);
+        // Neither cut nor grown: nothing is written past its end.
+        EXPECT_EQ(fs::file_size(secret), content.size()) << "a moved file must stay as long";
+        break;
+    }
+    ASSERT_TRUE(image.Release());
+    const size_t left = CountMarkers(image.image());
+    if (row.expect == Expect::kInPlace && row.reason == nullptr) {
+      EXPECT_EQ(left, 0u) << "records of the wiped file remain in the image";
+    } else if (row.expect != Expect::kInPlace) {
+      // Nothing was claimed, and nothing was: the records are all there.
+      EXPECT_GE(left, kRecords) << "the records of both names should still be in the image";
+    }
+  }
+  if (!skipped.empty())
+    GTEST_SKIP() << "left out: " << skipped;
 }
 
 }  // namespace

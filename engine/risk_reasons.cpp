@@ -1,0 +1,80 @@
+#include "risk_reasons.h"
+
+namespace kv {
+namespace {
+
+// How long an answer about a device is taken as still true.
+constexpr auto kStorageLifetime = std::chrono::seconds(5);
+
+// File systems whose files can share blocks with other files (reflinks,
+// snapshots): only there is the extent map read for a look at a file.
+bool CanShareBlocks(const std::string& filesystem) {
+  return filesystem == "xfs" || filesystem == "btrfs" || filesystem == "bcachefs" ||
+         filesystem == "ocfs2";
+}
+
+// File systems that keep data inline or journal it per file.
+bool KeepsFileFlags(const std::string& filesystem) {
+  return filesystem == "ext3" || filesystem == "ext4";
+}
+
+}  // namespace
+
+const platform::MediaInfo* StorageCache::Find(const std::filesystem::path& path, uint64_t device) {
+  const auto now = std::chrono::steady_clock::now();
+  if (const auto found = known_.find(device);
+      found != known_.end() && now - found->second.when < kStorageLifetime) {
+    return &found->second.media;
+  }
+  platform::MediaInfo media;
+  if (platform::InspectMedia(path, media))
+    return nullptr;
+  if (media.device_id != device)
+    return nullptr;  // the name leads elsewhere now: answer nothing for it
+  Known& entry = known_[device];
+  entry.media = std::move(media);
+  entry.when = now;
+  return &entry.media;
+}
+
+RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device,
+                           StorageCache& cache) {
+  RiskReasons out;
+  const platform::MediaInfo* media = cache.Find(path, device);
+  if (media == nullptr)
+    return out;
+  const auto add = [&out](const char* reason, bool risky) {
+    out.reasons.emplace_back(reason);
+    out.risky = out.risky || risky;
+  };
+  if (media->fs_class == platform::FileSystemClass::kCopyOnWrite)
+    add(kReasonCopyOnWrite, true);
+  if (media->fs_class == platform::FileSystemClass::kNetwork)
+    add(kReasonNetwork, true);
+  platform::FileStorage file;
+  const bool flags = KeepsFileFlags(media->filesystem);
+  const bool sharing = CanShareBlocks(media->filesystem);
+  if ((flags || sharing) && platform::InspectFileStorage(path, sharing, file))
+    file = platform::FileStorage{};
+  if (media->journal_data || file.journal_data)
+    add(kReasonJournal, true);
+  if (file.inline_data)
+    add(kReasonInlineData, true);
+  if (file.shared)
+    add(kReasonSharedBlocks, true);
+  if (media->media == platform::MediaKind::kFlash)
+    add(kReasonFlash, false);
+  return out;
+}
+
+std::string JoinReasons(const std::vector<std::string>& reasons) {
+  std::string text;
+  for (const std::string& reason : reasons) {
+    if (!text.empty())
+      text += "; ";
+    text += reason;
+  }
+  return text;
+}
+
+}  // namespace kv

@@ -1,0 +1,64 @@
+// Why overwriting a file in place may not destroy its content, as short
+// phrases for the user: the list's row shows them, the report lists them.
+#ifndef KORVANDEL_ENGINE_RISK_REASONS_H_
+#define KORVANDEL_ENGINE_RISK_REASONS_H_
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "media_info.h"
+
+namespace kv {
+
+inline constexpr const char* kReasonCopyOnWrite = "copy-on-write file system";
+inline constexpr const char* kReasonNetwork = "network file system";
+inline constexpr const char* kReasonInlineData = "inline data";
+inline constexpr const char* kReasonSharedBlocks = "shared blocks";
+inline constexpr const char* kReasonJournal = "the journal may keep copies of its blocks";
+inline constexpr const char* kReasonFlash =
+    "on flash storage: old copies may stay in cells the drive hides";
+
+// What is known of the storage under each file system met, by its device
+// number, so that a folder of many files asks the system once. An answer is
+// asked again after a few seconds: a device number freed by an unmount may
+// belong to another file system by then.
+class StorageCache {
+ public:
+  // The storage under the file system with device number `device` that
+  // holds `path`; null when it cannot be found out.
+  const platform::MediaInfo* Find(const std::filesystem::path& path, uint64_t device);
+
+ private:
+  struct Known {
+    platform::MediaInfo media;
+    std::chrono::steady_clock::time_point when;
+  };
+  std::map<uint64_t, Known> known_;
+};
+
+struct RiskReasons {
+  // Every reason found, in a fixed order; flash last.
+  std::vector<std::string> reasons;
+  // A reason that makes the file risky to wipe by itself. Flash storage
+  // alone does not: it concerns the whole disk, not this file, and says so
+  // in its own note.
+  bool risky = false;
+};
+
+// The reasons for the regular file at `path` on the file system with
+// device number `device`: a copy-on-write or network file system, a data
+// journal (the mount's or the file's own), inline data, blocks shared with
+// another file or a snapshot, flash storage. A file that cannot be looked at
+// gets the reasons of its file system alone.
+RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device, StorageCache& cache);
+
+// The reasons as one text, joined by "; ".
+std::string JoinReasons(const std::vector<std::string>& reasons);
+
+}  // namespace kv
+
+#endif  // KORVANDEL_ENGINE_RISK_REASONS_H_
