@@ -44,6 +44,9 @@ EntryMark MarkForPath(const std::filesystem::path& path);
 inline constexpr const char* kReasonThroughLink = "reached through a symbolic link";
 inline constexpr const char* kReasonDevice = "it is a device; this program wipes files";
 inline constexpr const char* kReasonPseudoFile = "it is a kernel pseudo file, not data on a disk";
+// A stop came while the file was being overwritten: it was left in place,
+// neither cut nor deleted, with part of its content gone.
+inline constexpr const char* kReasonPartlyOverwritten = "partly overwritten by a stopped run";
 
 // Appends one entry at the end, in amortised constant time. An entry added
 // by path and mark alone has no identity: the run refuses it whenever its

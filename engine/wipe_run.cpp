@@ -34,10 +34,14 @@ void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
   // The entries a stop left in place, in list order: each was handed to
   // the shredder and goes back to the list as not reached.
   std::vector<size_t> left;
+  // Those of them written to before the stop: they are not what they were,
+  // and must not come back looking untouched.
+  std::vector<bool> partly(n, false);
   const auto done = [&](size_t i, const WipeOutcome& outcome) {
     const FileEntry& entry = files.entries[i];
     if (outcome.stopped) {
       left.push_back(i);
+      partly[i] = outcome.proof.bytes_written > 0;
     } else if (outcome.code > 0 && !outcome.deleted) {
       // A file that was overwritten and whose name is gone is deleted, even
       // when its cut failed on the way: listing it would claim it survived.
@@ -95,6 +99,12 @@ void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
     if (save_log)
       log.WriteLogPath(unreached.path);
     RefreshMark(unreached);
+    if (partly[j]) {
+      unreached.mark = EntryMark::emRisky;
+      unreached.reason = unreached.reason.empty()
+                             ? std::string(kReasonPartlyOverwritten)
+                             : std::string(kReasonPartlyOverwritten) + "; " + unreached.reason;
+    }
     AddEntry(results, std::move(unreached));
   }
   if (save_log) {

@@ -80,11 +80,12 @@ std::filesystem::path::string_type FileNamePart(const std::filesystem::path& pat
 // At the end `files` holds the entries that were not deleted, marked
 // emFailed with the reason, followed after a stop by the entries not
 // reached (those left in place first, all in list order), with fresh marks
-// (RefreshMark); every entry keeps the identity it
-// was listed with. `results` is empty again. `log` is used only while SaveLog
-// is on, its four operations in their order. `observer` hears of the run as
-// it goes (RunObserver), RunEnded last. With Verify on, each file is read
-// back after its last pass (WipeFileEx).
+// (RefreshMark), except that a file a stop left partly overwritten is marked
+// emRisky, "partly overwritten by a stopped run"; every entry keeps the
+// identity it was listed with. `results` is empty again. `log` is used only
+// while SaveLog is on, its four operations in their order. `observer` hears
+// of the run as it goes (RunObserver), RunEnded last. With Verify on, each
+// file is read back after its last pass (WipeFileEx).
 void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
              const StopFlag& StopRequested, RunObserver& observer, RunLog& log);
 

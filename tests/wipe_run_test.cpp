@@ -146,13 +146,16 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
   };
   Run(files, results, host, log);
 
-  // The file in progress goes back with the unreached entries, with a fresh
-  // mark, left in place and not deleted.
+  // The file in progress goes back with the unreached entries, left in
+  // place and not deleted, marked as partly overwritten: it must not look
+  // untouched.
   EXPECT_EQ(Entries(files),
             (std::vector<std::pair<std::string, EntryMark>>{{failed.string(), EntryMark::emFailed},
-                                                            {busy.string(), EntryMark::emNormal},
+                                                            {busy.string(), EntryMark::emRisky},
                                                             {later.string(), EntryMark::emNormal},
                                                             {link.string(), EntryMark::emRisky}}));
+  EXPECT_EQ(files.entries[1].reason, "partly overwritten by a stopped run");
+  EXPECT_EQ(files.entries[2].reason.find("partly"), std::string::npos) << "it was not reached";
   ASSERT_TRUE(fs::exists(busy)) << "a stopped file must stay for the user to wipe again";
   EXPECT_EQ(fs::file_size(busy), 4u << 20);
   EXPECT_EQ(ReadBytes(later), test::Pattern(64)) << "an unreached file was touched";
@@ -203,11 +206,16 @@ TEST_F(WipeRunTest, StopInTheMiddleOfABatchLeavesEveryFileOfItInPlace) {
   EXPECT_EQ(fs::file_size(byte), 1u);
   EXPECT_EQ(fs::file_size(busy), 3u << 20);
   EXPECT_EQ(ReadBytes(later), test::Pattern(64)) << "an unreached file was touched";
+  // Every file that was written to is marked so; the one never reached is
+  // not.
   EXPECT_EQ(Entries(files), (std::vector<std::pair<std::string, EntryMark>>{
-                                {block.string(), EntryMark::emNormal},
-                                {byte.string(), EntryMark::emNormal},
-                                {busy.string(), EntryMark::emNormal},
+                                {block.string(), EntryMark::emRisky},
+                                {byte.string(), EntryMark::emRisky},
+                                {busy.string(), EntryMark::emRisky},
                                 {later.string(), EntryMark::emNormal}}));
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(files.entries[i].reason, "partly overwritten by a stopped run");
+  EXPECT_EQ(files.entries[3].reason, "");
   EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "user cancel", "path " + block.string(),
                                                  "path " + byte.string(), "path " + busy.string(),
                                                  "path " + later.string(), "close 4 4 1 1"}));
@@ -235,6 +243,8 @@ TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
   EXPECT_EQ(Entries(files),
             (std::vector<std::pair<std::string, EntryMark>>{
                 {first.string(), EntryMark::emNormal}, {second.string(), EntryMark::emNormal}}));
+  EXPECT_EQ(files.entries[0].reason.find("partly"), std::string::npos)
+      << "an untouched file is not partly overwritten";
 }
 
 TEST_F(WipeRunTest, AnErrorThrownDuringAnEntryFailsOnlyThatEntry) {

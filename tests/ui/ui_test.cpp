@@ -397,14 +397,15 @@ class UiTest : public QObject {
     QVERIFY(!Form2->Animate1->active());
     // The files are one batch, which the stop leaves unflushed: the file
     // overwritten before it and the file in progress are left in place, not
-    // deleted, and go back into the list with the entries not reached.
+    // deleted, and go back into the list with the entries not reached,
+    // marked as partly overwritten.
     QCOMPARE(fs::file_size(first), uintmax_t{1000});
     QCOMPARE(fs::file_size(second), uintmax_t{16u << 20});
     QCOMPARE(fs::file_size(third), uintmax_t{1000});
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
                             {failing.string(), kv::EntryMark::emFailed},
-                            {first.string(), kv::EntryMark::emNormal},
-                            {second.string(), kv::EntryMark::emNormal},
+                            {first.string(), kv::EntryMark::emRisky},
+                            {second.string(), kv::EntryMark::emRisky},
                             {third.string(), kv::EntryMark::emNormal}}));
     QCOMPARE(Label("Label1"), QString("4 Selected File(s)."));
     QVERIFY(!Find<QListView>("ListBox1")->selectionModel()->hasSelection());
@@ -478,8 +479,8 @@ class UiTest : public QObject {
     QCOMPARE(fs::file_size(second), uintmax_t{16u << 20});
     QCOMPARE(ReadFile(third), std::string(1000, 'k'));
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
-                            {first.string(), kv::EntryMark::emNormal},
-                            {second.string(), kv::EntryMark::emNormal},
+                            {first.string(), kv::EntryMark::emRisky},
+                            {second.string(), kv::EntryMark::emRisky},
                             {third.string(), kv::EntryMark::emNormal}}));
     QTRY_COMPARE(ended.count(), 1);
     QVERIFY(!Form1->isVisible());

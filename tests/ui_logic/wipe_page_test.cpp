@@ -137,14 +137,14 @@ TEST_F(WipePage, StopDuringTheSecondFile) {
     if (c.stopped) {
       // The three files are one batch, which a stop leaves unflushed: the
       // file overwritten before it and the file in progress stay in place,
-      // whole in length, and the one not reached is untouched. All three go
-      // back into the list.
+      // whole in length, marked as partly overwritten, and the one not
+      // reached is untouched. All three go back into the list.
       EXPECT_EQ(fs::file_size(a), 64000u);
       EXPECT_EQ(fs::file_size(b), 64000u);
       EXPECT_TRUE(ReadBytes(c3) == Pattern(64000));
       EXPECT_EQ(Entries(),
-                (std::vector<std::pair<std::string, EntryMark>>{{"a.bin", EntryMark::emNormal},
-                                                                {"b.bin", EntryMark::emNormal},
+                (std::vector<std::pair<std::string, EntryMark>>{{"a.bin", EntryMark::emRisky},
+                                                                {"b.bin", EntryMark::emRisky},
                                                                 {"c.bin", EntryMark::emNormal}}));
       EXPECT_EQ(main_view.status, "3 Selected File(s).");
     } else {
