@@ -1,7 +1,7 @@
 // kvwipe: the wipe engine from the command line, for scripts and benchmarks.
 //
-//   kvwipe [--passes N | --no-overwrite] [--log] [--verbose]
-//          [--no-preserve-root] [--] PATH...
+//   kvwipe [--passes N | --no-overwrite] [--verify] [--log] [--verbose]
+//          [--report FILE] [--no-preserve-root] [--] PATH...
 //
 // Folders are expanded as a drop expands them; every path is marked and run
 // through the same RunWipe as the windows use, which wipes an entry only
@@ -32,6 +32,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,7 +45,10 @@
 #include "file_list.h"
 #include "folder_walk.h"
 #include "kvwipe_free_space.h"
+#include "kvwipe_report.h"
 #include "last_action_log.h"
+#include "media_info.h"
+#include "risk_reasons.h"
 #include "run_state.h"
 #include "system_info.h"
 #include "utf8.h"
@@ -59,8 +64,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "Usage: kvwipe [--passes N | --no-overwrite] [--log] [--verbose]\n"
-    "              [--no-preserve-root] [--] PATH...\n"
+    "Usage: kvwipe [--passes N | --no-overwrite] [--verify] [--log] [--verbose]\n"
+    "              [--report FILE] [--no-preserve-root] [--] PATH...\n"
     "       kvwipe --free-space FOLDER [--fill] [--log] [--verbose]\n"
     "Overwrites each file with zeros N times (1 to 3, default 1), flushing every\n"
     "pass to the device, then cuts it to zero length and deletes it. Folders are\n"
@@ -69,6 +74,8 @@ constexpr const char* kUsage =
     "\n"
     "  --passes N          overwrite passes, 1 to 3 (default 1)\n"
     "  --no-overwrite      only cut the files to zero length and delete them\n"
+    "  --verify            after the last pass, read each file back from the\n"
+    "                      device; one that does not read as zeros is kept\n"
     "  --log               write the last-action log KV_LastLog.Txt\n"
     "  --verbose           list every file wiped on standard output\n"
     "  --no-preserve-root  allow / and the home folder itself to be listed\n"
@@ -222,6 +229,31 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
+// The device number of the file `entry` was listed with; empty when its
+// name led to nothing then.
+std::optional<uint64_t> ListedDevice(const kv::FileEntry& entry) {
+  if (!entry.identity.known)
+    return std::nullopt;
+  return entry.identity.device;
+}
+
+// The entry's reasons, "; "-joined, without the flash note, which is given
+// once per device instead.
+std::string WithoutFlash(const std::string& reasons) {
+  std::string out;
+  size_t at = 0;
+  while (at <= reasons.size()) {
+    size_t end = reasons.find("; ", at);
+    if (end == std::string::npos)
+      end = reasons.size();
+    const std::string reason = reasons.substr(at, end - at);
+    if (!reason.empty() && reason != kv::kReasonFlash)
+      out += (out.empty() ? "" : "; ") + reason;
+    at = end + 2;
+  }
+  return out;
+}
+
 // What the console shows of a run: progress on a terminal (one line on
 // standard error, redrawn at most ten times a second), the diagnostics, and
 // the verbose listing.
@@ -244,8 +276,41 @@ class ConsoleHost : public kv::RunObserver {
       failed_ = true;
   }
 
-  // Paths that get a warning when they are overwritten and deleted.
-  void SetRisky(std::vector<bool> risky) { risky_ = std::move(risky); }
+  // Paths that get a warning when they are overwritten and deleted, and the
+  // reasons the warning gives (empty: none known).
+  void SetRisky(std::vector<bool> risky, std::vector<std::string> reasons) {
+    risky_ = std::move(risky);
+    risky_reasons_ = std::move(reasons);
+  }
+
+  // The device number of each entry's file as it was listed (empty: it
+  // named nothing then), so that the storage under it is asked once per
+  // device and not looked up file by file.
+  void SetDevices(std::vector<std::optional<uint64_t>> devices) { devices_ = std::move(devices); }
+
+  // Keeps an entry for the report of every file handed to the shredder.
+  void KeepReport(bool keep) { keep_report_ = keep; }
+  std::vector<kv::cli::ReportEntry>& report_entries() { return report_entries_; }
+
+  // What the report says of `path`, listed on the file system with device
+  // number `device`, besides the outcome: the storage under it and, when a
+  // report is kept, the reasons its overwrite may miss old copies.
+  kv::cli::ReportEntry Describe(const fs::path& path, std::optional<uint64_t> device) {
+    kv::cli::ReportEntry entry;
+    entry.path = path;
+    if (!device)
+      return entry;
+    if (const kv::platform::MediaInfo* media = storage_.Find(path, *device)) {
+      entry.media = *media;
+      entry.media_known = true;
+    }
+    if (keep_report_) {
+      const kv::platform::NodeInfo node = kv::platform::InspectNode(path);
+      if (node.kind == kv::platform::NodeKind::kRegular && node.device == *device)
+        entry.risky_reasons = kv::RiskReasonsFor(path, node.device, storage_).reasons;
+    }
+    return entry;
+  }
 
   bool failed() const { return failed_; }
   void MarkFailed() { failed_ = true; }
@@ -254,9 +319,11 @@ class ConsoleHost : public kv::RunObserver {
   size_t left_in_place() const { return left_in_place_; }
 
   void RunStarted(size_t count) override { total_ = count; }
-  void FileStarted(const fs::path&, size_t index) override {
+  void FileStarted(const fs::path& path, size_t index) override {
     index_ = index;
     file_bar_ = 0;
+    // Looked at before the file goes: afterwards there is nothing to see.
+    described_[index] = Describe(path, index < devices_.size() ? devices_[index] : std::nullopt);
     Draw(false);
   }
   void FileProgress(int percent, int) override {
@@ -267,6 +334,20 @@ class ConsoleHost : public kv::RunObserver {
   void RunEnded(const kv::RunSummary&) override { ClearProgress(); }
 
   void FileDone(const fs::path& path, size_t index, const kv::WipeOutcome& outcome) override {
+    kv::cli::ReportEntry entry;
+    if (auto found = described_.find(index); found != described_.end()) {
+      entry = std::move(found->second);
+      described_.erase(found);
+    }
+    entry.path = path;
+    if (outcome.deleted && outcome.proof.passes > 0)
+      NoteFlash(path, entry);
+    if (keep_report_) {
+      if (outcome.stopped && outcome.proof.bytes_written > 0)
+        entry.risky_reasons.insert(entry.risky_reasons.begin(), kv::kReasonPartlyOverwritten);
+      entry.outcome = outcome;
+      report_entries_.push_back(std::move(entry));
+    }
     if (outcome.stopped) {
       ++left_in_place_;
       return;
@@ -284,7 +365,10 @@ class ConsoleHost : public kv::RunObserver {
       return;
     }
     if (index < risky_.size() && risky_[index]) {
-      Report(path, "warning", "risky file: the overwrite may not reach the old blocks", false);
+      std::string warning = "risky file: the overwrite may not reach the old blocks";
+      if (index < risky_reasons_.size() && !risky_reasons_[index].empty())
+        warning += " (" + risky_reasons_[index] + ")";
+      Report(path, "warning", warning, false);
     }
     if (verbose_) {
       ClearProgress();
@@ -302,6 +386,21 @@ class ConsoleHost : public kv::RunObserver {
     if (outcome.step == kv::WipeStep::kNone)
       return "failed";  // no step to name: an unexpected failure
     return kv::WipeStepText(outcome.step);
+  }
+
+  // One note per device per run for files overwritten on flash storage:
+  // the warning concerns the whole disk, not each file.
+  void NoteFlash(const fs::path& path, const kv::cli::ReportEntry& seen) {
+    if (!seen.media_known || seen.media.media != kv::platform::MediaKind::kFlash)
+      return;
+    if (!flash_noted_.insert(seen.media.device_id).second)
+      return;
+    std::string device = seen.media.device.empty() ? "the device" : seen.media.device;
+    Report(path, "note",
+           device +
+               " is flash storage: old copies may stay in cells the drive hides; only "
+               "full-disk encryption or the drive's own sanitize or secure erase removes them",
+           false);
   }
 
   void ClearProgress() {
@@ -331,6 +430,16 @@ class ConsoleHost : public kv::RunObserver {
   size_t index_ = 0;
   int file_bar_ = 0;
   std::vector<bool> risky_;
+  std::vector<std::string> risky_reasons_;
+  std::vector<std::optional<uint64_t>> devices_;
+  bool keep_report_ = false;
+  std::vector<kv::cli::ReportEntry> report_entries_;
+  // What was seen of each file handed to the shredder, from its start to
+  // the moment it is told: a batch starts several files before it tells
+  // the first.
+  std::map<size_t, kv::cli::ReportEntry> described_;
+  kv::StorageCache storage_;
+  std::set<uint64_t> flash_noted_;
   size_t left_in_place_ = 0;
   std::chrono::steady_clock::time_point last_{};
 };
@@ -506,7 +615,9 @@ int Run(const std::vector<fs::path>& args) {
   bool overwrite = true;
   bool save_log = false;
   bool verbose = false;
+  bool verify = false;
   bool preserve_root = true;
+  std::optional<fs::path> report_file;
   std::vector<fs::path> items;
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
@@ -531,6 +642,14 @@ int Run(const std::vector<fs::path>& args) {
       passes_given = true;
     } else if (!options_done && arg == "--no-overwrite") {
       overwrite = false;
+    } else if (!options_done && arg == "--report") {
+      if (i + 1 >= argc)
+        return UsageError("--report needs a file name");
+      report_file = args[static_cast<size_t>(++i)];
+      if (report_file->empty())
+        return UsageError("--report needs a file name");
+    } else if (!options_done && arg == "--verify") {
+      verify = true;
     } else if (!options_done && arg == "--log") {
       save_log = true;
     } else if (!options_done && arg == "--verbose") {
@@ -547,11 +666,14 @@ int Run(const std::vector<fs::path>& args) {
   }
   if (passes_given && !overwrite)
     return UsageError("--passes and --no-overwrite exclude each other");
+  if (verify && !overwrite)
+    return UsageError("--verify and --no-overwrite exclude each other");
   if (items.empty())
     return UsageError("no path given");
 
   kv::platform::OnInterrupt(&Interrupt);
   ConsoleHost host(kv::platform::StderrIsTerminal(), verbose);
+  host.KeepReport(report_file.has_value());
 
   // Folders are walked as a drop walks them, so a stray blank in a command
   // line ("kvwipe / tmp/x") must not reach the system: the root and the home
@@ -576,6 +698,14 @@ int Run(const std::vector<fs::path>& args) {
       refused = true;
     }
   }
+  // The report replaces only a regular file of a single name, never
+  // through a link.
+  if (report_file) {
+    if (const std::error_code ec = kv::cli::RunReport::CheckTarget(*report_file)) {
+      host.Report(*report_file, "cannot write the report there", ec.message());
+      refused = true;
+    }
+  }
   if (refused) {
     std::fputs("kvwipe: nothing was wiped\n", stderr);
     return 1;
@@ -583,17 +713,27 @@ int Run(const std::vector<fs::path>& args) {
 
   kv::FileList files;
   std::vector<bool> risky;
+  std::vector<std::optional<uint64_t>> devices;
+  std::vector<std::string> risky_reasons;
   WalkedFolders folders;
   // Every entry is listed as the walk met it, with the identity of the file
   // its path led to; the run wipes it only while the path still leads there.
   const auto add = [&](kv::FileEntry&& entry) {
     bool warn = false;
-    if (entry.mark == kv::EntryMark::emRisky && entry.reason.empty() && overwrite) {
+    std::string reasons;
+    // Entries risky for what the run refuses (a link in the path, a device,
+    // a pseudo file) fail instead; flash storage gets one note per device.
+    if (entry.mark == kv::EntryMark::emRisky && overwrite &&
+        entry.reason != kv::kReasonThroughLink && entry.reason != kv::kReasonDevice &&
+        entry.reason != kv::kReasonPseudoFile) {
       const kv::platform::NodeInfo node = kv::platform::InspectNode(entry.path);
       warn = node.kind == kv::platform::NodeKind::kRegular && node.links <= 1;
+      reasons = WithoutFlash(entry.reason);
     }
     kv::AddEntry(files, std::move(entry));
     risky.push_back(warn);
+    risky_reasons.push_back(std::move(reasons));
+    devices.push_back(ListedDevice(files.entries.back()));
   };
   const kv::WalkProblemFn problem = [&host, &folders](const fs::path& path, std::error_code ec) {
     const bool refusal = ec.category() == kv::platform::WipeCategory();
@@ -613,7 +753,30 @@ int Run(const std::vector<fs::path>& args) {
     else
       add(kv::EntryForPath(items[i]));
   }
-  host.SetRisky(std::move(risky));
+  host.SetRisky(std::move(risky), std::move(risky_reasons));
+  host.SetDevices(std::move(devices));
+
+  // The report must not replace a file the run is to wipe, and is started
+  // before the run so that a report that cannot be written stops it early.
+  kv::cli::RunReport report;
+  if (report_file) {
+    const kv::platform::FileIdentity target =
+        kv::platform::IdentityOf(kv::platform::InspectNode(*report_file));
+    std::error_code ec;
+    for (const kv::FileEntry& entry : files.entries) {
+      if (target.known && entry.identity == target)
+        ec = std::make_error_code(std::errc::file_exists);
+    }
+    if (ec) {
+      host.Report(*report_file, "cannot write the report there", "it is listed for wiping");
+    } else if ((ec = report.Open(*report_file))) {
+      host.Report(*report_file, "cannot write the report", ec.message());
+    }
+    if (ec) {
+      std::fputs("kvwipe: nothing was wiped\n", stderr);
+      return 1;
+    }
+  }
 
   kv::LastActionLog log;
   if (kv::EntryCount(files) > 0) {
@@ -621,6 +784,7 @@ int Run(const std::vector<fs::path>& args) {
     options.Overwrite = overwrite;
     options.Passes = overwrite ? passes : 0;
     options.SaveLog = save_log;
+    options.Verify = verify;
     kv::FileList results;
     NoLog no_log;
     kv::RunWipe(files, results, options, interrupted, host,
@@ -640,6 +804,7 @@ int Run(const std::vector<fs::path>& args) {
   // fresh marks.
   size_t given_back = 0;
   bool unreached = false;
+  size_t not_reached = 0;
   for (const kv::FileEntry& entry : files.entries) {
     folders.KeepAround(entry.path);
     if (entry.mark == kv::EntryMark::emFailed)
@@ -649,6 +814,10 @@ int Run(const std::vector<fs::path>& args) {
                   "left in place, partly overwritten, neither cut nor deleted");
     } else {
       host.Report(entry.path, "interrupted", "not reached");
+      if (report_file) {
+        host.report_entries().push_back(host.Describe(entry.path, ListedDevice(entry)));
+      }
+      ++not_reached;
     }
     unreached = true;
   }
@@ -656,15 +825,37 @@ int Run(const std::vector<fs::path>& args) {
   if (!interrupted.Requested())
     folders.RemoveEmptied(host);
 
+  int status = host.failed() || unreached ? 1 : 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "kvwipe: write error on standard output: %s\n", std::strerror(errno));
-    return interrupted.Requested() ? 130 : 1;
+    status = 1;
   }
   if (interrupted.Requested())
-    return 130;
-  if (unreached)
-    return 1;
-  return host.failed() ? 1 : 0;
+    status = 130;
+  if (report_file) {
+    kv::cli::ReportSummary summary;
+    for (const kv::cli::ReportEntry& entry : host.report_entries()) {
+      report.Add(entry);
+      if (!entry.outcome)
+        continue;
+      if (entry.outcome->deleted)
+        ++summary.deleted;
+      else if (!entry.outcome->stopped)
+        ++summary.failed;
+    }
+    summary.files = host.report_entries().size();
+    summary.not_reached = summary.files - summary.deleted - summary.failed;
+    summary.stopped = host.left_in_place() > 0 || not_reached > 0;
+    summary.passes = overwrite ? passes : 0;
+    summary.verify = verify;
+    summary.exit_status = status;
+    if (const std::error_code ec = report.Finish(summary)) {
+      host.Report(*report_file, "cannot write the report", ec.message());
+      if (status == 0)
+        status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace

@@ -802,4 +802,43 @@ TEST(FaultInjection, BindMountsAreFoundWithoutStatx) {
   std::system(("umount " + Quote((tree / "folder-mount").string())).c_str());
 }
 
+// Storage that takes every write and keeps the old data, as a device that
+// lies about its writes does: every write request claims 20 bytes written
+// and writes none. Without the read-back the file is reported wiped and
+// deleted; with it, the file stays whole and the run fails, saying why.
+TEST(FaultInjection, TheReadBackCatchesStorageThatDropsWrites) {
+  TempDir dir;
+  if (const std::string why = WhyNoInjection(dir); !why.empty())
+    GTEST_SKIP() << why;
+  if (NeedsQuoting(dir.path()))
+    GTEST_SKIP() << "the expected messages assume a temporary folder that needs no quoting";
+  const fs::path file = dir / "file";
+  const std::string content = kv::test::Pattern(64 << 10);
+  const std::string kept =
+      "kvwipe: " + file.string() +
+      ": overwrite failed: it did not read back as zeros: the storage "
+      "dropped or redirected the writes (the file is left in place, not deleted)\n";
+  const struct Row {
+    const char* args;
+    int status;
+    std::string err;
+    Left left;
+  } rows[] = {
+      {"", 0, "", Left::kGone},
+      {"--verify", 1, kept, Left::kIntact},
+      {"--verify --passes 3", 1, kept, Left::kIntact},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args);
+    WriteBytes(file, content);
+    const fs::path err_file = dir / "stderr";
+    const std::string command = Traced({"pwrite64:retval=20"}) + " " + Quote(KVWIPE_PATH) + " " +
+                                row.args + " " + Quote(file.string()) + " 2>" +
+                                Quote(err_file.string());
+    EXPECT_EQ(ExitStatus(std::system(command.c_str())), row.status);
+    EXPECT_EQ(ReadBytes(err_file), row.err);
+    ExpectLeft(file, content, row.left, row.args);
+  }
+}
+
 }  // namespace

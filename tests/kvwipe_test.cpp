@@ -83,8 +83,9 @@ Outcome RunKvwipe(const std::string& args, const std::string& prefix = "",
 }
 
 TEST(Kvwipe, UsageHelpAndVersion) {
-  for (const char* args : {"", "--passes 4 x", "--passes", "--passes 0 x", "--bogus x",
-                           "--passes 2 --no-overwrite x"}) {
+  for (const char* args :
+       {"", "--passes 4 x", "--passes", "--passes 0 x", "--bogus x", "--passes 2 --no-overwrite x",
+        "--verify --no-overwrite x", "--report"}) {
     const Outcome usage = RunKvwipe(args);
     EXPECT_EQ(usage.status, 2) << args;
     EXPECT_EQ(usage.out, "") << args;
@@ -456,6 +457,98 @@ TEST(Kvwipe, AKernelPseudoFileIsLeftAlone) {
             "kvwipe: /proc/version: left alone: " +
                 kv::platform::make_error_code(kv::platform::WipeErrc::kPseudoFile).message() +
                 "\n");
+}
+#endif
+
+// The report cannot take the place of a link, a folder or a file the run
+// is to wipe: the run refuses to start, and nothing is touched.
+TEST(Kvwipe, TheReportNeverReplacesALinkAFolderOrAListedFile) {
+  TempDir dir;
+  WriteBytes(dir / "keep", "keep");
+  WriteBytes(dir / "listed", "listed");
+  fs::create_directory(dir / "folder");
+  const bool link = kv::test::TryCreateSymlink(dir / "keep", dir / "link");
+  const std::string listed = kv::platform::NarrowText(dir / "listed");
+  for (const char* report : {"link", "folder", "listed"}) {
+    SCOPED_TRACE(report);
+    if (std::string(report) == "link" && !link)
+      continue;
+    const Outcome run = RunKvwipe("--report " + Quote(dir / report) + " " + Quote(listed));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("kvwipe: " + kv::platform::NarrowText(dir / report) +
+                                ": cannot write the report there: ",
+                            0),
+              0u)
+        << run.err;
+    EXPECT_NE(run.err.find("kvwipe: nothing was wiped\n"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(dir / "listed"), "listed");
+    EXPECT_EQ(ReadBytes(dir / "keep"), "keep");
+  }
+  if (link) {
+    EXPECT_TRUE(fs::is_symlink(dir / "link"));
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+}
+
+#ifndef _WIN32
+// The report read back by a JSON parser: one object per listed file in list
+// order with every key, then the summary; a name that is not UTF-8 comes
+// back byte for byte.
+TEST(Kvwipe, TheReportIsJsonLinesThatAParserReadsBack) {
+  if (std::system("command -v python3 >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs python3 to parse the report";
+  TempDir dir;
+  const fs::path odd = dir / std::string("odd \"name\"\n\xff\xfe\x01.bin");
+  WriteBytes(odd, kv::test::Pattern(5000));
+  WriteBytes(dir / "empty", "");
+  const fs::path missing = dir / "missing";
+  const fs::path report = dir / "report.jsonl";
+  const Outcome run = RunKvwipe("--verify --report " + Quote(report) + " " + Quote(odd) + " " +
+                                Quote(dir / "empty") + " " + Quote(missing));
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_FALSE(fs::exists(odd));
+
+  // Prints, per line, the path's bytes in hex and the values the test
+  // checks; fails on a line that is not JSON or lacks a key.
+  WriteBytes(dir / "check.py", R"(import json, os, sys
+keys = {"path", "size", "bytes_written", "passes", "verified", "placement", "filesystem",
+        "media", "discard", "risky_reasons", "result", "step", "reason", "deleted"}
+for line in open(sys.argv[1], encoding="utf-8"):
+    o = json.loads(line)
+    if o.get("summary") is True:
+        print("summary", o["files"], o["deleted"], o["failed"], o["not_reached"], o["stopped"],
+              o["passes"], o["verify"], o["exit_status"])
+        continue
+    assert set(o) == keys, sorted(o)
+    assert o["placement"] in ("in place", "moved", "shared", "unknown"), o["placement"]
+    assert o["media"] in ("rotational", "flash", "unknown"), o["media"]
+    assert isinstance(o["discard"], bool) and isinstance(o["risky_reasons"], list)
+    assert o["filesystem"] is None or isinstance(o["filesystem"], str)
+    print(os.fsencode(o["path"]).hex(), o["size"], o["bytes_written"], o["passes"],
+          o["verified"], o["result"], o["step"], o["reason"], o["deleted"])
+)");
+  const fs::path parsed = dir / "parsed";
+  ASSERT_EQ(std::system(("python3 " + Quote(dir / "check.py") + " " + Quote(report) + " >" +
+                         Quote(parsed) + " 2>&1")
+                            .c_str()),
+            0)
+      << ReadBytes(parsed) << ReadBytes(report);
+  const auto hex = [](const fs::path& path) {
+    std::string out;
+    for (unsigned char c : path.native()) {
+      const char digits[] = "0123456789abcdef";
+      out += digits[c >> 4];
+      out += digits[c & 15];
+    }
+    return out;
+  };
+  const std::string missing_reason =
+      std::make_error_code(std::errc::no_such_file_or_directory).message();
+  EXPECT_EQ(ReadBytes(parsed), hex(odd) + " 5000 5000 1 True 0 None None True\n" +
+                                   hex(dir / "empty") + " 0 0 1 True 0 None None True\n" +
+                                   hex(missing) + " None 0 0 None 15 overwrite failed " +
+                                   missing_reason + " False\n" +
+                                   "summary 3 2 1 0 False 1 True 1\n");
 }
 #endif
 

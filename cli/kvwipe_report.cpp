@@ -1,0 +1,228 @@
+#include "kvwipe_report.h"
+
+#include <cstdio>
+
+#include "wipe_fs.h"
+
+namespace kv::cli {
+namespace {
+
+void AppendEscape(std::string& out, unsigned code) {
+  char text[8];
+  std::snprintf(text, sizeof text, "\\u%04x", code);
+  out += text;
+}
+
+// Appends the code point `code` as UTF-8, escaped where JSON needs it.
+void AppendCode(std::string& out, char32_t code) {
+  switch (code) {
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    default:
+      break;
+  }
+  if (code < 0x20 || code == 0x7F) {
+    AppendEscape(out, static_cast<unsigned>(code));
+  } else if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, and
+// its code point; 0 when the first byte does not start one.
+size_t DecodeUtf8(std::string_view text, char32_t& code) {
+  const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  size_t length = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+    least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() < length)
+    return 0;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80)
+      return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    return 0;
+  return length;
+}
+
+template <typename Char>
+std::string JsonNative(const std::basic_string<Char>& native) {
+  if constexpr (sizeof(Char) == 1) {
+    return JsonText(std::string_view(reinterpret_cast<const char*>(native.data()), native.size()));
+  } else {
+    std::string out = "\"";
+    for (size_t i = 0; i < native.size(); ++i) {
+      const auto unit = static_cast<char32_t>(native[i]);
+      if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < native.size()) {
+        const auto low = static_cast<char32_t>(native[i + 1]);
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+          AppendCode(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+          ++i;
+          continue;
+        }
+      }
+      if (unit >= 0xD800 && unit <= 0xDFFF)
+        AppendEscape(out, static_cast<unsigned>(unit));  // unpaired
+      else
+        AppendCode(out, unit);
+    }
+    return out + "\"";
+  }
+}
+
+std::string Bool(bool value) {
+  return value ? "true" : "false";
+}
+
+}  // namespace
+
+std::string JsonText(std::string_view bytes) {
+  std::string out = "\"";
+  for (size_t i = 0; i < bytes.size();) {
+    char32_t code = 0;
+    const size_t length = DecodeUtf8(bytes.substr(i), code);
+    if (length == 0) {
+      AppendEscape(out, 0xDC00 + static_cast<unsigned char>(bytes[i]));
+      ++i;
+      continue;
+    }
+    AppendCode(out, code);
+    i += length;
+  }
+  return out + "\"";
+}
+
+std::string JsonPath(const std::filesystem::path& path) {
+  return JsonNative(path.native());
+}
+
+std::string EntryLine(const ReportEntry& entry) {
+  const WipeOutcome* outcome = entry.outcome ? &*entry.outcome : nullptr;
+  const WipeProof proof = outcome ? outcome->proof : WipeProof{};
+  std::string line = "{\"path\":" + JsonPath(entry.path);
+  line += ",\"size\":" + (proof.size >= 0 ? std::to_string(proof.size) : std::string("null"));
+  line += ",\"bytes_written\":" + std::to_string(proof.bytes_written);
+  line += ",\"passes\":" + std::to_string(proof.passes);
+  line += ",\"verified\":";
+  line += proof.verified ? Bool(*proof.verified) : "null";
+  line += ",\"placement\":" + JsonText(platform::PlacementText(proof.placement));
+  line += ",\"filesystem\":";
+  line += entry.media_known && !entry.media.filesystem.empty() ? JsonText(entry.media.filesystem)
+                                                               : "null";
+  line += ",\"media\":" + JsonText(platform::MediaKindText(entry.media.media));
+  line += ",\"discard\":" + Bool(entry.media_known && entry.media.discard);
+  line += ",\"risky_reasons\":[";
+  for (size_t i = 0; i < entry.risky_reasons.size(); ++i)
+    line += (i > 0 ? "," : "") + JsonText(entry.risky_reasons[i]);
+  line += "]";
+  if (outcome == nullptr) {
+    line += ",\"result\":null,\"step\":null,\"reason\":" + JsonText("not reached") +
+            ",\"deleted\":false}";
+    return line;
+  }
+  line += ",\"result\":" + std::to_string(outcome->code);
+  line += ",\"step\":";
+  line += outcome->step == WipeStep::kNone ? "null" : JsonText(WipeStepText(outcome->step));
+  line += ",\"reason\":";
+  line += outcome->reason ? JsonText(outcome->reason.message()) : "null";
+  line += ",\"deleted\":" + Bool(outcome->deleted) + "}";
+  return line;
+}
+
+std::string SummaryLine(const ReportSummary& summary) {
+  return "{\"summary\":true,\"files\":" + std::to_string(summary.files) +
+         ",\"deleted\":" + std::to_string(summary.deleted) +
+         ",\"failed\":" + std::to_string(summary.failed) +
+         ",\"not_reached\":" + std::to_string(summary.not_reached) +
+         ",\"stopped\":" + Bool(summary.stopped) + ",\"passes\":" + std::to_string(summary.passes) +
+         ",\"verify\":" + Bool(summary.verify) +
+         ",\"exit_status\":" + std::to_string(summary.exit_status) + "}";
+}
+
+std::error_code RunReport::CheckTarget(const std::filesystem::path& file) {
+  const platform::NodeInfo node = platform::InspectNode(file);
+  switch (node.kind) {
+    case platform::NodeKind::kMissing:
+      return {};
+    case platform::NodeKind::kRegular:
+      if (node.links > 1)
+        return platform::WipeErrc::kHardLinked;
+      return {};
+    case platform::NodeKind::kFolder:
+      return platform::WipeErrc::kNotAFile;
+    case platform::NodeKind::kLink:
+      return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    case platform::NodeKind::kDevice:
+      return platform::WipeErrc::kDevice;
+    case platform::NodeKind::kOther:
+    case platform::NodeKind::kUnknown:
+      break;
+  }
+  return std::make_error_code(std::errc::permission_denied);
+}
+
+std::error_code RunReport::Open(const std::filesystem::path& file) {
+  std::error_code ec;
+  out_ = platform::OutputFile::Create(file, ec);
+  return ec;
+}
+
+void RunReport::Add(const ReportEntry& entry) {
+  if (out_)
+    out_->Write(EntryLine(entry) + "\n");
+}
+
+std::error_code RunReport::Finish(const ReportSummary& summary) {
+  if (!out_)
+    return std::make_error_code(std::errc::bad_file_descriptor);
+  out_->Write(SummaryLine(summary) + "\n");
+  return out_->Commit();
+}
+
+}  // namespace kv::cli
