@@ -25,6 +25,12 @@
 
 namespace kv {
 
+// The stored value of the read-back option (TRunOptions::Verify): one more
+// value under the same key, written as the other check boxes are and off
+// when missing, so that settings saved without it keep working. Until the
+// Options page has a box for it, runs from the window take it as off.
+inline constexpr char kVerifyValueName[] = "Verify";
+
 // The check boxes of the Options page, by their designer names.
 enum class OptionBox {
   kCheckBox1,  // overwrite before deleting      <-> "Overwrite"
