@@ -13,7 +13,7 @@ namespace {
 // The leading backslash makes the path absolute below HKEY_CURRENT_USER.
 constexpr char kKey[] = "\\Software\\Varnholt";
 
-// One of the eight values in load order: its name, and the check box it sets
+// One of the nine values in load order: its name, and the check box it sets
 // with its default, or no box for the pass count.
 struct StoredValue {
   const char* name;
@@ -32,6 +32,9 @@ constexpr StoredValue kLoadOrder[] = {
     {"Conf-RemoveItems", OptionBox::kCheckBox5, false},
     {"Conf-Exit", OptionBox::kCheckBox6, true},
     {"Conf-Operstop", OptionBox::kCheckBox8, true},
+    // Added after the others: a store saved without it loads them all and
+    // leaves the read-back off.
+    {"Verify", OptionBox::kCheckBox2, false},
 };
 
 // Sets the value's control from the store, or to its default when the value
@@ -121,6 +124,7 @@ SettingsResult SaveSettings(OptionsControls& page) {
       registry.WriteBool("Conf-RemoveItems", page.Checked(OptionBox::kCheckBox5));
       registry.WriteBool("Conf-Exit", page.Checked(OptionBox::kCheckBox6));
       registry.WriteBool("Conf-operstop", page.Checked(OptionBox::kCheckBox8));
+      registry.WriteBool("Verify", page.Checked(OptionBox::kCheckBox2));
       registry.CloseKey();
     });
   }
@@ -137,6 +141,7 @@ SettingsResult LoadDefaultSettings(OptionsControls& page) {
   page.SetChecked(OptionBox::kCheckBox6, true);
   page.SetChecked(OptionBox::kCheckBox7, true);
   page.SetChecked(OptionBox::kCheckBox8, true);
+  page.SetChecked(OptionBox::kCheckBox2, false);
   return SaveSettings(page);
 }
 
@@ -151,6 +156,7 @@ TRunOptions TakeRunOptions(const OptionsControls& page) {
   RunOptions.ConfirmExit = page.Checked(OptionBox::kCheckBox6);
   RunOptions.Passes = page.Checked(OptionBox::kCheckBox1) ? page.UpDown1Position() : 0;
   RunOptions.ConfirmStop = page.Checked(OptionBox::kCheckBox8);
+  RunOptions.Verify = page.Checked(OptionBox::kCheckBox1) && page.Checked(OptionBox::kCheckBox2);
   return RunOptions;
 }
 
@@ -162,6 +168,7 @@ void ResetRunOptions(TRunOptions& RunOptions) {
   RunOptions.ConfirmRemoveItems = false;
   RunOptions.ConfirmExit = false;
   RunOptions.ConfirmStop = false;
+  RunOptions.Verify = false;
   RunOptions.Passes = 1;
 }
 

@@ -1,4 +1,4 @@
-// The eight options: their store in the current user's registry key
+// The nine options: their store in the current user's registry key
 // "\Software\Varnholt", the Options page that edits them, and the RunOptions
 // snapshot that runs and prompts read, which the window logic keeps.
 //
@@ -25,15 +25,10 @@
 
 namespace kv {
 
-// The stored value of the read-back option (TRunOptions::Verify): one more
-// value under the same key, written as the other check boxes are and off
-// when missing, so that settings saved without it keep working. Until the
-// Options page has a box for it, runs from the window take it as off.
-inline constexpr char kVerifyValueName[] = "Verify";
-
 // The check boxes of the Options page, by their designer names.
 enum class OptionBox {
   kCheckBox1,  // overwrite before deleting      <-> "Overwrite"
+  kCheckBox2,  // read back after the last pass  <-> "Verify"
   kCheckBox3,  // confirm deleting files         <-> "Conf-Delete"
   kCheckBox4,  // confirm clearing the list      <-> "Conf-ListClear"
   kCheckBox5,  // confirm removing items         <-> "Conf-RemoveItems"
@@ -63,7 +58,8 @@ class OptionsControls {
   // The text Edit1 shows.
   virtual std::string Edit1Text() const = 0;
 
-  // Enables or disables Label20, Edit1 and UpDown1 together.
+  // Enables or disables Label20, Edit1 and UpDown1 together, and CheckBox2,
+  // the read-back, which there is nothing for without an overwrite.
   virtual void SetPassControlsEnabled(bool enabled) = 0;
 };
 
@@ -85,8 +81,8 @@ struct SettingsResult {
   std::optional<SettingsError> error;
 };
 
-// The handler of CheckBox1's state change: Label20, Edit1 and UpDown1 are
-// enabled exactly when CheckBox1 is checked.
+// The handler of CheckBox1's state change: Label20, Edit1, UpDown1 and
+// CheckBox2 are enabled exactly when CheckBox1 is checked.
 void CheckBox1Click(OptionsControls& page);
 
 // Store -> page, then TakeRunOptions. Each value sets its control, or its
@@ -105,12 +101,13 @@ SettingsResult LoadSettings(OptionsControls& page);
 // and the later values are not written.
 SettingsResult SaveSettings(OptionsControls& page);
 
-// Defaults -> page (CheckBox1, 3, 6, 7 and 8 checked, 4 and 5 unchecked, pass
-// count 1, pass controls enabled), then SaveSettings.
+// Defaults -> page (CheckBox1, 3, 6, 7 and 8 checked, 2, 4 and 5 unchecked,
+// pass count 1, pass controls enabled), then SaveSettings.
 SettingsResult LoadDefaultSettings(OptionsControls& page);
 
 // Page -> snapshot: every flag from its box, and Passes from UpDown1 when
-// CheckBox1 is checked, 0 otherwise.
+// CheckBox1 is checked, 0 otherwise; Verify only when CheckBox1 is checked
+// too.
 TRunOptions TakeRunOptions(const OptionsControls& page);
 
 // Every flag false and Passes 1: the first step of TakeRunOptions, which

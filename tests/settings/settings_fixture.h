@@ -51,13 +51,13 @@ class FakePage : public OptionsControls {
   static size_t Index(OptionBox box) { return static_cast<size_t>(box); }
 
   // The design-time states.
-  std::array<bool, 7> checked_{true, true, false, false, true, true, true};
+  std::array<bool, 8> checked_{true, false, true, false, false, true, true, true};
   int16_t position_ = 1;
   std::string edit1_ = "1";
   bool pass_controls_enabled_ = true;
 };
 
-// The eight options in load order, as a page shows them.
+// The nine options in load order, as a page shows them.
 struct Options {
   bool overwrite;       // CheckBox1, "Overwrite"
   int16_t passes;       // UpDown1, "OVTimes"
@@ -67,18 +67,20 @@ struct Options {
   bool confirm_remove;  // CheckBox5, "Conf-RemoveItems"
   bool confirm_exit;    // CheckBox6, "Conf-Exit"
   bool confirm_stop;    // CheckBox8, "Conf-operstop"
+  bool verify;          // CheckBox2, "Verify"
   bool operator==(const Options&) const = default;
 };
 
 inline void PrintTo(const Options& o, std::ostream* out) {
   *out << "{overwrite " << o.overwrite << ", passes " << o.passes << ", log " << o.save_log
        << ", confirm delete " << o.confirm_delete << " clear " << o.confirm_clear << " remove "
-       << o.confirm_remove << " exit " << o.confirm_exit << " stop " << o.confirm_stop << "}";
+       << o.confirm_remove << " exit " << o.confirm_exit << " stop " << o.confirm_stop
+       << ", verify " << o.verify << "}";
 }
 
-inline constexpr Options kDefaults{true, 1, true, true, false, false, true, true};
+inline constexpr Options kDefaults{true, 1, true, true, false, false, true, true, false};
 // Every option differs from its default.
-inline constexpr Options kNonDefaults{false, 3, false, false, true, true, false, false};
+inline constexpr Options kNonDefaults{false, 3, false, false, true, true, false, false, true};
 
 // The first `count` options in load order from `first`, the others from
 // `rest`.
@@ -90,14 +92,16 @@ inline Options Mix(const Options& first, size_t count, const Options& rest) {
           count > 4 ? first.confirm_clear : rest.confirm_clear,
           count > 5 ? first.confirm_remove : rest.confirm_remove,
           count > 6 ? first.confirm_exit : rest.confirm_exit,
-          count > 7 ? first.confirm_stop : rest.confirm_stop};
+          count > 7 ? first.confirm_stop : rest.confirm_stop,
+          count > 8 ? first.verify : rest.verify};
 }
 
 inline Options Shown(const FakePage& page) {
   return {page.Checked(OptionBox::kCheckBox1), page.UpDown1Position(),
           page.Checked(OptionBox::kCheckBox7), page.Checked(OptionBox::kCheckBox3),
           page.Checked(OptionBox::kCheckBox4), page.Checked(OptionBox::kCheckBox5),
-          page.Checked(OptionBox::kCheckBox6), page.Checked(OptionBox::kCheckBox8)};
+          page.Checked(OptionBox::kCheckBox6), page.Checked(OptionBox::kCheckBox8),
+          page.Checked(OptionBox::kCheckBox2)};
 }
 
 // Sets the page as a user would, without touching the store or a snapshot.
@@ -110,6 +114,7 @@ inline void Show(FakePage& page, const Options& o) {
   page.SetChecked(OptionBox::kCheckBox5, o.confirm_remove);
   page.SetChecked(OptionBox::kCheckBox6, o.confirm_exit);
   page.SetChecked(OptionBox::kCheckBox8, o.confirm_stop);
+  page.SetChecked(OptionBox::kCheckBox2, o.verify);
 }
 
 // The snapshot that taking `o` from a page gives.
@@ -123,6 +128,7 @@ inline TRunOptions Snapshot(const Options& o) {
   r.ConfirmExit = o.confirm_exit;
   r.ConfirmStop = o.confirm_stop;
   r.Passes = o.overwrite ? o.passes : 0;
+  r.Verify = o.overwrite && o.verify;
   return r;
 }
 
@@ -130,7 +136,7 @@ inline TRunOptions Snapshot(const Options& o) {
 inline TRunOptions Untouched() {
   TRunOptions r;
   r.Overwrite = r.SaveLog = r.ConfirmDelete = r.ConfirmClearList = true;
-  r.ConfirmRemoveItems = r.ConfirmExit = r.ConfirmStop = true;
+  r.ConfirmRemoveItems = r.ConfirmExit = r.ConfirmStop = r.Verify = true;
   r.Passes = 77;
   return r;
 }
@@ -139,13 +145,13 @@ inline bool SameSnapshot(const TRunOptions& a, const TRunOptions& b) {
   return a.Overwrite == b.Overwrite && a.SaveLog == b.SaveLog &&
          a.ConfirmDelete == b.ConfirmDelete && a.ConfirmClearList == b.ConfirmClearList &&
          a.ConfirmRemoveItems == b.ConfirmRemoveItems && a.ConfirmExit == b.ConfirmExit &&
-         a.ConfirmStop == b.ConfirmStop && a.Passes == b.Passes;
+         a.ConfirmStop == b.ConfirmStop && a.Passes == b.Passes && a.Verify == b.Verify;
 }
 
 inline constexpr char kExportHeader[] = "Windows Registry Editor Version 5.00\r\n";
 inline constexpr char kSection[] = "[HKEY_CURRENT_USER\\Software\\Varnholt]\r\n";
 
-// The eight value lines, without line ends, as a save writes them.
+// The nine value lines, without line ends, as a save writes them.
 inline std::vector<std::string> ValueLines(const Options& o) {
   auto flag = [](const char* name, bool on) {
     return std::string("\"") + name + "\"=dword:0000000" + (on ? "1" : "0");
@@ -157,7 +163,8 @@ inline std::vector<std::string> ValueLines(const Options& o) {
           flag("Conf-ListClear", o.confirm_clear),
           flag("Conf-RemoveItems", o.confirm_remove),
           flag("Conf-Exit", o.confirm_exit),
-          flag("Conf-operstop", o.confirm_stop)};
+          flag("Conf-operstop", o.confirm_stop),
+          flag("Verify", o.verify)};
 }
 
 // A whole settings file: the header, the key, and `lines`, each with CR LF.
@@ -176,7 +183,7 @@ inline std::string StoreText(const std::vector<std::string>& lines) {
 // state what the store holds on both platforms:
 //   - WriteStore replaces the key by the values of the export's Varnholt
 //     section (no section: no key); lines that are not values are skipped;
-//   - ReadStore renders the key as such an export: the eight options in load
+//   - ReadStore renders the key as such an export: the nine options in load
 //     order, then any other values; "" when there is no key.
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -265,7 +272,7 @@ class SettingsStoreTest : public ::testing::Test {
   static size_t LoadRank(const std::string& name) {
     const char* const order[] = {"Overwrite",   "OVTimes",        "LogSave",
                                  "Conf-Delete", "Conf-ListClear", "Conf-RemoveItems",
-                                 "Conf-Exit",   "Conf-operstop"};
+                                 "Conf-Exit",   "Conf-operstop",  "Verify"};
     for (size_t i = 0; i < std::size(order); ++i) {
       if (platform::regfile::SameName(name, order[i]))
         return i;

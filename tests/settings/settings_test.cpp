@@ -77,7 +77,8 @@ TEST_F(Settings, NoKeyGivesDefaultsEverywhereAndCreatesTheKey) {
             "\"Conf-ListClear\"=dword:00000000\r\n"
             "\"Conf-RemoveItems\"=dword:00000000\r\n"
             "\"Conf-Exit\"=dword:00000001\r\n"
-            "\"Conf-operstop\"=dword:00000001\r\n");
+            "\"Conf-operstop\"=dword:00000001\r\n"
+            "\"Verify\"=dword:00000000\r\n");
 #ifndef _WIN32
   EXPECT_EQ(ModeOf(folder()), 0700u);
   EXPECT_EQ(ModeOf(file()), 0600u);
@@ -113,12 +114,38 @@ TEST_F(Settings, MissingValuesTakeTheirDefaultsAndNothingIsWritten) {
   }
 }
 
+// A store saved before the read-back option existed holds the eight other
+// values: they load as they were, the read-back is off whatever the page
+// held, nothing is written by the load, and the next save adds the value.
+TEST_F(Settings, StoreWithoutTheReadBackValueLoadsWithItOff) {
+  const Options stored{true, 3, false, false, true, true, false, false, true};
+  std::vector<std::string> lines = ValueLines(stored);
+  lines.pop_back();
+  WriteStore(StoreText(lines));
+  FakePage page;
+  test::Show(page, kNonDefaults);  // the box checked
+
+  ASSERT_EQ(Take(LoadSettings(page)), "");
+
+  const Options expected = test::Mix(stored, 8, kDefaults);
+  EXPECT_FALSE(expected.verify);
+  EXPECT_EQ(Shown(page), expected);
+  EXPECT_FALSE(RunOptions.Verify);
+  EXPECT_EQ(RunOptions.Passes, 3);
+  EXPECT_EQ(ReadStore(), StoreText(lines));
+
+  ASSERT_EQ(Take(SaveSettings(page)), "");
+  EXPECT_EQ(ReadStore(), StoreText(ValueLines(expected)));
+}
+
 TEST_F(Settings, StoredValuesReachThePageAndTheSnapshot) {
-  const Options stored_states[] = {kNonDefaults, {true, 2, false, true, true, false, false, true}};
+  // The read-back reaches the snapshot only with the overwrite it checks.
+  const Options stored_states[] = {kNonDefaults,
+                                   {true, 2, false, true, true, false, false, true, true}};
   for (const Options& stored : stored_states) {
     WriteStore(StoreText(ValueLines(stored)));
     FakePage page;
-    test::Show(page, {!stored.overwrite, 1, true, true, false, false, true, true});
+    test::Show(page, {!stored.overwrite, 1, true, true, false, false, true, true, !stored.verify});
 
     ASSERT_EQ(Take(LoadSettings(page)), "");
 
@@ -176,6 +203,7 @@ TEST_F(Settings, UnreadableValueStopsTheLoadAndTheRestTakeTheirDefaults) {
       {6, "\"Conf-Exit\"=hex(5):00,00,00,01", "Invalid data type for 'Conf-Exit'"},
       // Named as looked up, whatever spelling is stored.
       {7, "\"Conf-operstop\"=\"\"", "Invalid data type for 'Conf-Operstop'"},
+      {8, "\"Verify\"=\"1\"", "Invalid data type for 'Verify'"},
       // A flag longer than four bytes, of any kind.
       {0, "\"Overwrite\"=hex(4):01,00,00,00,00", "Failed to get data for 'Overwrite'"},
       {4, "\"Conf-ListClear\"=\"enabled\"", "Failed to get data for 'Conf-ListClear'"},
@@ -192,7 +220,8 @@ TEST_F(Settings, UnreadableValueStopsTheLoadAndTheRestTakeTheirDefaults) {
   };
   // What the page held before the load: the start-up's design-time states,
   // and a page that differs from the defaults everywhere.
-  const Options held_states[] = {kDefaults, {false, 2, false, false, true, true, false, false}};
+  const Options held_states[] = {kDefaults,
+                                 {false, 2, false, false, true, true, false, false, true}};
   for (const auto& row : rows) {
     for (const Options& held : held_states) {
       SCOPED_TRACE(row.line);
@@ -238,7 +267,7 @@ TEST_F(Settings, SaveStopsAtTheFirstValueThatCannotBeWritten) {
   WriteStore(StoreText(
       {"\"Overwrite\"=dword:00000000", "\"OVTimes\"=\"1\"", "\"LogSave\"=dword:00000000"}));
   FakePage page;
-  const Options edited{true, 3, true, false, true, true, false, false};
+  const Options edited{true, 3, true, false, true, true, false, false, true};
   test::Show(page, edited);
 
   struct rlimit old_limit {};
@@ -383,7 +412,7 @@ TEST_F(Settings, FileCutAtAnyByteNeverLosesAValueThatCanStillBeRead) {
         std::count_if(line_end.begin(), line_end.end(), [cut](size_t end) { return cut >= end; }));
     const Options expected = test::Mix(kNonDefaults, complete, kDefaults);
     FakePage page;
-    test::Show(page, {true, 2, true, true, false, false, true, true});
+    test::Show(page, {true, 2, true, true, false, false, true, true, true});
     ASSERT_EQ(Take(LoadSettings(page)), "");
     ASSERT_EQ(Shown(page), expected);
 
@@ -482,7 +511,7 @@ TEST_F(Settings, LinkedStoreStaysALinkAndItsTargetIsReplaced) {
   const fs::path link_text = "../dotfiles/varnholt.reg";  // relative to the link's folder
   fs::create_directories(dotfiles);
   fs::create_directories(folder());
-  const Options edited{true, 2, false, true, true, false, true, false};
+  const Options edited{true, 2, false, true, true, false, true, false, true};
   for (const bool target_exists : {true, false}) {
     SCOPED_TRACE(target_exists ? "target exists" : "target missing");
     fs::remove(file());
@@ -546,7 +575,7 @@ TEST_F(Settings, StoreThatCannotBeParsedIsNeverReplaced) {
     if (c.parsed)
       continue;
 
-    const Options edited{true, 2, false, true, true, false, true, false};
+    const Options edited{true, 2, false, true, true, false, true, false, true};
     const std::function<SettingsResult(FakePage&)> saves[] = {SaveSettings, LoadDefaultSettings};
     for (const auto& save : saves) {
       test::Show(page, edited);

@@ -541,6 +541,41 @@ class UiTest : public QObject {
     QVERIFY(Find<QLineEdit>("Edit1")->isEnabled());
   }
 
+  // The read-back box sits in the pass count's row, goes with the pass
+  // controls, is stored as "Verify" and reaches runs only with overwriting.
+  void readBackBoxIsStoredAndTakenOnlyWithOverwriting() {
+    QVERIFY(ReadFile(SettingsFile()).find("\"Verify\"=dword:00000000") != std::string::npos);
+    QVERIFY(!Form1->Logic.RunOptions.Verify);
+    Find<QToolButton>("SpeedButton12")->click();
+    auto* verify = Find<QCheckBox>("CheckBox2");
+    auto* overwrite = Find<QCheckBox>("CheckBox1");
+    QCOMPARE(verify->parentWidget(), Find<QWidget>("GroupBox1"));
+    QVERIFY(verify->isVisible() && verify->isEnabled() && !verify->isChecked());
+    QTest::mouseClick(verify, Qt::LeftButton);
+    QVERIFY(verify->isChecked());
+    QVERIFY(!Form1->Logic.RunOptions.Verify);  // not saved yet
+    const auto save = [] {
+      Dialogs::setNextAnswer(QMessageBox::Ok);
+      QTest::mouseClick(Find<QLabel>("Label21"), Qt::LeftButton);
+    };
+    save();
+    QVERIFY(Form1->Logic.RunOptions.Verify);
+    QVERIFY(ReadFile(SettingsFile()).find("\"Verify\"=dword:00000001") != std::string::npos);
+
+    overwrite->setChecked(false);
+    QVERIFY(!verify->isEnabled());
+    save();
+    QVERIFY(!Form1->Logic.RunOptions.Verify);
+    QVERIFY(ReadFile(SettingsFile()).find("\"Verify\"=dword:00000001") != std::string::npos);
+
+    // Shown again, the page comes from the store.
+    overwrite->setChecked(true);
+    verify->setChecked(false);
+    Find<QToolButton>("SpeedButton8")->click();
+    Find<QToolButton>("SpeedButton12")->click();
+    QVERIFY(verify->isChecked() && !verify->isEnabled());
+  }
+
   void anUnreadableValueShowsTheErrorBox() {
     Find<QToolButton>("SpeedButton8")->click();
     std::ofstream(SettingsFile(), std::ios::trunc) << "Windows Registry Editor Version 5.00\r\n\r\n"

@@ -314,10 +314,14 @@ TEST_F(WindowsTest, WipeFromTheWindowRemovesTheFilesWritesTheLogAndOptionsAreSto
   // registry as saved; the notice says so.
   Command(Form1::kSpeedButton12);
   SendMessageW(main_->CheckBox4, BM_CLICK, 0, 0);
+  EXPECT_EQ(StoredFlag(L"Verify"), 0u);
+  SendMessageW(main_->CheckBox2, BM_CLICK, 0, 0);
   SendMessageW(main_->CheckBox1, BM_CLICK, 0, 0);
   EXPECT_FALSE(IsWindowEnabled(main_->Edit1));
+  EXPECT_FALSE(IsWindowEnabled(main_->CheckBox2)) << "the read-back goes with the overwrite";
   SendMessageW(main_->CheckBox1, BM_CLICK, 0, 0);
   EXPECT_TRUE(IsWindowEnabled(main_->Edit1));
+  EXPECT_TRUE(IsWindowEnabled(main_->CheckBox2));
   // Up from 1 twice gives 3; the arrow keys in Edit1 step it.
   Key(main_->Edit1, VK_UP);
   Key(main_->Edit1, VK_UP);
@@ -327,8 +331,10 @@ TEST_F(WindowsTest, WipeFromTheWindowRemovesTheFilesWritesTheLogAndOptionsAreSto
   EXPECT_EQ(StoredFlag(L"Conf-ListClear"), 1u);
   EXPECT_EQ(StoredFlag(L"Overwrite"), 1u);
   EXPECT_EQ(StoredText(L"OVTimes"), L"3");
+  EXPECT_EQ(StoredFlag(L"Verify"), 1u);
   EXPECT_EQ(main_->Logic.RunOptions.Passes, 3);
   EXPECT_TRUE(main_->Logic.RunOptions.ConfirmClearList);
+  EXPECT_TRUE(main_->Logic.RunOptions.Verify);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ QCheckBox* Box(const TForm1& form, kv::OptionBox box) {
   switch (box) {
     case kv::OptionBox::kCheckBox1:
       return form.CheckBox1;
+    case kv::OptionBox::kCheckBox2:
+      return form.CheckBox2;
     case kv::OptionBox::kCheckBox3:
       return form.CheckBox3;
     case kv::OptionBox::kCheckBox4:
@@ -80,4 +82,5 @@ void TForm1::SetPassControlsEnabled(bool enabled) {
   Label20->setEnabled(enabled);
   Edit1->setEnabled(enabled);
   UpDown1->setEnabled(enabled);
+  CheckBox2->setEnabled(enabled);
 }

@@ -52,6 +52,7 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
     kCheckBox8,
     kEdit1,
     kUpDown1,
+    kCheckBox2,
     // The pop-up menu's items.
     kClose1 = 201,
     kHelp1,
@@ -105,8 +106,8 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
        SpeedButton4 = nullptr, SpeedButton5 = nullptr, SpeedButton7 = nullptr,
        SpeedButton8 = nullptr, SpeedButton9 = nullptr, SpeedButton10 = nullptr,
        SpeedButton11 = nullptr, SpeedButton12 = nullptr;
-  HWND CheckBox1 = nullptr, CheckBox3 = nullptr, CheckBox4 = nullptr, CheckBox5 = nullptr,
-       CheckBox6 = nullptr, CheckBox7 = nullptr, CheckBox8 = nullptr;
+  HWND CheckBox1 = nullptr, CheckBox2 = nullptr, CheckBox3 = nullptr, CheckBox4 = nullptr,
+       CheckBox5 = nullptr, CheckBox6 = nullptr, CheckBox7 = nullptr, CheckBox8 = nullptr;
   HWND Edit1 = nullptr, UpDown1 = nullptr;
   HMENU PopupMenu1 = nullptr;
   // The three mark pictures, by EntryMark; null once released.

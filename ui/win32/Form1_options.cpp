@@ -84,6 +84,8 @@ void Form1::CreateOptionsPage() {
   SendMessageW(UpDown1, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Edit1), 0);
   SendMessageW(UpDown1, UDM_SETRANGE32, 1, 3);
   SendMessageW(UpDown1, UDM_SETPOS32, 0, 1);
+  // The read-back, in the pass count's row: it checks what the passes wrote.
+  CheckBox2 = check(kCheckBox2, L"&Verify By Reading Back", 1 + 205, 55 + 42, 150, 17);
   CheckBox7 = check(kCheckBox7, L"&Always Save Log File For Last Action", 1 + 23, 55 + 76, 210, 17);
 
   TabSheet2->AddLine({1, 174, 365, 87, false, L"[Confirmations]"});
@@ -127,6 +129,8 @@ HWND Form1::OptionCheckBox(kv::OptionBox box) const {
   switch (box) {
     case kv::OptionBox::kCheckBox1:
       return CheckBox1;
+    case kv::OptionBox::kCheckBox2:
+      return CheckBox2;
     case kv::OptionBox::kCheckBox3:
       return CheckBox3;
     case kv::OptionBox::kCheckBox4:
@@ -175,4 +179,5 @@ void Form1::SetPassControlsEnabled(bool enabled) {
   TabSheet2->SetLabelEnabled("Label20", enabled);
   EnableWindow(Edit1, enabled ? TRUE : FALSE);
   EnableWindow(UpDown1, enabled ? TRUE : FALSE);
+  EnableWindow(CheckBox2, enabled ? TRUE : FALSE);
 }
