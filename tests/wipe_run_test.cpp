@@ -221,6 +221,26 @@ TEST_F(WipeRunTest, StopInTheMiddleOfABatchLeavesEveryFileOfItInPlace) {
                                                  "path " + later.string(), "close 4 4 1 1"}));
 }
 
+// Verify reaches every file of the run: each is read back before it goes,
+// and only then.
+TEST_F(WipeRunTest, VerifyReadsEachFileBackBeforeItGoes) {
+  for (const bool verify : {false, true}) {
+    SCOPED_TRACE(verify ? "verify" : "no verify");
+    FileList files, results;
+    for (const char* name : {"a.bin", "b.bin"})
+      AddEntry(files, test::Listed(File(name, 5000), EntryMark::emNormal));
+    RecordingHost host;
+    RecordingLog log;
+    options_.Verify = verify;
+    Run(files, results, host, log);
+    ASSERT_EQ(host.outcomes.size(), 2u);
+    for (const auto& [path, outcome] : host.outcomes) {
+      EXPECT_TRUE(outcome.deleted) << path;
+      EXPECT_EQ(outcome.proof.verified, verify ? std::optional<bool>(true) : std::nullopt) << path;
+    }
+  }
+}
+
 TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
   const std::string content = test::Pattern(1u << 20);
   const fs::path first = dir_ / "first.bin";
