@@ -22,6 +22,8 @@ bool KeepsFileFlags(const std::string& filesystem) {
 
 const platform::MediaInfo* StorageCache::Find(const std::filesystem::path& path, uint64_t device) {
   const auto now = std::chrono::steady_clock::now();
+  if (mounts_.Changed())
+    known_.clear();
   if (const auto found = known_.find(device);
       found != known_.end() && now - found->second.when < kStorageLifetime) {
     return &found->second.media;

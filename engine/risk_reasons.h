@@ -23,9 +23,10 @@ inline constexpr const char* kReasonFlash =
     "on flash storage: old copies may stay in cells the drive hides";
 
 // What is known of the storage under each file system met, by its device
-// number, so that a folder of many files asks the system once. An answer is
-// asked again after a few seconds: a device number freed by an unmount may
-// belong to another file system by then.
+// number, so that a folder of many files asks the system once. Every answer
+// is dropped when a file system is mounted or unmounted (MountWatch): a
+// device number freed by an unmount may pass to another file system at
+// once. An answer is also asked again after a few seconds.
 class StorageCache {
  public:
   // The storage under the file system with device number `device` that
@@ -38,6 +39,7 @@ class StorageCache {
     std::chrono::steady_clock::time_point when;
   };
   std::map<uint64_t, Known> known_;
+  platform::MountWatch mounts_;
 };
 
 struct RiskReasons {

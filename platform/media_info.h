@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -79,6 +80,27 @@ const char* FileSystemClassText(FileSystemClass fs_class);
 // named. Fails only when `path` cannot be reached; a medium or file system
 // that cannot be told is reported as unknown, without an error.
 std::error_code InspectMedia(const std::filesystem::path& path, MediaInfo& out);
+
+// Tells whether any file system was mounted or unmounted since the last
+// call (the first call: since the watch was made), so that answers kept by
+// device number are dropped when the number may have passed to another file
+// system. Linux polls the process's mount table, one system call per
+// question; where the system cannot tell, every call answers true. Windows
+// answers false: its device numbers are volume serial numbers, which stay
+// with their volume. One caller at a time.
+class MountWatch {
+ public:
+  MountWatch();
+  ~MountWatch();
+  MountWatch(const MountWatch&) = delete;
+  MountWatch& operator=(const MountWatch&) = delete;
+
+  bool Changed();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // What a regular file itself tells about where its data is kept.
 struct FileStorage {

@@ -248,6 +248,10 @@ TEST(ForensicImages, WhatEachFileSystemDoesWithTheZerosIsShownAndNeverOverclaime
       {"btrfs", "mkfs.btrfs -q -f", 256 << 20, "", "", Expect::kMoved, kReasonCopyOnWrite},
   };
   std::string skipped;
+  // One cache for every row, as the list keeps one: each image goes away
+  // before the next is made, which often takes the same loop device and so
+  // the same device number.
+  StorageCache cache;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     MountedImage image;
@@ -277,7 +281,6 @@ TEST(ForensicImages, WhatEachFileSystemDoesWithTheZerosIsShownAndNeverOverclaime
     sync();
 
     if (row.reason != nullptr) {
-      StorageCache cache;
       const auto reasons =
           RiskReasonsFor(secret, test::Listed(secret).identity.device, cache).reasons;
       EXPECT_NE(std::find(reasons.begin(), reasons.end(), row.reason), reasons.end())

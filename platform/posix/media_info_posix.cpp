@@ -2,6 +2,7 @@
 // the mount table and sysfs (linux_block_devices.cpp); elsewhere the medium
 // stays unknown.
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <string>
@@ -37,6 +38,30 @@ std::error_code InspectMedia(const std::filesystem::path& path, MediaInfo& out) 
   if (!fd.valid())
     return posix::LastError();
   return linux_block::InspectMediaOfDescriptor(fd.get(), out);
+}
+
+struct MountWatch::State {
+  posix::UniqueFd table;
+};
+
+MountWatch::MountWatch() : state_(std::make_unique<State>()) {
+  // An open mount table reports a mount or unmount after its opening as a
+  // priority event, once per change.
+  state_->table.reset(
+      posix::RetryAfterSignal(-1, open, "/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
+}
+
+MountWatch::~MountWatch() = default;
+
+bool MountWatch::Changed() {
+  if (!state_->table.valid())
+    return true;
+  struct pollfd table {};
+  table.fd = state_->table.get();
+  table.events = POLLPRI;
+  if (posix::RetryAfterSignal(-1, poll, &table, nfds_t{1}, 0) < 0)
+    return true;
+  return (table.revents & (POLLPRI | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace kv::platform

@@ -167,4 +167,14 @@ std::error_code InspectFileStorage(const std::filesystem::path& path, bool check
   return {};
 }
 
+struct MountWatch::State {};
+
+MountWatch::MountWatch() : state_(std::make_unique<State>()) {}
+
+MountWatch::~MountWatch() = default;
+
+bool MountWatch::Changed() {
+  return false;
+}
+
 }  // namespace kv::platform
