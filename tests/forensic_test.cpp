@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "file_list.h"
+#include "mounted_image.h"
 #include "risk_reasons.h"
 #include "shredder.h"
 #include "test_util.h"
@@ -172,47 +173,6 @@ TEST_F(ForensicTest, ASparseFileLargerThanTheDiskLeavesNothingAndNeverFillsIt) {
   EXPECT_EQ(CountMarkers(image_), 0u);
 }
 
-// A file system in an image file, mounted on a loop device.
-class MountedImage {
- public:
-  // Empty on success, otherwise why the image could not be had.
-  std::string Make(const std::string& mkfs, uint64_t size, const std::string& options) {
-    if (geteuid() != 0)
-      return "needs root to mount a loop device";
-    const std::string tool = mkfs.substr(0, mkfs.find(' '));
-    if (Shell("command -v " + tool) != 0)
-      return "needs " + tool;
-    image_ = dir_ / "disk.img";
-    mount_ = dir_ / "mnt";
-    fs::create_directory(mount_);
-    std::ofstream(image_).close();
-    fs::resize_file(image_, size);
-    if (Shell(mkfs + " '" + image_.string() + "'") != 0)
-      return tool + " failed on the image";
-    if (Shell("mount -o loop" + (options.empty() ? "" : "," + options) + " '" + image_.string() +
-              "' '" + mount_.string() + "'") != 0) {
-      return "cannot mount the image";
-    }
-    mounted_ = true;
-    return {};
-  }
-  // Unmounts, so that the image holds everything written.
-  bool Release() {
-    if (mounted_ && Shell("umount '" + mount_.string() + "'") == 0)
-      mounted_ = false;
-    return !mounted_;
-  }
-  ~MountedImage() { Release(); }
-
-  const fs::path& image() const { return image_; }
-  const fs::path& mount() const { return mount_; }
-
- private:
-  TempDir dir_;
-  fs::path image_, mount_;
-  bool mounted_ = false;
-};
-
 // What a row expects of the file it wipes.
 enum class Expect {
   kInPlace,  // overwritten where it lay and deleted; no record left in the image
@@ -254,7 +214,8 @@ TEST(ForensicImages, WhatEachFileSystemDoesWithTheZerosIsShownAndNeverOverclaime
   StorageCache cache;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    MountedImage image;
+    TempDir scratch;
+    test::MountedImage image(scratch.path());
     if (const std::string why = image.Make(row.mkfs, row.size, row.options); !why.empty()) {
       skipped += std::string(skipped.empty() ? "" : "; ") + row.name + ": " + why;
       continue;

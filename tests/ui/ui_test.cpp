@@ -22,6 +22,7 @@
 #include "Form2.h"
 #include "PathText.h"
 #include "kvsys.h"
+#include "mounted_image.h"
 
 namespace fs = std::filesystem;
 
@@ -283,6 +284,76 @@ class UiTest : public QObject {
     }
   }
 
+  // Each reason the engine finds for a risky file reaches its row's
+  // tooltip, through a drop of the file or of its folder as a user makes
+  // it: a link in the path, and the file systems whose blocks an overwrite
+  // may miss, each in an image of its own, mounted after the one before it
+  // went (often on the same loop device). Rows whose file system cannot be
+  // had here are named in the skip message. (Flash storage is added to these
+  // where the machine's disk is flash; a network file system cannot be made
+  // here.)
+  void eachRiskReasonIsItsRowsTooltip() {
+    const struct Row {
+      const char* reason;
+      const char* mkfs;  // null: no image, the file lies under a linked folder
+      uint64_t size;
+      const char* options;  // mount options
+      const char* setup;    // run in the folder that holds "file", with @ for it
+      bool by_folder;       // dropped as its folder, so that the walk lists it
+    } rows[] = {
+        {"reached through a symbolic link", nullptr, 0, "", "", false},
+        {"copy-on-write file system", "mkfs.btrfs -q -f", 256 << 20, "", "", true},
+        {"shared blocks", "mkfs.xfs -q -f -m reflink=1", 320 << 20, "",
+         "cp --reflink=always @/file @/copy", true},
+        {"inline data", "mkfs.ext4 -q -F -O inline_data -I 256", 64 << 20, "", "", false},
+        {"the journal may keep copies of its blocks", "mkfs.ext4 -q -F", 64 << 20, "data=journal",
+         "", true},
+    };
+    QStringList skipped;
+    for (const Row& row : rows) {
+      QTemporaryDir scratch;
+      kv::test::MountedImage image(scratch.path().toStdString());
+      fs::path folder;
+      if (row.mkfs == nullptr) {
+        fs::create_directories(Dir() / "real");
+        fs::create_directory_symlink(Dir() / "real", Dir() / "via");
+        folder = Dir() / "via";
+      } else if (const std::string why = image.Make(row.mkfs, row.size, row.options);
+                 !why.empty()) {
+        skipped.append(QString(row.reason) + ": " + QString::fromStdString(why));
+        continue;
+      } else {
+        folder = image.mount() / "folder";
+        fs::create_directory(folder);
+      }
+      const fs::path file = folder / "file";
+      // Small enough for ext4 to keep it in the inode when it may.
+      WriteFile(file, 30);
+      std::string setup = row.setup;
+      for (size_t at = setup.find('@'); at != std::string::npos; at = setup.find('@'))
+        setup.replace(at, 1, "'" + folder.string() + "'");
+      if (!setup.empty())
+        QCOMPARE(kv::test::QuietShell(setup), 0);
+      ::sync();
+
+      kv::ClearEntries(Form1->Logic.ListBox1);
+      Form1->ListRowsChanged();
+      Drop({row.by_folder ? folder : file});
+      const auto& entries = Form1->Logic.ListBox1.entries;
+      const auto found = std::find_if(entries.begin(), entries.end(),
+                                      [&](const kv::FileEntry& e) { return e.path == file; });
+      QVERIFY2(found != entries.end(), row.reason);
+      const int at = static_cast<int>(found - entries.begin());
+      QVERIFY2(found->mark == kv::EntryMark::emRisky, row.reason);
+      const QString tip = Form1->ListBox1Model->index(at).data(Qt::ToolTipRole).toString();
+      QVERIFY2(tip.split("; ").contains(row.reason), qPrintable(row.reason + (" not in: " + tip)));
+      kv::ClearEntries(Form1->Logic.ListBox1);
+      Form1->ListRowsChanged();
+    }
+    if (!skipped.isEmpty())
+      QSKIP(qPrintable("left out: " + skipped.join("; ")));
+  }
+
   void removeAndClearAskOnlyWhenOnAndThereIsSomethingToDo() {
     AddByDialog({"/x/0", "/x/1", "/x/2", "/x/3", "/x/4", "/x/5", "/x/6", "/x/7", "/x/8", "/x/9"});
     auto* list = Find<QListView>("ListBox1");
@@ -407,6 +478,16 @@ class UiTest : public QObject {
                             {first.string(), kv::EntryMark::emRisky},
                             {second.string(), kv::EntryMark::emRisky},
                             {third.string(), kv::EntryMark::emNormal}}));
+    // Each row's tooltip says why it carries its mark: the system's message
+    // for the failure, the stop for the files it left partly overwritten.
+    const auto tip = [](int row) {
+      return Form1->ListBox1Model->index(row).data(Qt::ToolTipRole).toString();
+    };
+    QCOMPARE(tip(0), QString::fromStdString(
+                         std::make_error_code(std::errc::no_such_file_or_directory).message()));
+    QVERIFY2(tip(1).startsWith("partly overwritten by a stopped run"), qPrintable(tip(1)));
+    QVERIFY2(tip(2).startsWith("partly overwritten by a stopped run"), qPrintable(tip(2)));
+    QVERIFY2(!tip(3).contains("partly"), qPrintable(tip(3)));
     QCOMPARE(Label("Label1"), QString("4 Selected File(s)."));
     QVERIFY(!Find<QListView>("ListBox1")->selectionModel()->hasSelection());
     QCOMPARE(Dialogs::shownTexts(),
