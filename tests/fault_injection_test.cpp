@@ -841,4 +841,32 @@ TEST(FaultInjection, TheReadBackCatchesStorageThatDropsWrites) {
   }
 }
 
+// One file of a batch whose storage drops its writes (only its writes lie,
+// through strace's path filter) is kept with its reason; the files before
+// and after it in the same batch are read back as zeros and deleted.
+TEST(FaultInjection, AFileThatDoesNotReadBackStaysAndTheRestOfItsBatchGoes) {
+  TempDir dir;
+  if (const std::string why = WhyNoInjection(dir); !why.empty())
+    GTEST_SKIP() << why;
+  if (NeedsQuoting(dir.path()))
+    GTEST_SKIP() << "the expected messages assume a temporary folder that needs no quoting";
+  const std::string content = kv::test::Pattern(64 << 10);
+  const fs::path before = dir / "before", lying = dir / "lying", after = dir / "after";
+  for (const fs::path& file : {before, lying, after})
+    WriteBytes(file, content);
+  const fs::path err_file = dir / "stderr";
+  const std::string command = Traced({"pwrite64:retval=20"}) + " -P " + Quote(lying.string()) +
+                              " " + Quote(KVWIPE_PATH) + " --verify " + Quote(before.string()) +
+                              " " + Quote(lying.string()) + " " + Quote(after.string()) + " 2>" +
+                              Quote(err_file.string());
+  EXPECT_EQ(ExitStatus(std::system(command.c_str())), 1);
+  EXPECT_EQ(ReadBytes(err_file),
+            "kvwipe: " + lying.string() +
+                ": overwrite failed: it did not read back as zeros: the storage dropped or "
+                "redirected the writes (the file is left in place, not deleted)\n");
+  ExpectLeft(lying, content, Left::kIntact, "lying");
+  ExpectLeft(before, content, Left::kGone, "before");
+  ExpectLeft(after, content, Left::kGone, "after");
+}
+
 }  // namespace
