@@ -25,6 +25,29 @@ extern "C" {
 // encoding. A path that names nothing is not risky. Costs a few system calls.
 KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path);
 
+// What a caller has already read of a file, without following a link (one
+// lstat or statx), so that the risk test need not look at it again.
+struct KvsysFileFacts {
+  uint32_t mode;        // st_mode
+  int32_t inline_data;  // its inode flags say inline data: 1 yes, 0 no, -1 not read
+  uint64_t links;       // st_nlink
+  uint64_t device;      // st_dev
+  uint64_t inode;       // st_ino
+  uint64_t mount;       // the mount's unique id (statx STATX_MNT_ID_UNIQUE); 0 when unknown
+  int64_t size;         // st_size
+};
+
+#if !defined(_WIN32)
+// FileIsRisky for the file at `path` of which `facts` were just read: the
+// same answer, without a look at the file of its own. Meant for a folder
+// walk, which reads every entry anyway; only the answers about a file
+// system and a folder, kept from one call to the next, cost calls. A caller
+// that passes facts of another file than `path` names gets the answer for
+// those facts.
+KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRiskyKnown(const char* path,
+                                                       const struct KvsysFileFacts* facts);
+#endif
+
 #if defined(_WIN32)
 // FileIsRisky for a full path in UTF-16, the characters Windows names files
 // in: every name reaches the test as it is, where the ANSI code page turns
@@ -60,6 +83,19 @@ inline unsigned char FileIsRiskyNative(const char* path) {
 #if defined(_WIN32)
 inline unsigned char FileIsRiskyNative(const wchar_t* path) {
   return FileIsRiskyW(path);
+}
+#endif
+
+// The risk test for a file whose `facts` the caller has just read: on POSIX
+// FileIsRiskyKnown; Windows judges the file by its path (FileIsRiskyW),
+// since nothing there reads such facts.
+#if defined(_WIN32)
+inline unsigned char FileIsRiskyKnownNative(const wchar_t* path, const KvsysFileFacts*) {
+  return FileIsRiskyW(path);
+}
+#else
+inline unsigned char FileIsRiskyKnownNative(const char* path, const KvsysFileFacts* facts) {
+  return FileIsRiskyKnown(path, facts);
 }
 #endif
 #endif

@@ -181,8 +181,8 @@ bool StatPath(const char* path, struct stat& st, uint64_t& mount) {
 // Whether a regular ext4 file keeps its data inline in its inode: such data
 // goes through the journal as metadata, where an overwrite cannot reach it.
 // Only files smaller than a block can be inline, so larger ones cost nothing.
-bool HasInlineData(const char* path, const struct stat& st) {
-  if (st.st_size <= 0 || st.st_size >= 4096)
+bool HasInlineData(const char* path, int64_t size) {
+  if (size <= 0 || size >= 4096)
     return false;
   const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0)
@@ -266,20 +266,18 @@ bool ReadMemStats(int64_t& total, int64_t& used, int64_t& available, int64_t& lo
 
 extern "C" {
 
-KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
-  if (path == nullptr || *path == '\0')
+KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRiskyKnown(const char* path,
+                                                       const struct KvsysFileFacts* facts) {
+  if (path == nullptr || *path == '\0' || facts == nullptr)
     return 0;
-  struct stat st;
-  uint64_t mount = 0;
-  if (!StatPath(path, st, mount))
-    return 0;  // names nothing: nothing to harm
+  const mode_t mode = static_cast<mode_t>(facts->mode);
   // A link, and a device: wiping a device is not wiping a file, and the
   // shredder leaves devices alone.
-  if (S_ISLNK(st.st_mode) || S_ISBLK(st.st_mode) || S_ISCHR(st.st_mode))
+  if (S_ISLNK(mode) || S_ISBLK(mode) || S_ISCHR(mode))
     return 1;
-  if (S_ISREG(st.st_mode) && st.st_nlink > 1)
+  if (S_ISREG(mode) && facts->links > 1)
     return 1;
-  const FileId id{st.st_dev, st.st_ino};
+  const FileId id{static_cast<dev_t>(facts->device), static_cast<ino_t>(facts->inode)};
   for (const FileId& own : ProgramFiles()) {
     if (own == id)
       return 1;
@@ -288,14 +286,33 @@ KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
   std::lock_guard<std::mutex> lock(cache.mutex);
   // A mount's unique id tells a new mount from an old one by itself; without
   // it, a change of the mount table drops the answers kept.
-  if (mount == 0)
+  if (facts->mount == 0)
     cache.CheckMounts();
   bool ext4 = false;
-  if (IsRiskyFileSystem(cache, path, st.st_dev, mount, ext4))
+  if (IsRiskyFileSystem(cache, path, id.dev, facts->mount, ext4))
     return 1;
-  if (ext4 && S_ISREG(st.st_mode) && HasInlineData(path, st))
+  if (ext4 && S_ISREG(mode) &&
+      (facts->inline_data >= 0 ? facts->inline_data != 0 : HasInlineData(path, facts->size)))
     return 1;
   return IsInSystemFolder(cache, path) ? 1 : 0;
+}
+
+KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
+  if (path == nullptr || *path == '\0')
+    return 0;
+  struct stat st;
+  uint64_t mount = 0;
+  if (!StatPath(path, st, mount))
+    return 0;  // names nothing: nothing to harm
+  KvsysFileFacts facts{};
+  facts.mode = static_cast<uint32_t>(st.st_mode);
+  facts.inline_data = -1;
+  facts.links = static_cast<uint64_t>(st.st_nlink);
+  facts.device = static_cast<uint64_t>(st.st_dev);
+  facts.inode = static_cast<uint64_t>(st.st_ino);
+  facts.mount = mount;
+  facts.size = static_cast<int64_t>(st.st_size);
+  return FileIsRiskyKnown(path, &facts);
 }
 
 }  // extern "C"

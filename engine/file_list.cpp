@@ -29,6 +29,15 @@ void AddEntry(FileList& list, FileEntry entry) {
 
 namespace {
 
+// The answers about storage that every list shares, by device number. The
+// list is filled from one thread; the lock keeps them whole should another
+// thread list files too.
+std::mutex storage_lock;
+StorageCache& SharedStorage() {
+  static StorageCache cache;
+  return cache;
+}
+
 // The mark and reason of a path, given what an inspection of it found.
 void Classify(FileEntry& entry, std::error_code open_error, const platform::NodeInfo& node) {
   entry.reason.clear();
@@ -44,12 +53,8 @@ void Classify(FileEntry& entry, std::error_code open_error, const platform::Node
   } else {
     entry.mark = MarkForPath(entry.path);
     if (!open_error && node.kind == platform::NodeKind::kRegular) {
-      // The list is filled from one thread; the lock keeps the shared
-      // answers whole should another thread list files too.
-      static std::mutex lock;
-      static StorageCache cache;
-      const std::lock_guard<std::mutex> hold(lock);
-      const RiskReasons risks = RiskReasonsFor(entry.path, node.device, cache);
+      const std::lock_guard<std::mutex> hold(storage_lock);
+      const RiskReasons risks = RiskReasonsFor(entry.path, node.device, SharedStorage());
       if (risks.risky)
         entry.mark = EntryMark::emRisky;
       entry.reason = JoinReasons(risks.reasons);
@@ -98,6 +103,65 @@ FileEntry EntryForWalked(std::filesystem::path path, const platform::FileIdentit
   node.pseudo_fs = pseudo_fs;
   node.device = identity.device;
   Classify(entry, {}, node);
+  return entry;
+}
+
+WalkMarks::WalkMarks() = default;
+WalkMarks::~WalkMarks() = default;
+
+const platform::MediaInfo* WalkMarks::Storage(const std::filesystem::path& path, uint64_t device) {
+  if (!asked_ || device != device_) {
+    asked_ = true;
+    device_ = device;
+    media_.reset();
+    const std::lock_guard<std::mutex> hold(storage_lock);
+    if (const platform::MediaInfo* media = SharedStorage().Find(path, device))
+      media_ = std::make_unique<platform::MediaInfo>(*media);
+  }
+  return media_.get();
+}
+
+FileEntry EntryForWalked(platform::WalkedEntry&& found, WalkMarks& marks) {
+  if (!found.looked)
+    return EntryForWalked(std::move(found.path), found.identity, found.kind, found.pseudo_fs);
+  const platform::NodeInfo& node = found.node;
+  FileEntry entry;
+  entry.identity = found.identity;
+  if (node.kind == platform::NodeKind::kDevice) {
+    entry.mark = EntryMark::emRisky;
+    entry.reason = kReasonDevice;
+  } else if (node.pseudo_fs) {
+    entry.mark = EntryMark::emRisky;
+    entry.reason = kReasonPseudoFile;
+  } else {
+    const bool regular = node.kind == platform::NodeKind::kRegular;
+    const platform::MediaInfo* media = regular ? marks.Storage(found.path, node.device) : nullptr;
+    platform::FileStorage file;
+    bool read = false;
+    if (media != nullptr && node.size > 0) {
+      const FileLook look = FileLookFor(*media);
+      read = look.Any() && !platform::InspectWalkedStorage(found, look.sharing, file);
+      if (!read)
+        file = platform::FileStorage{};
+    }
+    KvsysFileFacts facts{};
+    facts.mode = node.mode;
+    facts.inline_data = read ? (file.inline_data ? 1 : 0) : -1;
+    facts.links = node.links;
+    facts.device = node.device;
+    facts.inode = node.inode;
+    facts.mount = node.mount_id;
+    facts.size = node.size;
+    entry.mark = FileIsRiskyKnownNative(found.path.c_str(), &facts) != 0 ? EntryMark::emRisky
+                                                                         : EntryMark::emNormal;
+    if (media != nullptr) {
+      const RiskReasons risks = ReasonsFrom(*media, file);
+      if (risks.risky)
+        entry.mark = EntryMark::emRisky;
+      entry.reason = JoinReasons(risks.reasons);
+    }
+  }
+  entry.path = std::move(found.path);
   return entry;
 }
 

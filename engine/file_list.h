@@ -5,10 +5,13 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "media_info.h"
+#include "tree_walk.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -73,6 +76,36 @@ void RefreshMark(FileEntry& entry);
 // another look at the file.
 FileEntry EntryForWalked(std::filesystem::path path, const platform::FileIdentity& identity,
                          platform::NodeKind kind, bool pseudo_fs);
+
+// What the marks of one folder walk share. The walk holds a folder of the
+// walked file system open from its first entry to its last, so that file
+// system stays mounted and its device number cannot pass to another one
+// meanwhile: the storage under it is asked once per walk, not per file.
+class WalkMarks {
+ public:
+  WalkMarks();
+  ~WalkMarks();
+  WalkMarks(const WalkMarks&) = delete;
+  WalkMarks& operator=(const WalkMarks&) = delete;
+
+  // The storage under the file system with device number `device`, which
+  // holds `path`; null when it cannot be found out.
+  const platform::MediaInfo* Storage(const std::filesystem::path& path, uint64_t device);
+
+ private:
+  bool asked_ = false;
+  uint64_t device_ = 0;
+  std::unique_ptr<platform::MediaInfo> media_;
+};
+
+// The entry for a file as the walk delivers it, while it is delivered. Where
+// the walk handed over its look at the file (`found.looked`), the mark and
+// reasons are RefreshMark's, taken from that look: the companion library
+// gets the facts the walk read (FileIsRiskyKnown), and the file itself is
+// opened, relative to its folder, only where its file system keeps facts a
+// look cannot give (inode flags, shared blocks) and the file holds data.
+// Otherwise as the overload above.
+FileEntry EntryForWalked(platform::WalkedEntry&& found, WalkMarks& marks);
 
 size_t EntryCount(const FileList& list);
 

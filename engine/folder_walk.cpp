@@ -10,17 +10,21 @@ namespace fs = std::filesystem;
 
 void WalkItems(std::span<const fs::path> items, const std::function<void(FileEntry&&)>& deliver,
                const WalkProblemFn& problem, const WalkFolderFn& folder) {
-  const auto walked = [&deliver](platform::WalkedEntry&& found) {
-    deliver(EntryForWalked(std::move(found.path), found.identity, found.kind, found.pseudo_fs));
-  };
   for (const fs::path& item : items) {
     const platform::NodeInfo node = platform::InspectNode(item);
     switch (node.kind) {
       case platform::NodeKind::kMissing:
         continue;
-      case platform::NodeKind::kFolder:
-        platform::WalkFolder(item, walked, problem, folder);
+      case platform::NodeKind::kFolder: {
+        WalkMarks marks;
+        platform::WalkFolder(
+            item,
+            [&deliver, &marks](platform::WalkedEntry&& found) {
+              deliver(EntryForWalked(std::move(found), marks));
+            },
+            problem, folder);
         continue;
+      }
       case platform::NodeKind::kUnknown: {
         // Its folder path could not be followed safely (a link in it, no
         // access). A path through a link is listed, marked, for the run to

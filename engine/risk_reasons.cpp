@@ -39,34 +39,44 @@ const platform::MediaInfo* StorageCache::Find(const std::filesystem::path& path,
   return &entry.media;
 }
 
-RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device,
-                           StorageCache& cache) {
+FileLook FileLookFor(const platform::MediaInfo& media) {
+  FileLook look;
+  look.flags = KeepsFileFlags(media.filesystem);
+  look.sharing = CanShareBlocks(media.filesystem);
+  return look;
+}
+
+RiskReasons ReasonsFrom(const platform::MediaInfo& media, const platform::FileStorage& file) {
   RiskReasons out;
-  const platform::MediaInfo* media = cache.Find(path, device);
-  if (media == nullptr)
-    return out;
   const auto add = [&out](const char* reason, bool risky) {
     out.reasons.emplace_back(reason);
     out.risky = out.risky || risky;
   };
-  if (media->fs_class == platform::FileSystemClass::kCopyOnWrite)
+  if (media.fs_class == platform::FileSystemClass::kCopyOnWrite)
     add(kReasonCopyOnWrite, true);
-  if (media->fs_class == platform::FileSystemClass::kNetwork)
+  if (media.fs_class == platform::FileSystemClass::kNetwork)
     add(kReasonNetwork, true);
-  platform::FileStorage file;
-  const bool flags = KeepsFileFlags(media->filesystem);
-  const bool sharing = CanShareBlocks(media->filesystem);
-  if ((flags || sharing) && platform::InspectFileStorage(path, sharing, file))
-    file = platform::FileStorage{};
-  if (media->journal_data || file.journal_data)
+  if (media.journal_data || file.journal_data)
     add(kReasonJournal, true);
   if (file.inline_data)
     add(kReasonInlineData, true);
   if (file.shared)
     add(kReasonSharedBlocks, true);
-  if (media->media == platform::MediaKind::kFlash)
+  if (media.media == platform::MediaKind::kFlash)
     add(kReasonFlash, false);
   return out;
+}
+
+RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device,
+                           StorageCache& cache) {
+  const platform::MediaInfo* media = cache.Find(path, device);
+  if (media == nullptr)
+    return {};
+  platform::FileStorage file;
+  const FileLook look = FileLookFor(*media);
+  if (look.Any() && platform::InspectFileStorage(path, look.sharing, file))
+    file = platform::FileStorage{};
+  return ReasonsFrom(*media, file);
 }
 
 std::string JoinReasons(const std::vector<std::string>& reasons) {

@@ -51,6 +51,21 @@ struct RiskReasons {
   bool risky = false;
 };
 
+// What the reasons need of a file itself on a given storage: its inode
+// flags where the file system keeps inline data or a data journal per file,
+// its extent map where files can share blocks. A file of length zero needs
+// neither: it holds no data to keep inline, journal or share.
+struct FileLook {
+  bool flags = false;
+  bool sharing = false;
+  bool Any() const { return flags || sharing; }
+};
+FileLook FileLookFor(const platform::MediaInfo& media);
+
+// The reasons for a regular file on `media`, given what was read of the file
+// itself (nothing, where it could not be read).
+RiskReasons ReasonsFrom(const platform::MediaInfo& media, const platform::FileStorage& file);
+
 // The reasons for the regular file at `path` on the file system with
 // device number `device`: a copy-on-write or network file system, a data
 // journal (the mount's or the file's own), inline data, blocks shared with

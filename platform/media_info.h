@@ -117,6 +117,15 @@ struct FileStorage {
 std::error_code InspectFileStorage(const std::filesystem::path& path, bool check_shared,
                                    FileStorage& out);
 
+struct WalkedEntry;
+
+// InspectFileStorage for a regular file as the folder walk delivers it,
+// while it is being delivered: on POSIX the file is opened relative to the
+// folder the walk holds (no path lookup, no link followed), and only when it
+// is still the file the walk saw (WipeErrc::kReplaced otherwise). Where the
+// walk handed over no place, the entry's path is used.
+std::error_code InspectWalkedStorage(const WalkedEntry& entry, bool check_shared, FileStorage& out);
+
 }  // namespace kv::platform
 
 #endif  // KORVANDEL_PLATFORM_MEDIA_INFO_H_

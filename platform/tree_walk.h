@@ -10,6 +10,10 @@
 
 namespace kv::platform {
 
+// The folder that holds a walked entry, held open by the walk, and the
+// entry's name in it. Defined by each platform.
+struct WalkedPlace;
+
 // One entry that the walk delivers, as the walk saw it.
 struct WalkedEntry {
   std::filesystem::path path;
@@ -18,6 +22,15 @@ struct WalkedEntry {
   FileIdentity identity;
   NodeKind kind = NodeKind::kRegular;  // kRegular, kLink, kDevice or kOther
   bool pseudo_fs = false;              // it lies on a kernel pseudo file system
+  // True when `node` holds the walk's own look at the entry (its kind,
+  // links, identity, size, blocks and mount, never through a link), so that
+  // whoever marks it needs no look of its own. False where the walk read
+  // only the folder's enumeration.
+  bool looked = false;
+  NodeInfo node;
+  // Where the entry sits, valid only while `deliver` runs: a closer look at
+  // the file goes through its folder's handle, never through the path.
+  const WalkedPlace* place = nullptr;
 };
 
 // Calls `deliver` for every entry below the folder `root` that is not a
@@ -33,11 +46,13 @@ struct WalkedEntry {
 //     (WipeErrc::kMountUnknown) is not entered either.
 //   - A folder that cannot be opened or read is reported to `problem` with
 //     the reason; what was read of it before stands.
-//   - Each entry comes with its identity, taken from what the walk read
-//     anyway: the folder's enumeration where it is reliable (checked once
-//     per folder against a full look at one of its names), otherwise a look
-//     at each name. No entry costs a call of its own where the enumeration
-//     can be trusted.
+//   - Each entry comes with its identity. On POSIX every name is looked at
+//     once, relative to its folder's handle, and the look is handed over
+//     with the entry (`looked`, `node`, `place`): the marks need its link
+//     count and size anyway, so marking it costs no second look. On Windows
+//     the identity comes from the folder's enumeration where it is reliable
+//     (checked once per folder against a full look at one of its names),
+//     otherwise from a look at each name; `looked` stays false.
 //   - `folder`, when given, is told of every folder the walk enters, `root`
 //     first and every folder before anything inside it, with its identity.
 // Paths keep their exact bytes; a root that ends in a separator gets no

@@ -69,6 +69,8 @@ struct NodeInfo {
   uint64_t inode = 0;
   uint32_t mode = 0;        // permission or attribute bits as the platform keeps them
   int64_t size = 0;         // length in bytes of a regular file
+  int64_t blocks = 0;       // 512-byte blocks allocated to it, where the platform tells
+  uint64_t mount_id = 0;    // the unique id of its mount, where the platform tells; 0 otherwise
   bool mount_root = false;  // the name is where another mount (or a bind mount) sits
   bool pseudo_fs = false;   // it lies on a kernel pseudo file system
   // Where the system could not answer, the name is treated as what it might

@@ -203,5 +203,41 @@ TEST(FolderWalk, ItemsTheRunRefusesAreListedRiskyWithTheirReason) {
 #endif
 }
 
+// The walk hands its own look at each file to the marks; a walked entry
+// must carry exactly what the same path gets when it is listed by itself.
+TEST(FolderWalk, WalkedEntriesAreMarkedAsTheirPathsAre) {
+  TempDir dir;
+  WriteBytes(dir / "plain", "p");
+  WriteBytes(dir / "empty", "");
+  WriteBytes(dir / "linked", "l");
+  fs::create_hard_link(dir / "linked", dir / "linked2");
+  test::TryCreateSymlink(dir / "plain", dir / "link");
+#ifndef _WIN32
+  mkfifo((dir / "fifo").c_str(), 0600);
+  if (geteuid() == 0)
+    mknod((dir / "char").c_str(), S_IFCHR | 0600, makedev(1, 3));
+#endif
+  const fs::path folder = dir.path();
+  std::vector<fs::path> delivered;
+  WalkItems(std::span(&folder, 1), [&](FileEntry&& walked) {
+    SCOPED_TRACE(walked.path.string());
+    const FileEntry alone = EntryForPath(walked.path);
+    EXPECT_EQ(walked.mark, alone.mark);
+    EXPECT_EQ(walked.reason, alone.reason);
+    EXPECT_EQ(walked.identity, alone.identity);
+    if (walked.path.filename() == "linked" || walked.path.filename() == "plain") {
+      EXPECT_EQ(walked.mark,
+                walked.path.filename() == "linked" ? EntryMark::emRisky : EntryMark::emNormal);
+    }
+    delivered.push_back(walked.path);
+  });
+  std::vector<fs::path> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path());
+  std::sort(delivered.begin(), delivered.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(delivered, names);
+}
+
 }  // namespace
 }  // namespace kv

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "file_list.h"
+#include "folder_walk.h"
 #include "mounted_image.h"
 #include "risk_reasons.h"
 #include "shredder.h"
@@ -136,6 +137,21 @@ TEST(ForensicMarks, AnExt4FileWithInlineDataIsRisky) {
   sync();
   EXPECT_EQ(MarkForPath(mount / "small"), EntryMark::emRisky);
   EXPECT_EQ(MarkForPath(mount / "large"), EntryMark::emNormal);
+  // A drop of the folder reads the inode's flags relative to the folder.
+  const std::vector<FileEntry> walked = ExpandItems(std::span(&mount, 1));
+  size_t seen = 0;
+  for (const FileEntry& entry : walked) {
+    if (entry.path == mount / "small") {
+      ++seen;
+      EXPECT_EQ(entry.mark, EntryMark::emRisky);
+      EXPECT_NE(entry.reason.find(kReasonInlineData), std::string::npos) << entry.reason;
+    } else if (entry.path == mount / "large") {
+      ++seen;
+      EXPECT_EQ(entry.mark, EntryMark::emNormal);
+      EXPECT_EQ(entry.reason.find(kReasonInlineData), std::string::npos) << entry.reason;
+    }
+  }
+  EXPECT_EQ(seen, 2u);
   Shell("umount '" + mount.string() + "'");
 }
 
@@ -246,6 +262,16 @@ TEST(ForensicImages, WhatEachFileSystemDoesWithTheZerosIsShownAndNeverOverclaime
           RiskReasonsFor(secret, test::Listed(secret).identity.device, cache).reasons;
       EXPECT_NE(std::find(reasons.begin(), reasons.end(), row.reason), reasons.end())
           << "the list would not say why the file is risky";
+      // A drop of its folder marks it from the walk's own look, the same way.
+      bool walked = false;
+      WalkItems(std::span(&folder, 1), [&](FileEntry&& entry) {
+        if (entry.path != secret)
+          return;
+        walked = true;
+        EXPECT_EQ(entry.mark, EntryMark::emRisky);
+        EXPECT_NE(entry.reason.find(row.reason), std::string::npos) << entry.reason;
+      });
+      EXPECT_TRUE(walked);
     }
 
     const StopFlag never;

@@ -84,6 +84,20 @@ TEST(Kvsys, FileIsRisky) {
 #endif
   for (const auto& [path, risky] : cases) {
     EXPECT_EQ(FileIsRisky(path.c_str()) != 0, risky == 1) << path;
+#ifndef _WIN32
+    // A caller that has read the file's facts itself gets the same answer.
+    struct stat st;
+    if (!path.empty() && lstat(path.c_str(), &st) == 0) {
+      KvsysFileFacts facts{};
+      facts.mode = st.st_mode;
+      facts.inline_data = -1;
+      facts.links = st.st_nlink;
+      facts.device = st.st_dev;
+      facts.inode = st.st_ino;
+      facts.size = st.st_size;
+      EXPECT_EQ(FileIsRiskyKnown(path.c_str(), &facts) != 0, risky == 1) << path;
+    }
+#endif
   }
   EXPECT_EQ(FileIsRisky(nullptr), 0);
 #ifndef _WIN32

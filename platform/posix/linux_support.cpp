@@ -42,6 +42,9 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #define STATX_ATTR_MOUNT_ROOT 0x00002000
 #endif
 
+// STATX_MNT_ID_UNIQUE, which older kernel headers lack.
+constexpr unsigned kStatxMountIdUnique = 0x00004000U;
+
 // Turns the failure of opening `name` in `parent` without following it into
 // its reason: a link found where a folder was expected is named as such.
 std::error_code FolderOpenError(int parent, const char* name) {
@@ -275,12 +278,17 @@ std::error_code StatNoFollow(int folder, const char* name, StatResult& out,
   bool stated = false;
 #if defined(__linux__) && defined(STATX_BASIC_STATS)
   struct statx stx;
-  if (statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &stx) == 0) {
+  // Kernels that do not know the unique mount id ignore the request for it.
+  if (statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+            STATX_BASIC_STATS | kStatxMountIdUnique, &stx) == 0) {
     out.mode = stx.stx_mode;
     out.links = stx.stx_nlink;
     out.device = static_cast<uint64_t>(makedev(stx.stx_dev_major, stx.stx_dev_minor));
     out.inode = stx.stx_ino;
     out.size = static_cast<int64_t>(stx.stx_size);
+    out.blocks = static_cast<int64_t>(stx.stx_blocks);
+    if (stx.stx_mask & kStatxMountIdUnique)
+      out.mount_id = stx.stx_mnt_id;
     if (self)
       return {};
     if (out.device != parent_device) {
@@ -305,6 +313,7 @@ std::error_code StatNoFollow(int folder, const char* name, StatResult& out,
     out.device = static_cast<uint64_t>(st.st_dev);
     out.inode = st.st_ino;
     out.size = static_cast<int64_t>(st.st_size);
+    out.blocks = static_cast<int64_t>(st.st_blocks);
     if (self)
       return {};
     if (out.device != parent_device) {

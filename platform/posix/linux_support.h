@@ -29,6 +29,8 @@ struct StatResult {
   uint64_t device = 0;
   uint64_t inode = 0;
   int64_t size = 0;
+  int64_t blocks = 0;          // 512-byte blocks allocated
+  uint64_t mount_id = 0;       // the mount's unique id (Linux 6.8 and later); 0 where unknown
   bool mount_root = false;     // the name is the root of a mount, bind mounts included
   bool mount_unknown = false;  // whether it is could not be told
 };
@@ -79,5 +81,17 @@ void StartWriteBack(int fd, uint64_t offset, uint64_t count);
 std::error_code WaitWriteBack(int fd, uint64_t offset, uint64_t count);
 
 }  // namespace kv::platform::linux_support
+
+namespace kv::platform {
+
+// A walked entry's place (tree_walk.h): the descriptor of the folder the
+// walk holds open, and the entry's name in it. Both stay valid only while
+// the entry is being delivered.
+struct WalkedPlace {
+  int folder;
+  const char* name;
+};
+
+}  // namespace kv::platform
 
 #endif  // KORVANDEL_PLATFORM_POSIX_LINUX_SUPPORT_H_

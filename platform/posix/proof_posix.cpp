@@ -21,6 +21,8 @@
 #include "linux_support.h"
 #include "media_info.h"
 #include "posix_support.h"
+#include "tree_walk.h"
+#include "wipe_fs.h"
 
 namespace kv::platform {
 
@@ -184,6 +186,46 @@ std::error_code ReadBackZeros(int fd, uint64_t offset, uint64_t count, bool& zer
 
 }  // namespace proof
 
+namespace {
+
+// Reads the facts of the regular file open as `fd` that a look at its name
+// cannot give: its inode flags and, with `check_shared`, its extent map.
+void ReadFileStorage(int fd, bool check_shared, FileStorage& out) {
+#ifdef __linux__
+  int flags = 0;
+  if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+    out.inline_data = (flags & kInlineDataFlag) != 0;
+    out.journal_data = (flags & FS_JOURNAL_DATA_FL) != 0;
+  }
+#endif
+  if (check_shared) {
+    ExtentMap map;
+    if (!proof::ReadExtentMap(fd, false, map))
+      out.shared = map.Shared();
+  }
+}
+
+// Opens `name` in `folder` for a look, never through a link, and only when
+// it is still a regular file of the identity `device` and `inode`: opening a
+// device or a FIFO, even for a look, can act on it.
+std::error_code OpenForLook(int folder, const char* name, uint64_t device, uint64_t inode,
+                            posix::UniqueFd& out) {
+  posix::UniqueFd fd(posix::RetryAfterSignal(
+      -1, openat, folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid())
+    return posix::LastError();
+  struct stat now;
+  if (fstat(fd.get(), &now) != 0)
+    return posix::LastError();
+  if (static_cast<uint64_t>(now.st_dev) != device || static_cast<uint64_t>(now.st_ino) != inode ||
+      !S_ISREG(now.st_mode))
+    return WipeErrc::kReplaced;
+  out = std::move(fd);
+  return {};
+}
+
+}  // namespace
+
 std::error_code InspectFileStorage(const std::filesystem::path& path, bool check_shared,
                                    FileStorage& out) {
   out = FileStorage{};
@@ -197,35 +239,33 @@ std::error_code InspectFileStorage(const std::filesystem::path& path, bool check
   if (std::error_code ec = linux_support::OpenFolderNoFollow(folder, folder_fd))
     return ec;
   posix::UniqueFd folder_owner(folder_fd);
-  // Only a regular file is opened: opening a device or a FIFO, even for a
-  // look, can act on it.
+  // Only a regular file is opened.
   struct stat before;
   if (fstatat(folder_fd, name.c_str(), &before, AT_SYMLINK_NOFOLLOW) != 0)
     return posix::LastError();
   if (!S_ISREG(before.st_mode))
     return std::make_error_code(std::errc::invalid_argument);
-  posix::UniqueFd fd(
-      posix::RetryAfterSignal(-1, openat, folder_fd, name.c_str(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.valid())
-    return posix::LastError();
-  struct stat now;
-  if (fstat(fd.get(), &now) != 0)
-    return posix::LastError();
-  if (now.st_dev != before.st_dev || now.st_ino != before.st_ino || !S_ISREG(now.st_mode))
+  posix::UniqueFd fd;
+  if (std::error_code ec =
+          OpenForLook(folder_fd, name.c_str(), static_cast<uint64_t>(before.st_dev),
+                      static_cast<uint64_t>(before.st_ino), fd))
+    return ec == WipeErrc::kReplaced ? std::make_error_code(std::errc::invalid_argument) : ec;
+  ReadFileStorage(fd.get(), check_shared, out);
+  return {};
+}
+
+std::error_code InspectWalkedStorage(const WalkedEntry& entry, bool check_shared,
+                                     FileStorage& out) {
+  if (entry.place == nullptr)
+    return InspectFileStorage(entry.path, check_shared, out);
+  out = FileStorage{};
+  if (entry.kind != NodeKind::kRegular || !entry.identity.known)
     return std::make_error_code(std::errc::invalid_argument);
-#ifdef __linux__
-  int flags = 0;
-  if (ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) == 0) {
-    out.inline_data = (flags & kInlineDataFlag) != 0;
-    out.journal_data = (flags & FS_JOURNAL_DATA_FL) != 0;
-  }
-#endif
-  if (check_shared) {
-    ExtentMap map;
-    if (!proof::ReadExtentMap(fd.get(), false, map))
-      out.shared = map.Shared();
-  }
+  posix::UniqueFd fd;
+  if (std::error_code ec = OpenForLook(entry.place->folder, entry.place->name,
+                                       entry.identity.device, entry.identity.inode, fd))
+    return ec;
+  ReadFileStorage(fd.get(), check_shared, out);
   return {};
 }
 

@@ -2,13 +2,12 @@
 // parent with O_NOFOLLOW, so a folder swapped for a link during the walk is
 // never followed, and only the folder being read is held open.
 //
-// Each entry's identity comes from the folder's enumeration (d_ino, on the
-// folder's device) where that can be trusted, so that a large tree costs no
-// call per file. Some file systems enumerate other numbers than they report
-// for the file itself (FUSE file systems without their own inode numbers,
-// overlays of several file systems), so the first name of every folder is
-// looked at in full, and a folder whose enumeration disagrees has every
-// name looked at.
+// Every name is looked at once with statx relative to its folder (no path
+// lookup), and that look goes out with the entry: the caller's marks need
+// each file's link count and size, so this is the one call per file that a
+// walk and mark cannot do without. The enumeration's d_ino is never trusted
+// for an identity: FUSE file systems without inode numbers of their own and
+// overlays enumerate other numbers than the files report.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,8 +32,6 @@ namespace {
 
 struct Name {
   std::string text;
-  unsigned char type;  // d_type; DT_UNKNOWN when the file system does not say
-  ino_t inode;         // d_ino
 };
 
 // One folder on the way down: its path text (with a trailing separator), its
@@ -46,23 +43,7 @@ struct Level {
   ino_t inode = 0;
   std::vector<Name> names;
   size_t next = 0;
-  bool probed = false;     // a name's enumerated identity was compared with its own
-  bool look_each = false;  // they differed: every name is looked at
 };
-
-NodeKind KindOfType(unsigned char type) {
-  switch (type) {
-    case DT_REG:
-      return NodeKind::kRegular;
-    case DT_LNK:
-      return NodeKind::kLink;
-    case DT_BLK:
-    case DT_CHR:
-      return NodeKind::kDevice;
-    default:
-      return NodeKind::kOther;
-  }
-}
 
 NodeKind KindOfMode(uint32_t mode) {
   if (S_ISREG(mode))
@@ -99,7 +80,7 @@ std::error_code ReadNames(int fd, std::vector<Name>& names) {
     const char* name = entry->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
       continue;
-    names.push_back(Name{name, entry->d_type, entry->d_ino});
+    names.push_back(Name{name});
   }
   closedir(dir);
   return error;
@@ -214,13 +195,6 @@ void WalkFolder(
       }
     }
     const uint64_t folder_device = static_cast<uint64_t>(level.device);
-    const bool typed = name.type != DT_DIR && name.type != DT_UNKNOWN;
-    if (typed && level.probed && !level.look_each) {
-      deliver(WalkedEntry{std::filesystem::path(std::move(path)),
-                          FileIdentity{folder_device, static_cast<uint64_t>(name.inode), true},
-                          KindOfType(name.type), pseudo});
-      continue;
-    }
     linux_support::StatResult st;
     if (std::error_code stat_error =
             linux_support::StatNoFollow(current.get(), name.text.c_str(), st, &folder_device)) {
@@ -233,15 +207,28 @@ void WalkFolder(
       report(path, WipeErrc::kMountPoint);
       continue;
     }
-    if (typed && !level.probed) {
-      level.probed = true;
-      level.look_each = st.device != folder_device || st.inode != static_cast<uint64_t>(name.inode);
-    }
     if (!S_ISDIR(st.mode)) {
       // A file whose mount cannot be told is delivered all the same: the
       // run refuses it with that reason, where the user sees it.
-      deliver(WalkedEntry{std::filesystem::path(std::move(path)),
-                          FileIdentity{st.device, st.inode, true}, KindOfMode(st.mode), pseudo});
+      WalkedEntry found;
+      found.path = std::filesystem::path(std::move(path));
+      found.identity = FileIdentity{st.device, st.inode, true};
+      found.kind = KindOfMode(st.mode);
+      found.pseudo_fs = pseudo;
+      found.looked = true;
+      found.node.kind = found.kind;
+      found.node.links = st.links;
+      found.node.device = st.device;
+      found.node.inode = st.inode;
+      found.node.mode = st.mode;
+      found.node.size = st.size;
+      found.node.blocks = st.blocks;
+      found.node.mount_id = st.mount_id;
+      found.node.mount_unknown = st.mount_unknown;
+      found.node.pseudo_fs = pseudo;
+      const WalkedPlace place{current.get(), name.text.c_str()};
+      found.place = &place;
+      deliver(std::move(found));
       continue;
     }
     if (st.mount_unknown) {

@@ -391,6 +391,8 @@ std::error_code EntryRef::Inspect(NodeInfo& node) const {
   node.inode = st.inode;
   node.mode = st.mode;
   node.size = st.size;
+  node.blocks = st.blocks;
+  node.mount_id = st.mount_id;
   node.mount_root = st.mount_root;
   node.mount_unknown = st.mount_unknown;
   node.pseudo_fs = folder.pseudo_fs;

@@ -12,6 +12,7 @@
 
 #include "folder_handle.h"
 #include "media_info.h"
+#include "tree_walk.h"
 
 namespace kv::platform {
 
@@ -165,6 +166,11 @@ std::error_code InspectFileStorage(const std::filesystem::path& path, bool check
   // clone: nothing is claimed.
   out = FileStorage{};
   return {};
+}
+
+std::error_code InspectWalkedStorage(const WalkedEntry& entry, bool check_shared,
+                                     FileStorage& out) {
+  return InspectFileStorage(entry.path, check_shared, out);
 }
 
 struct MountWatch::State {};

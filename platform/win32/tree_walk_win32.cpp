@@ -121,6 +121,16 @@ std::wstring ChildPath(const Level& level, const std::wstring& name, std::wstrin
   return exact;
 }
 
+// An entry as the enumeration saw it: the walk reads nothing more of it
+// here, so whoever marks it looks at it by its path.
+WalkedEntry Walked(std::wstring path, const FileIdentity& identity, NodeKind kind) {
+  WalkedEntry entry;
+  entry.path = std::filesystem::path(std::move(path));
+  entry.identity = identity;
+  entry.kind = kind;
+  return entry;
+}
+
 }  // namespace
 
 void WalkFolder(
@@ -205,8 +215,7 @@ void WalkFolder(
           }
         }
       }
-      deliver(WalkedEntry{std::filesystem::path(std::move(path)), identity,
-                          KindOfAttributes(name.attributes), false});
+      deliver(Walked(std::move(path), identity, KindOfAttributes(name.attributes)));
       continue;
     }
     Level sub;
@@ -223,8 +232,7 @@ void WalkFolder(
     }
     if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
       const win32::FileIdentity id = win32::IdentityOf(info);
-      deliver(WalkedEntry{std::filesystem::path(std::move(path)),
-                          FileIdentity{id.volume, id.index, true}, NodeKind::kLink, false});
+      deliver(Walked(std::move(path), FileIdentity{id.volume, id.index, true}, NodeKind::kLink));
       continue;
     }
     entered(sub, std::filesystem::path(path));
