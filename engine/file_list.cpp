@@ -109,13 +109,15 @@ FileEntry EntryForWalked(std::filesystem::path path, const platform::FileIdentit
 WalkMarks::WalkMarks() = default;
 WalkMarks::~WalkMarks() = default;
 
-const platform::MediaInfo* WalkMarks::Storage(const std::filesystem::path& path, uint64_t device) {
+const platform::MediaInfo* WalkMarks::Storage(const std::filesystem::path::string_type& path,
+                                              uint64_t device) {
   if (!asked_ || device != device_) {
     asked_ = true;
     device_ = device;
     media_.reset();
     const std::lock_guard<std::mutex> hold(storage_lock);
-    if (const platform::MediaInfo* media = SharedStorage().Find(path, device))
+    if (const platform::MediaInfo* media =
+            SharedStorage().Find(std::filesystem::path(path), device))
       media_ = std::make_unique<platform::MediaInfo>(*media);
   }
   return media_.get();
@@ -161,7 +163,7 @@ FileEntry EntryForWalked(platform::WalkedEntry&& found, WalkMarks& marks) {
       entry.reason = JoinReasons(risks.reasons);
     }
   }
-  entry.path = std::move(found.path);
+  entry.path = ListedPath(std::move(found.path));
   return entry;
 }
 
@@ -169,7 +171,7 @@ size_t EntryCount(const FileList& list) {
   return list.entries.size();
 }
 
-const std::filesystem::path& EntryPath(const FileList& list, size_t index) {
+const ListedPath& EntryPath(const FileList& list, size_t index) {
   return list.entries[index].path;
 }
 

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "media_info.h"
@@ -22,8 +24,47 @@ enum class EntryMark {
   emNormal,  // everything else
 };
 
+// A listed file's path, kept as its exact characters alone. A
+// std::filesystem::path also keeps a list of its components, several
+// hundred bytes per path: for a list of a hundred thousand files that costs
+// more than the walk that found them. The whole path is made when it is
+// used, which for a listed file is a few times per run.
+class ListedPath {
+ public:
+  using string_type = std::filesystem::path::string_type;
+  using value_type = std::filesystem::path::value_type;
+
+  ListedPath() = default;
+  ListedPath(const std::filesystem::path& path) : text_(path.native()) {}
+  ListedPath(const value_type* text) : text_(text) {}
+  explicit ListedPath(string_type&& text) : text_(std::move(text)) {}
+
+  operator std::filesystem::path() const { return std::filesystem::path(text_); }
+  std::filesystem::path Path() const { return std::filesystem::path(text_); }
+  const string_type& native() const { return text_; }
+  const value_type* c_str() const { return text_.c_str(); }
+  bool empty() const { return text_.empty(); }
+  std::string string() const { return Path().string(); }
+  std::filesystem::path filename() const { return Path().filename(); }
+  std::filesystem::path parent_path() const { return Path().parent_path(); }
+
+  // Equal as std::filesystem::path compares: component by component.
+  friend bool operator==(const ListedPath& a, const ListedPath& b) {
+    return a.text_ == b.text_ || a.Path() == b.Path();
+  }
+  friend bool operator==(const ListedPath& a, const std::filesystem::path& b) {
+    return a.text_ == b.native() || a.Path() == b;
+  }
+  friend std::ostream& operator<<(std::ostream& out, const ListedPath& path) {
+    return out << path.Path();
+  }
+
+ private:
+  string_type text_;
+};
+
 struct FileEntry {
-  std::filesystem::path path;  // exactly as delivered: never normalised or checked
+  ListedPath path;  // exactly as delivered: never normalised or checked
   EntryMark mark = EntryMark::emNormal;
   // The file the path named when it was listed; the run wipes the entry only
   // while the path still leads to it.
@@ -90,7 +131,8 @@ class WalkMarks {
 
   // The storage under the file system with device number `device`, which
   // holds `path`; null when it cannot be found out.
-  const platform::MediaInfo* Storage(const std::filesystem::path& path, uint64_t device);
+  const platform::MediaInfo* Storage(const std::filesystem::path::string_type& path,
+                                     uint64_t device);
 
  private:
   bool asked_ = false;
@@ -110,7 +152,7 @@ FileEntry EntryForWalked(platform::WalkedEntry&& found, WalkMarks& marks);
 size_t EntryCount(const FileList& list);
 
 // The path of the entry at `index`, which must be below EntryCount.
-const std::filesystem::path& EntryPath(const FileList& list, size_t index);
+const ListedPath& EntryPath(const FileList& list, size_t index);
 
 void ClearEntries(FileList& list);
 

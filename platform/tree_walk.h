@@ -16,7 +16,9 @@ struct WalkedPlace;
 
 // One entry that the walk delivers, as the walk saw it.
 struct WalkedEntry {
-  std::filesystem::path path;
+  // The path's exact characters: whoever keeps it makes a
+  // std::filesystem::path of it only where it needs one.
+  std::filesystem::path::string_type path;
   // The file the name led to when the walk met it: the run later wipes the
   // entry only while the name still leads there.
   FileIdentity identity;

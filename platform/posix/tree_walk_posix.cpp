@@ -211,7 +211,7 @@ void WalkFolder(
       // A file whose mount cannot be told is delivered all the same: the
       // run refuses it with that reason, where the user sees it.
       WalkedEntry found;
-      found.path = std::filesystem::path(std::move(path));
+      found.path = std::move(path);
       found.identity = FileIdentity{st.device, st.inode, true};
       found.kind = KindOfMode(st.mode);
       found.pseudo_fs = pseudo;

@@ -125,7 +125,7 @@ std::wstring ChildPath(const Level& level, const std::wstring& name, std::wstrin
 // here, so whoever marks it looks at it by its path.
 WalkedEntry Walked(std::wstring path, const FileIdentity& identity, NodeKind kind) {
   WalkedEntry entry;
-  entry.path = std::filesystem::path(std::move(path));
+  entry.path = std::move(path);
   entry.identity = identity;
   entry.kind = kind;
   return entry;
