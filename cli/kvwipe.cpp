@@ -311,7 +311,7 @@ class ConsoleHost : public kv::RunObserver {
     if (keep_report_) {
       const kv::platform::NodeInfo node = kv::platform::InspectNode(path);
       if (node.kind == kv::platform::NodeKind::kRegular && node.device == *device)
-        entry.risky_reasons = kv::RiskReasonsFor(path, node.device, storage_).reasons;
+        entry.risky_reasons = kv::RiskReasonsFor(path, node.device, node.size, storage_).reasons;
     }
     return entry;
   }

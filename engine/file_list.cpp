@@ -54,7 +54,7 @@ void Classify(FileEntry& entry, std::error_code open_error, const platform::Node
     entry.mark = MarkForPath(entry.path);
     if (!open_error && node.kind == platform::NodeKind::kRegular) {
       const std::lock_guard<std::mutex> hold(storage_lock);
-      const RiskReasons risks = RiskReasonsFor(entry.path, node.device, SharedStorage());
+      const RiskReasons risks = RiskReasonsFor(entry.path, node.device, node.size, SharedStorage());
       if (risks.risky)
         entry.mark = EntryMark::emRisky;
       entry.reason = JoinReasons(risks.reasons);
@@ -94,14 +94,10 @@ void RefreshMark(FileEntry& entry) {
 }
 
 FileEntry EntryForWalked(std::filesystem::path path, const platform::FileIdentity& identity,
-                         platform::NodeKind kind, bool pseudo_fs) {
+                         const platform::NodeInfo& node) {
   FileEntry entry;
   entry.path = std::move(path);
   entry.identity = identity;
-  platform::NodeInfo node;
-  node.kind = kind;
-  node.pseudo_fs = pseudo_fs;
-  node.device = identity.device;
   Classify(entry, {}, node);
   return entry;
 }
@@ -124,8 +120,15 @@ const platform::MediaInfo* WalkMarks::Storage(const std::filesystem::path::strin
 }
 
 FileEntry EntryForWalked(platform::WalkedEntry&& found, WalkMarks& marks) {
-  if (!found.looked)
-    return EntryForWalked(std::move(found.path), found.identity, found.kind, found.pseudo_fs);
+  if (!found.looked) {
+    // Only the enumeration's word on the file: its length is not known.
+    platform::NodeInfo node;
+    node.kind = found.kind;
+    node.pseudo_fs = found.pseudo_fs;
+    node.device = found.identity.device;
+    node.size = -1;
+    return EntryForWalked(std::move(found.path), found.identity, node);
+  }
   const platform::NodeInfo& node = found.node;
   FileEntry entry;
   entry.identity = found.identity;
@@ -141,7 +144,7 @@ FileEntry EntryForWalked(platform::WalkedEntry&& found, WalkMarks& marks) {
     platform::FileStorage file;
     bool read = false;
     if (media != nullptr && node.size > 0) {
-      const FileLook look = FileLookFor(*media);
+      const FileLook look = FileLookFor(*media, node.size);
       read = look.Any() && !platform::InspectWalkedStorage(found, look.sharing, file);
       if (!read)
         file = platform::FileStorage{};

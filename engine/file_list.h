@@ -113,10 +113,11 @@ FileEntry EntryForPath(std::filesystem::path path);
 // marked risky by any of them but flash storage.
 void RefreshMark(FileEntry& entry);
 
-// The entry for a walked file, from what the walk saw of it, without
-// another look at the file.
+// The entry for a walked file, from what a look at it found (`node`: its
+// kind, file system and length, a length below zero where it was not read),
+// without another look at the file itself.
 FileEntry EntryForWalked(std::filesystem::path path, const platform::FileIdentity& identity,
-                         platform::NodeKind kind, bool pseudo_fs);
+                         const platform::NodeInfo& node);
 
 // What the marks of one folder walk share. The walk holds a folder of the
 // walked file system open from its first entry to its last, so that file

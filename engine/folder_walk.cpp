@@ -48,7 +48,7 @@ void WalkItems(std::span<const fs::path> items, const std::function<void(FileEnt
         continue;
       }
       default:
-        deliver(EntryForWalked(item, platform::IdentityOf(node), node.kind, node.pseudo_fs));
+        deliver(EntryForWalked(item, platform::IdentityOf(node), node));
     }
   }
 }

@@ -13,6 +13,10 @@ bool CanShareBlocks(const std::string& filesystem) {
          filesystem == "ocfs2";
 }
 
+// Files shorter than this may keep their data inline in the inode: the
+// inline area is part of the inode, which is never larger than a block.
+constexpr int64_t kInlineLimit = 4096;
+
 // File systems that keep data inline or journal it per file.
 bool KeepsFileFlags(const std::string& filesystem) {
   return filesystem == "ext3" || filesystem == "ext4";
@@ -39,10 +43,10 @@ const platform::MediaInfo* StorageCache::Find(const std::filesystem::path& path,
   return &entry.media;
 }
 
-FileLook FileLookFor(const platform::MediaInfo& media) {
+FileLook FileLookFor(const platform::MediaInfo& media, int64_t size) {
   FileLook look;
-  look.flags = KeepsFileFlags(media.filesystem);
-  look.sharing = CanShareBlocks(media.filesystem);
+  look.flags = KeepsFileFlags(media.filesystem) && size != 0 && size < kInlineLimit;
+  look.sharing = CanShareBlocks(media.filesystem) && size != 0;
   return look;
 }
 
@@ -67,13 +71,13 @@ RiskReasons ReasonsFrom(const platform::MediaInfo& media, const platform::FileSt
   return out;
 }
 
-RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device,
+RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device, int64_t size,
                            StorageCache& cache) {
   const platform::MediaInfo* media = cache.Find(path, device);
   if (media == nullptr)
     return {};
   platform::FileStorage file;
-  const FileLook look = FileLookFor(*media);
+  const FileLook look = FileLookFor(*media, size);
   if (look.Any() && platform::InspectFileStorage(path, look.sharing, file))
     file = platform::FileStorage{};
   return ReasonsFrom(*media, file);

@@ -51,27 +51,34 @@ struct RiskReasons {
   bool risky = false;
 };
 
-// What the reasons need of a file itself on a given storage: its inode
-// flags where the file system keeps inline data or a data journal per file,
-// its extent map where files can share blocks. A file of length zero needs
-// neither: it holds no data to keep inline, journal or share.
+// What the reasons need of a file of `size` bytes itself on a given
+// storage: its extent map where files can share blocks, and its inode flags
+// where the file system can keep a file that short inline (ext4, below one
+// block of 4 KiB). The file's own data-journal attribute (chattr +j) is read
+// with those flags only: reading every file's flags would cost each listed
+// file an open, for an attribute only an administrator can set, while the
+// mount's data=journal, which journals every file, is known without one.
+// A file of length zero needs nothing: it holds no data to keep or share. A
+// length below zero stands for one that is not known: everything is read.
 struct FileLook {
   bool flags = false;
   bool sharing = false;
   bool Any() const { return flags || sharing; }
 };
-FileLook FileLookFor(const platform::MediaInfo& media);
+FileLook FileLookFor(const platform::MediaInfo& media, int64_t size);
 
 // The reasons for a regular file on `media`, given what was read of the file
 // itself (nothing, where it could not be read).
 RiskReasons ReasonsFrom(const platform::MediaInfo& media, const platform::FileStorage& file);
 
-// The reasons for the regular file at `path` on the file system with
-// device number `device`: a copy-on-write or network file system, a data
-// journal (the mount's or the file's own), inline data, blocks shared with
-// another file or a snapshot, flash storage. A file that cannot be looked at
-// gets the reasons of its file system alone.
-RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device, StorageCache& cache);
+// The reasons for the regular file at `path`, `size` bytes long, on the
+// file system with device number `device`: a copy-on-write or network file
+// system, a data journal (the mount's, or the file's own as FileLook reads
+// it), inline data, blocks shared with another file or a snapshot, flash
+// storage. A file that cannot be looked at gets the reasons of its file
+// system alone.
+RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device, int64_t size,
+                           StorageCache& cache);
 
 // The reasons as one text, joined by "; ".
 std::string JoinReasons(const std::vector<std::string>& reasons);

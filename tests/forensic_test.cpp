@@ -258,8 +258,9 @@ TEST(ForensicImages, WhatEachFileSystemDoesWithTheZerosIsShownAndNeverOverclaime
     sync();
 
     if (row.reason != nullptr) {
-      const auto reasons =
-          RiskReasonsFor(secret, test::Listed(secret).identity.device, cache).reasons;
+      const auto reasons = RiskReasonsFor(secret, test::Listed(secret).identity.device,
+                                          static_cast<int64_t>(fs::file_size(secret)), cache)
+                               .reasons;
       EXPECT_NE(std::find(reasons.begin(), reasons.end(), row.reason), reasons.end())
           << "the list would not say why the file is risky";
       // A drop of its folder marks it from the walk's own look, the same way.
