@@ -26,6 +26,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "last_action_log.h"
+#include "risk_reasons.h"
 #include "test_util.h"
 
 namespace {
@@ -200,6 +201,65 @@ TEST_F(WindowsTest, DropOfAnHdropAddsFilesAndTheFilesBelowFoldersOnTheWipePageOn
                reinterpret_cast<WPARAM>(MakeDrop({dir_.path() / L"c \u0444.txt"})), 0);
   EXPECT_EQ(Listed().size(), 4u);
   EXPECT_EQ(main_->StatusText(), L"4 Selected File(s).");
+}
+
+// A row's tooltip is its entry's reason, asked for with the mouse over the
+// row; a row without one shows nothing.
+TEST_F(WindowsTest, ARowsTooltipIsItsReason) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::vector<std::string> reasons = {
+      kv::kReasonThroughLink, "", std::string(kv::kReasonSharedBlocks) + "; " + kv::kReasonFlash};
+  for (size_t i = 0; i < reasons.size(); ++i) {
+    kv::FileEntry entry;
+    entry.path = dir_.path() / ("file" + std::to_string(i));
+    entry.mark = reasons[i].empty() ? kv::EntryMark::emNormal : kv::EntryMark::emRisky;
+    entry.reason = reasons[i];
+    kv::AddEntry(main_->Logic.ListBox1, std::move(entry));
+  }
+  main_->ListRowsAppended(0, reasons.size());
+  Application::ProcessMessages();
+  HWND list = main_->ListBox1;
+
+  // The list's tooltip window: the one that has the list as its tool.
+  struct Search {
+    HWND list;
+    HWND tip = nullptr;
+  } search{list};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* found = reinterpret_cast<Search*>(data);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = GetParent(found->list);
+        tool.uId = reinterpret_cast<UINT_PTR>(found->list);
+        if (std::wstring(name) == TOOLTIPS_CLASSW &&
+            SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+          found->tip = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.tip, nullptr);
+
+  const LRESULT height = SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+  ASSERT_GT(height, 0);
+  for (size_t row = 0; row < reasons.size(); ++row) {
+    SCOPED_TRACE(row);
+    POINT over{10, static_cast<LONG>(row * height + height / 2)};
+    ClientToScreen(list, &over);
+    ASSERT_TRUE(SetCursorPos(over.x, over.y));
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = search.tip;
+    info.hdr.idFrom = reinterpret_cast<UINT_PTR>(list);
+    info.hdr.code = TTN_GETDISPINFOW;
+    SendMessageW(main_->hwnd(), WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+    const std::wstring shown = info.lpszText != nullptr ? info.lpszText : L"";
+    EXPECT_EQ(shown, std::wstring(reasons[row].begin(), reasons[row].end()));
+  }
 }
 
 TEST_F(WindowsTest, KeysReachTheKeyMapBeforeTheFocusedControl) {
