@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "utf8.h"
 #include "wipe_fs.h"
 
 namespace kv::cli {
@@ -53,44 +54,6 @@ void AppendCode(std::string& out, char32_t code) {
   }
 }
 
-// The length of the well-formed UTF-8 sequence at the start of `text`, and
-// its code point; 0 when the first byte does not start one.
-size_t DecodeUtf8(std::string_view text, char32_t& code) {
-  const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  size_t length = 0;
-  char32_t least = 0;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-    least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (text.size() < length)
-    return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80)
-      return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-    return 0;
-  return length;
-}
-
 template <typename Char>
 std::string JsonNative(const std::basic_string<Char>& native) {
   if constexpr (sizeof(Char) == 1) {
@@ -126,7 +89,7 @@ std::string JsonText(std::string_view bytes) {
   std::string out = "\"";
   for (size_t i = 0; i < bytes.size();) {
     char32_t code = 0;
-    const size_t length = DecodeUtf8(bytes.substr(i), code);
+    const size_t length = platform::Utf8Sequence(bytes.substr(i), code);
     if (length == 0) {
       AppendEscape(out, 0xDC00 + static_cast<unsigned char>(bytes[i]));
       ++i;
