@@ -33,42 +33,8 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
-// "1.5 GiB", "300 KiB", "12 bytes".
-std::string Size(uint64_t bytes) {
-  static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB"};
-  if (bytes < 1024)
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-  double value = static_cast<double>(bytes) / 1024.0;
-  size_t unit = 0;
-  while (value >= 1024.0 && unit + 1 < std::size(kUnits)) {
-    value /= 1024.0;
-    ++unit;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
-  return text;
-}
-
 std::string Exact(uint64_t bytes) {
-  return std::to_string(bytes) + " bytes (" + Size(bytes) + ")";
-}
-
-// "2 h 5 min", "3 min 20 s", "15 s".
-std::string Duration(double seconds) {
-  const auto total = static_cast<uint64_t>(std::llround(seconds));
-  char text[48];
-  if (seconds < 1.0)
-    return "under 1 s";
-  if (total >= 3600)
-    std::snprintf(text, sizeof text, "%llu h %llu min",
-                  static_cast<unsigned long long>(total / 3600),
-                  static_cast<unsigned long long>(total % 3600 / 60));
-  else if (total >= 60)
-    std::snprintf(text, sizeof text, "%llu min %llu s", static_cast<unsigned long long>(total / 60),
-                  static_cast<unsigned long long>(total % 60));
-  else
-    std::snprintf(text, sizeof text, "%llu s", static_cast<unsigned long long>(total));
-  return text;
+  return std::to_string(bytes) + " bytes (" + SizeText(bytes) + ")";
 }
 
 double Seconds(std::chrono::steady_clock::duration d) {
@@ -95,9 +61,9 @@ class ConsoleProgress : public FreeSpaceObserver {
             : static_cast<int>(std::min<uint64_t>(100, progress.done * 100 / progress.expected));
     const char* verb = progress.method == FreeSpaceMethod::kTrim ? "discarding" : "filling";
     std::string line = "\r\033[K" + std::string(verb) + ": " + std::to_string(percent) + "% " +
-                       Size(progress.done) + " of " + Size(progress.expected);
+                       SizeText(progress.done) + " of " + SizeText(progress.expected);
     if (progress.seconds_left >= 0)
-      line += ", about " + Duration(progress.seconds_left) + " left";
+      line += ", about " + DurationText(progress.seconds_left) + " left";
     if (progress.others_may_find_disk_full)
       line += " (other programs may find the disk full until the end)";
     std::fputs(line.c_str(), stderr);

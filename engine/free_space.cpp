@@ -1,8 +1,10 @@
 #include "free_space.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -397,6 +399,35 @@ std::string Millis(std::chrono::steady_clock::duration d) {
 }
 
 }  // namespace
+
+std::string SizeText(uint64_t bytes) {
+  static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB"};
+  if (bytes < 1024)
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  double value = static_cast<double>(bytes) / 1024.0;
+  size_t unit = 0;
+  while (value >= 1024.0 && unit + 1 < std::size(kUnits)) {
+    value /= 1024.0;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+  return text;
+}
+
+std::string DurationText(double seconds) {
+  if (seconds < 1.0)
+    return "under 1 s";
+  const auto total = static_cast<unsigned long long>(std::llround(seconds));
+  char text[48];
+  if (total >= 3600)
+    std::snprintf(text, sizeof text, "%llu h %llu min", total / 3600, total % 3600 / 60);
+  else if (total >= 60)
+    std::snprintf(text, sizeof text, "%llu min %llu s", total / 60, total % 60);
+  else
+    std::snprintf(text, sizeof text, "%llu s", total);
+  return text;
+}
 
 const std::error_category& FreeSpaceCategory() {
   static const FreeSpaceErrorCategory category;

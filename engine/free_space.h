@@ -181,6 +181,13 @@ std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result);
 void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,
                        const FreeSpaceResult& result);
 
+// A byte count for a person: "1.5 GiB", "300 KiB", "12 bytes" (binary
+// units, one decimal).
+std::string SizeText(uint64_t bytes);
+
+// A time left for a person: "2 h 5 min", "3 min 20 s", "15 s", "under 1 s".
+std::string DurationText(double seconds);
+
 }  // namespace kv
 
 namespace std {

@@ -18,37 +18,6 @@ std::string PathText(const fs::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-// "1.5 GiB", "300 KiB", "12 bytes".
-std::string Size(uint64_t bytes) {
-  static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB"};
-  if (bytes < 1024)
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-  double value = static_cast<double>(bytes) / 1024.0;
-  size_t unit = 0;
-  while (value >= 1024.0 && unit + 1 < std::size(kUnits)) {
-    value /= 1024.0;
-    ++unit;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
-  return text;
-}
-
-// "2 h 5 min", "3 min 20 s", "15 s".
-std::string Duration(double seconds) {
-  if (seconds < 1.0)
-    return "under 1 s";
-  const auto total = static_cast<unsigned long long>(std::llround(seconds));
-  char text[48];
-  if (total >= 3600)
-    std::snprintf(text, sizeof text, "%llu h %llu min", total / 3600, total % 3600 / 60);
-  else if (total >= 60)
-    std::snprintf(text, sizeof text, "%llu min %llu s", total / 60, total % 60);
-  else
-    std::snprintf(text, sizeof text, "%llu s", total);
-  return text;
-}
-
 // The progress window follows the cleaning: both bars by the bytes done, the
 // label with the method, the share done and the time left. The message loop
 // turns after every write or discard request, so Stop answers within one.
@@ -81,7 +50,7 @@ class FreeSpaceProgressWindow : public FreeSpaceObserver {
       const double left = progress.seconds_left < 60.0
                               ? std::ceil(progress.seconds_left)
                               : std::ceil(progress.seconds_left / 60.0) * 60.0;
-      label += ", about " + Duration(left) + " left";
+      label += ", about " + DurationText(left) + " left";
     }
     if (progress.others_may_find_disk_full)
       label += " (other programs may find the disk full until the end)";
@@ -136,13 +105,13 @@ std::vector<std::string> Unit1::FreeSpaceReport(const fs::path& folder,
     lines.push_back("The free space of " + PathText(folder) + " was cleaned.");
   lines.push_back(std::string("Method: ") + FreeSpaceMethodText(result.method) + ".");
   if (result.method == FreeSpaceMethod::kTrim)
-    lines.push_back("Reached: " + Size(result.reached) + " (" + std::to_string(result.reached) +
+    lines.push_back("Reached: " + SizeText(result.reached) + " (" + std::to_string(result.reached) +
                     " bytes) discarded, as the file system counts them.");
   else
-    lines.push_back("Reached: " + Size(result.reached) + " (" + std::to_string(result.reached) +
+    lines.push_back("Reached: " + SizeText(result.reached) + " (" + std::to_string(result.reached) +
                     " bytes) of zeros on the device.");
   for (const UnreachedSpace& space : result.unreached)
-    lines.push_back("Not reached: " + Size(space.bytes) + " (" + std::to_string(space.bytes) +
+    lines.push_back("Not reached: " + SizeText(space.bytes) + " (" + std::to_string(space.bytes) +
                     " bytes): " + UnreachedText(space.why));
   for (const std::string& note : FreeSpaceNotes(result))
     lines.push_back(note);
