@@ -49,6 +49,12 @@ class WipeCategoryImpl : public std::error_category {
                "overwritten";
       case WipeErrc::kNotOnStorage:
         return "it did not read back as zeros: the storage dropped or redirected the writes";
+      case WipeErrc::kWrittenMeanwhile:
+        return "another program wrote to it while it was being wiped";
+      case WipeErrc::kInUseByOther:
+        return "another program has it open for writing";
+      case WipeErrc::kAlreadyWiped:
+        return "the same file came earlier in this run; that entry tells what became of it";
     }
     return "unknown error";
   }

@@ -46,6 +46,9 @@ enum class WipeErrc {
   kSharedBlocks,       // another file or a snapshot shares its blocks
   kMoved,              // the zeros went to new blocks; the old ones were not overwritten
   kNotOnStorage,       // it did not read back as zeros: the storage dropped the writes
+  kWrittenMeanwhile,   // another program changed the file after its last pass was written
+  kInUseByOther,       // another program holds the file open for writing
+  kAlreadyWiped,       // the same file came earlier in the run: not wiped twice
 };
 
 const std::error_category& WipeCategory();
@@ -107,6 +110,27 @@ inline bool IsIdentified(const NodeInfo& node, const FileIdentity& identity) {
   return identity.known && node.kind != NodeKind::kMissing && node.kind != NodeKind::kUnknown &&
          node.device == identity.device && node.inode == identity.inode;
 }
+
+// What tells that a file changed: its length, its modification and change
+// times and its link count. WipeHandle::Seal takes it right after the
+// program's own last write, having set the modification time to a mark that
+// no write can leave (kSealTime); WipeHandle::Stamp reads it again right
+// before the cut. Any difference means that another program wrote to the
+// file, cut it or gave it another name meanwhile: a write sets the
+// modification time to the present, whatever the system's timestamp
+// granularity.
+struct ChangeStamp {
+  int64_t size = 0;
+  int64_t modified_ns = 0;  // since 1970, UTC
+  int64_t changed_ns = 0;   // the inode's change time (Windows: ChangeTime)
+  uint64_t links = 0;
+
+  friend bool operator==(const ChangeStamp&, const ChangeStamp&) = default;
+};
+
+// The modification time that Seal gives a file: 2000-01-01 00:00:00 UTC, in
+// nanoseconds since 1970; every file system the program meets can hold it.
+inline constexpr int64_t kSealTime = int64_t{946684800} * 1000000000;
 
 // The largest single write request: whole pages, so that no page is split
 // between two requests. A file no longer than this is written in one.
@@ -171,6 +195,15 @@ class WipeHandle {
   // system failed since this handle was opened. Only where
   // SyncsWithFileSystem is true.
   std::error_code SyncFileSystem();
+
+  // The file's ChangeStamp as it is now, read from the open handle.
+  std::error_code Stamp(ChangeStamp& out) const;
+
+  // Sets the file's modification time to kSealTime through the handle, then
+  // reads its ChangeStamp. Where the system refuses to set the time (a file
+  // owned by another user), the stamp is read all the same and only the
+  // times' own granularity tells writes apart.
+  std::error_code Seal(ChangeStamp& out);
 
   // FinishWriteBack, then Sync, on the calling thread.
   std::error_code Flush(const std::function<void()>& between);
@@ -268,12 +301,19 @@ class EntryRef {
 
   // Removes the name. It must still be the file, link, device or FIFO that
   // `expected` describes (WipeErrc::kChanged otherwise); a link is removed
-  // itself, never its target. Never removes a folder.
+  // itself, never its target. Never removes a folder. The check holds up to
+  // the removal itself: on POSIX the name is first moved into a private
+  // folder of the program's inside the entry's folder (only its owner can
+  // enter it; it goes when the folder's handle is released), checked there,
+  // removed, or moved back under its own name when it is not what was
+  // inspected; where no such folder can be made the check comes right
+  // before the removal. On Windows the name is removed through a handle
+  // opened on it and checked, never through its path again.
   std::error_code Remove(const NodeInfo& expected) const;
 
   // Removes the name when it is still the folder `expected` identifies, is
   // empty and is no mount point: the folder is checked right before it goes,
-  // and a link is never followed. A folder that holds anything stays, with
+  // as Remove checks a file, and a link is never followed. A folder that holds anything stays, with
   // the system's reason (a folder that is not empty); another file or folder
   // under the name gives WipeErrc::kReplaced.
   std::error_code RemoveFolder(const FileIdentity& expected) const;

@@ -1,11 +1,14 @@
 // Failures injected into the real kvwipe with strace: for each, what the
 // program says, its exit status, the log, and what is left on the disk.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -609,7 +612,14 @@ TEST(FaultInjection, NoFileIsCutBeforeAFlushCoversItsLastWrite) {
       const size_t quote = call.args.find('"');
       const std::string name =
           call.args.substr(quote + 1, call.args.find('"', quote + 1) - quote - 1);
-      seen[DescriptorPath(call.args) + "/" + name].deleted = call.begun;
+      // A name is removed inside the private folder (".kv-" and 16 hex
+      // digits) it was moved into, in its own folder.
+      fs::path folder = DescriptorPath(call.args);
+      if (folder.filename().string().rfind(".kv-", 0) == 0 &&
+          folder.filename().string().size() == 20) {
+        folder = folder.parent_path();
+      }
+      seen[(folder / name).string()].deleted = call.begun;
     } else if (call.result == 0) {
       flushes.push_back(&call);
     }
@@ -700,6 +710,64 @@ TEST(FaultInjection, AFolderRenamedIntoPlaceDuringTheRunIsNeverWiped) {
       << "a file nobody listed was touched";
   EXPECT_EQ(ReadBytes(dir / "moved-sub" / "secret"), listed);
   EXPECT_TRUE(fs::is_directory(dir / "victim" / "empty")) << "a folder nobody listed was removed";
+}
+
+// Another process swaps the listed name with another file of the folder
+// (renameat2 with RENAME_EXCHANGE) after the last look at the name and
+// before its removal: held there by a delay injected into the move that
+// comes right before the removal. The file now under the name was never
+// listed, so it stays, whole, under that name.
+TEST(FaultInjection, ANameSwappedBeforeItsRemovalRemovesNothingElse) {
+  TempDir dir;
+  if (const std::string why = WhyNoInjection(dir); !why.empty())
+    GTEST_SKIP() << why;
+  if (NeedsQuoting(dir.path()))
+    GTEST_SKIP() << "the expected messages assume a temporary folder that needs no quoting";
+  const fs::path folder = dir / "folder";
+  fs::create_directories(folder);
+  const fs::path listed = folder / "listed";
+  const fs::path other = folder / "other";
+  const std::string precious = kv::test::Pattern(3000, 'P');
+  WriteBytes(listed, kv::test::Pattern(3000, 'L'));
+  WriteBytes(other, precious);
+
+  const fs::path err_file = dir / "stderr";
+  const std::string command = Traced({"renameat2:delay_enter=3000000:when=1"}) + " " +
+                              Quote(KVWIPE_PATH) + " " + Quote(listed.string()) + " 2>" +
+                              Quote(err_file.string());
+  FILE* run = popen(command.c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  // The listed file is cut to zero length right before its name goes.
+  bool paused = false;
+  for (int i = 0; i < 6000 && !paused; ++i) {
+    std::error_code ec;
+    paused = fs::exists(listed, ec) && fs::file_size(listed, ec) == 0 && !ec;
+    if (!paused)
+      usleep(10000);
+  }
+  if (paused) {
+    ASSERT_EQ(renameat2(AT_FDCWD, listed.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0)
+        << std::strerror(errno);
+  }
+  char buffer[256];
+  while (fread(buffer, 1, sizeof buffer, run) > 0) {
+  }
+  const int status = ExitStatus(pclose(run));
+  ASSERT_TRUE(paused) << "the cut never came";
+
+  const std::string changed =
+      kv::platform::make_error_code(kv::platform::WipeErrc::kChanged).message();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ReadBytes(err_file),
+            "kvwipe: " + listed.string() + ": cannot delete it: " + changed + "\n");
+  EXPECT_EQ(ReadBytes(listed), precious) << "a file nobody listed was removed or changed";
+  EXPECT_EQ(ReadBytes(other), "") << "the listed file, cut, under the name it was swapped to";
+  size_t names = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    (void)entry;
+    ++names;
+  }
+  EXPECT_EQ(names, 2u) << "the private folder of the removal was left behind";
 }
 
 // Bind mounts of the same file system show no other device number. Where

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <deque>
+#include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -134,6 +137,46 @@ std::error_code WipeHandle::CurrentLength(int64_t& length) const {
   length = static_cast<int64_t>(st.st_size);
   state_->last_seen = length;
   return {};
+}
+
+std::error_code WipeHandle::Stamp(ChangeStamp& out) const {
+  out = ChangeStamp{};
+  const int fd = state_->fd.get();
+#ifdef __linux__
+  const unsigned mask = STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_NLINK;
+  struct statx stx;
+  if (statx(fd, "", AT_EMPTY_PATH, mask, &stx) == 0) {
+    const auto ns = [](const struct statx_timestamp& t) {
+      return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    out.size = static_cast<int64_t>(stx.stx_size);
+    out.modified_ns = ns(stx.stx_mtime);
+    out.changed_ns = ns(stx.stx_ctime);
+    out.links = stx.stx_nlink;
+    return {};
+  }
+  if (errno != ENOSYS && errno != EPERM && errno != EINVAL)
+    return LastError();
+#endif
+  struct stat st;
+  if (fstat(fd, &st) != 0)
+    return LastError();
+  out.size = static_cast<int64_t>(st.st_size);
+  out.modified_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  out.changed_ns = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  out.links = static_cast<uint64_t>(st.st_nlink);
+  return {};
+}
+
+std::error_code WipeHandle::Seal(ChangeStamp& out) {
+  struct timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(kSealTime / 1000000000);
+  times[1].tv_nsec = 0;
+  // EPERM: the file is another user's. The stamp is read all the same.
+  (void)futimens(state_->fd.get(), times);
+  return Stamp(out);
 }
 
 std::error_code WipeHandle::NextDataRange(uint64_t from, uint64_t limit, uint64_t& start,
@@ -281,8 +324,28 @@ std::error_code WipeHandle::ReadBackZeros(uint64_t offset, uint64_t count, bool&
 
 namespace {
 
+// A private folder inside an entry's folder, made by this program and
+// reachable only by its owner, that a name is moved into before it is
+// removed. POSIX removes names by path alone, so between a check of what a
+// name leads to and its removal another process that can rename in the
+// folder could swap in another file. Once moved in here, the name is
+// checked and removed where no other user can rename anything.
+struct Quarantine {
+  UniqueFd fd;
+  std::string name;  // in the entry's folder
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool tried = false;  // made, or found impossible: not tried again
+  bool keep = false;   // holds a name that could not be put back: never removed
+};
+
 // A folder that entries are opened in, shared by the entries of one folder.
 struct Folder {
+  Folder() = default;
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  ~Folder();
+
   std::string text;  // the folder's path text, as the entry's path spells it
   UniqueFd fd;       // opened without following links
   std::filesystem::path path;
@@ -291,7 +354,99 @@ struct Folder {
   bool pseudo_fs = false;   // it lies on a kernel pseudo file system
   bool fs_unknown = false;  // whether it does could not be told
   uint64_t fs_type = 0;
+  // Made at the first removal of a name in this folder; removed with it.
+  mutable Quarantine quarantine;
 };
+
+// Makes the folder's quarantine on first use. False where none can be made
+// here (no room, no right, a file system that refuses): removals then check
+// the name in place, right before it goes.
+bool OpenQuarantine(const Folder& folder) {
+  Quarantine& q = folder.quarantine;
+  if (q.tried)
+    return q.fd.valid();
+  q.tried = true;
+  std::random_device random;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, ".kv-%08x%08x", static_cast<unsigned>(random()),
+                  static_cast<unsigned>(random()));
+    if (mkdirat(folder.fd.get(), name, 0700) != 0) {
+      if (errno == EEXIST)
+        continue;
+      return false;
+    }
+    UniqueFd fd(openat(folder.fd.get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    // What was just made: an empty folder of this user's that only this
+    // user can enter. Anything else under the name is left alone.
+    if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != geteuid() || (st.st_mode & 077) != 0 || st.st_nlink != 2) {
+      return false;
+    }
+    q.fd = std::move(fd);
+    q.name = name;
+    q.device = static_cast<uint64_t>(st.st_dev);
+    q.inode = static_cast<uint64_t>(st.st_ino);
+    return true;
+  }
+  return false;
+}
+
+Folder::~Folder() {
+  if (!quarantine.fd.valid() || quarantine.keep)
+    return;
+  struct stat st;
+  const char* name = quarantine.name.c_str();
+  if (fstatat(fd.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
+      static_cast<uint64_t>(st.st_dev) == quarantine.device &&
+      static_cast<uint64_t>(st.st_ino) == quarantine.inode) {
+    unlinkat(fd.get(), name, AT_REMOVEDIR);  // only while empty
+  }
+}
+
+// Moves `name` of `folder` into the folder's quarantine, without replacing
+// anything there. False, with errno set, when it did not move.
+bool MoveIntoQuarantine(const Folder& folder, const char* name) {
+  return renameat2(folder.fd.get(), name, folder.quarantine.fd.get(), name, RENAME_NOREPLACE) == 0;
+}
+
+// Removes `name` of `folder` only while it is still the node that `check`
+// accepts (given what a look without following it found), folders with
+// AT_REMOVEDIR in `flags`. The name is moved into the folder's quarantine
+// first and checked there; a node that fails the check, or that cannot be
+// removed (a folder that is not empty), is moved back under its own name.
+// Where no quarantine can be had, the name is checked in place right before
+// it goes.
+std::error_code RemoveChecked(const Folder& folder, const char* name, int flags,
+                              const std::function<std::error_code(const struct stat&)>& check) {
+  struct stat st;
+  if (fstatat(folder.fd.get(), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return LastError();
+  if (std::error_code refusal = check(st))
+    return refusal;
+  if (!OpenQuarantine(folder) || !MoveIntoQuarantine(folder, name)) {
+    if (folder.quarantine.fd.valid() && errno == ENOENT)
+      return LastError();
+    // No quarantine here: the look above was the last one.
+    if (unlinkat(folder.fd.get(), name, flags) != 0)
+      return LastError();
+    return {};
+  }
+  const int held = folder.quarantine.fd.get();
+  std::error_code result;
+  if (fstatat(held, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    result = LastError();
+  else if (std::error_code refusal = check(st))
+    result = refusal;  // swapped in between the look and the move
+  else if (unlinkat(held, name, flags) == 0)
+    return {};
+  else
+    result = LastError();
+  if (renameat2(held, name, folder.fd.get(), name, RENAME_NOREPLACE) != 0)
+    folder.quarantine.keep = true;  // something took the name meanwhile
+  return result;
+}
 
 }  // namespace
 
@@ -479,34 +634,31 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
 }
 
 std::error_code EntryRef::Remove(const NodeInfo& expected) const {
-  const int folder = state_->folder->fd.get();
+  const Folder& folder = *state_->folder;
   const char* name = state_->name.c_str();
   if (expected.kind == NodeKind::kFolder)
     return WipeErrc::kNotAFile;
-  if (expected.kind != NodeKind::kMissing && expected.kind != NodeKind::kUnknown) {
-    // The name must still be what was inspected: a link, FIFO or file put in
-    // its place meanwhile is not removed. (POSIX has no removal by
-    // descriptor, so this narrows the window to the two calls below.)
-    struct stat st;
-    if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-      return LastError();
-    if (KindOf(st.st_mode) != expected.kind || !SameFile(st, expected))
-      return WipeErrc::kChanged;
-  }
-  if (state_->folder->pseudo_fs)
+  if (folder.pseudo_fs)
     return WipeErrc::kPseudoFile;
-  if (state_->folder->fs_unknown)
+  if (folder.fs_unknown)
     return WipeErrc::kFileSystemUnknown;
-  if (unlinkat(folder, name, 0) != 0)
-    return LastError();
-  return {};
+  const bool any = expected.kind == NodeKind::kMissing || expected.kind == NodeKind::kUnknown;
+  // The name must still be what was inspected: a link, FIFO or file put in
+  // its place is not removed. A folder never is.
+  return RemoveChecked(folder, name, 0, [&](const struct stat& st) -> std::error_code {
+    if (S_ISDIR(st.st_mode))
+      return any ? std::make_error_code(std::errc::is_a_directory) : WipeErrc::kChanged;
+    if (!any && (KindOf(st.st_mode) != expected.kind || !SameFile(st, expected)))
+      return WipeErrc::kChanged;
+    return {};
+  });
 }
 
 std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
-  const int folder = state_->folder->fd.get();
+  const Folder& folder = *state_->folder;
   const char* name = state_->name.c_str();
   linux_support::StatResult st;
-  if (std::error_code ec = linux_support::StatNoFollow(folder, name, st))
+  if (std::error_code ec = linux_support::StatNoFollow(folder.fd.get(), name, st))
     return ec;
   if (!S_ISDIR(st.mode) || !expected.known || st.device != expected.device ||
       st.inode != expected.inode) {
@@ -516,15 +668,19 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
     return WipeErrc::kMountPoint;
   if (st.mount_unknown)
     return WipeErrc::kMountUnknown;
-  if (state_->folder->pseudo_fs)
+  if (folder.pseudo_fs)
     return WipeErrc::kPseudoFile;
-  if (state_->folder->fs_unknown)
+  if (folder.fs_unknown)
     return WipeErrc::kFileSystemUnknown;
-  // Removes only an empty folder; a name that became a link or a file
-  // since the look above fails with ENOTDIR rather than being removed.
-  if (unlinkat(folder, name, AT_REMOVEDIR) != 0)
-    return LastError();
-  return {};
+  // Removes only an empty folder, and only the one checked: a mount point
+  // cannot be moved, and a name that became a link or a file fails the check.
+  return RemoveChecked(folder, name, AT_REMOVEDIR, [&](const struct stat& now) -> std::error_code {
+    if (!S_ISDIR(now.st_mode) || static_cast<uint64_t>(now.st_dev) != expected.device ||
+        static_cast<uint64_t>(now.st_ino) != expected.inode) {
+      return WipeErrc::kReplaced;
+    }
+    return {};
+  });
 }
 
 NodeInfo InspectNode(const std::filesystem::path& path) {

@@ -339,6 +339,41 @@ std::error_code WipeHandle::CurrentLength(int64_t& length) const {
   return {};
 }
 
+std::error_code WipeHandle::Stamp(ChangeStamp& out) const {
+  out = ChangeStamp{};
+  FILE_BASIC_INFO basic{};
+  FILE_STANDARD_INFO standard{};
+  HANDLE file = state_->file.get();
+  if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
+      !GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) {
+    return LastError();
+  }
+  // The named streams were laid out at the open: each one's own length
+  // counts too, since another program may write any of them.
+  int64_t size = standard.EndOfFile.QuadPart;
+  for (const NamedStream& stream : state_->streams) {
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(stream.file.get(), &length))
+      return LastError();
+    size += length.QuadPart;
+  }
+  out.size = size;
+  out.modified_ns = (basic.LastWriteTime.QuadPart - int64_t{116444736000000000}) * 100;
+  out.changed_ns = (basic.ChangeTime.QuadPart - int64_t{116444736000000000}) * 100;
+  out.links = standard.NumberOfLinks;
+  return {};
+}
+
+std::error_code WipeHandle::Seal(ChangeStamp& out) {
+  // FILETIME counts 100 ns steps from 1601; 1970 lies 11644473600 s later.
+  FILE_BASIC_INFO basic{};
+  basic.LastWriteTime.QuadPart = (kSealTime / 100) + int64_t{116444736000000000};
+  // Zero leaves the other times and the attributes as they are. A refusal
+  // (no right to change the times) leaves the stamp to the times alone.
+  (void)SetFileInformationByHandle(state_->file.get(), FileBasicInfo, &basic, sizeof basic);
+  return Stamp(out);
+}
+
 std::error_code WipeHandle::NextDataRange(uint64_t from, uint64_t limit, uint64_t& start,
                                           uint64_t& end) const {
   start = end = limit;
