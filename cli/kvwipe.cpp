@@ -317,6 +317,15 @@ class ConsoleHost : public kv::RunObserver {
   }
 
   bool failed() const { return failed_; }
+  // Takes one entry of `path` that repeated a file listed earlier in the
+  // run; false when there is none left to take.
+  bool TakeRepeated(const fs::path& path) {
+    const auto found = repeated_.find(path.native());
+    if (found == repeated_.end())
+      return false;
+    repeated_.erase(found);
+    return true;
+  }
   void MarkFailed() { failed_ = true; }
   // How many files a stop left in place: the first entries the run gives
   // back as not reached.
@@ -356,8 +365,13 @@ class ConsoleHost : public kv::RunObserver {
       ++left_in_place_;
       return;
     }
+    if (outcome.duplicate) {
+      // Its first entry said what became of the file.
+      repeated_.insert(path.native());
+      return;
+    }
     if (outcome.code > kv::kWipeOk) {
-      std::string reason = outcome.reason.message();
+      std::string reason = kv::ReasonText(outcome);
       if (outcome.deleted) {
         // A step after a complete overwrite failed, but the name is gone.
         reason += " (the file was deleted all the same)";
@@ -383,10 +397,6 @@ class ConsoleHost : public kv::RunObserver {
 
  private:
   static std::string What(const kv::WipeOutcome& outcome) {
-    if (outcome.reason == std::errc::no_such_file_or_directory &&
-        (outcome.step == kv::WipeStep::kOverwrite || outcome.step == kv::WipeStep::kLength)) {
-      return "cannot wipe it";
-    }
     if (outcome.step == kv::WipeStep::kNone)
       return "failed";  // no step to name: an unexpected failure
     return kv::WipeStepText(outcome.step);
@@ -430,6 +440,7 @@ class ConsoleHost : public kv::RunObserver {
   bool verbose_;
   bool drawn_ = false;
   bool failed_ = false;
+  std::multiset<fs::path::string_type> repeated_;
   size_t total_ = 0;
   size_t index_ = 0;
   int file_bar_ = 0;
@@ -810,6 +821,10 @@ int Run(const std::vector<fs::path>& args) {
   bool unreached = false;
   size_t not_reached = 0;
   for (const kv::FileEntry& entry : files.entries) {
+    // A repeated entry stands for a file wiped, or failed, under its first
+    // entry: it keeps no folder of its own.
+    if (entry.mark == kv::EntryMark::emFailed && host.TakeRepeated(entry.path))
+      continue;
     folders.KeepAround(entry.path);
     if (entry.mark == kv::EntryMark::emFailed)
       continue;
@@ -844,11 +859,13 @@ int Run(const std::vector<fs::path>& args) {
         continue;
       if (entry.outcome->deleted)
         ++summary.deleted;
+      else if (entry.outcome->duplicate)
+        ++summary.repeated;
       else if (!entry.outcome->stopped)
         ++summary.failed;
     }
     summary.files = host.report_entries().size();
-    summary.not_reached = summary.files - summary.deleted - summary.failed;
+    summary.not_reached = summary.files - summary.deleted - summary.failed - summary.repeated;
     summary.stopped = host.left_in_place() > 0 || not_reached > 0;
     summary.passes = overwrite ? passes : 0;
     summary.verify = verify;

@@ -133,7 +133,7 @@ std::string EntryLine(const ReportEntry& entry) {
   line += ",\"step\":";
   line += outcome->step == WipeStep::kNone ? "null" : JsonText(WipeStepText(outcome->step));
   line += ",\"reason\":";
-  line += outcome->reason ? JsonText(outcome->reason.message()) : "null";
+  line += outcome->reason ? JsonText(ReasonText(*outcome)) : "null";
   line += ",\"deleted\":" + Bool(outcome->deleted) + "}";
   return line;
 }
@@ -142,6 +142,7 @@ std::string SummaryLine(const ReportSummary& summary) {
   return "{\"summary\":true,\"files\":" + std::to_string(summary.files) +
          ",\"deleted\":" + std::to_string(summary.deleted) +
          ",\"failed\":" + std::to_string(summary.failed) +
+         ",\"repeated\":" + std::to_string(summary.repeated) +
          ",\"not_reached\":" + std::to_string(summary.not_reached) +
          ",\"stopped\":" + Bool(summary.stopped) + ",\"passes\":" + std::to_string(summary.passes) +
          ",\"verify\":" + Bool(summary.verify) +

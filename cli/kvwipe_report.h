@@ -66,6 +66,7 @@ struct ReportSummary {
   size_t files = 0;
   size_t deleted = 0;
   size_t failed = 0;
+  size_t repeated = 0;  // entries of a file that came earlier in the run
   size_t not_reached = 0;
   bool stopped = false;
   int passes = 0;

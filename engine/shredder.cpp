@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,12 @@
 
 namespace kv {
 namespace {
+
+struct IdentityHash {
+  size_t operator()(const platform::FileIdentity& id) const {
+    return std::hash<uint64_t>()(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
+  }
+};
 
 // Where a wipe reports its progress, and the flag it tests for a stop.
 class Reporter {
@@ -90,6 +97,8 @@ const char* WipeStepText(WipeStep step) {
       return "done";
     case WipeStep::kFolder:
       return "cannot reach its folder";
+    case WipeStep::kMissing:
+      return "cannot wipe it";
     case WipeStep::kInspect:
       return "left alone";
     case WipeStep::kAttributes:
@@ -104,6 +113,12 @@ const char* WipeStepText(WipeStep step) {
       return "cannot delete it";
   }
   return "failed";
+}
+
+std::string ReasonText(const WipeOutcome& outcome) {
+  if (!outcome.detail.empty())
+    return outcome.detail;
+  return outcome.reason ? outcome.reason.message() : std::string();
 }
 
 int FileBarPosition(uint64_t offset, int64_t length) {
@@ -124,8 +139,9 @@ struct Item {
   std::unique_ptr<platform::EntryRef> entry;
   platform::NodeInfo node;
   std::unique_ptr<platform::WipeHandle> file;
-  int64_t length = 0;  // at the open
-  uint64_t known = 0;  // every byte below this was overwritten by the last pass
+  int64_t length = 0;           // at the open
+  uint64_t known = 0;           // every byte below this was overwritten by the last pass
+  platform::ChangeStamp stamp;  // right after the program's own last write
   std::error_code flush_error;
   FileProof proof;
 
@@ -150,9 +166,10 @@ struct Item {
 struct Shredder::State {
   State(int16_t passes, const StopFlag& stop, FileObserver* observer,
         std::span<const platform::FileIdentity> in_use, WipeDoneFn done, BatchLimits limits,
-        bool verify)
+        bool verify, const platform::OpenWriters* writers)
       : passes(passes),
         verify(verify),
+        writers(writers),
         stop(stop),
         report(observer, stop),
         in_use(in_use),
@@ -160,7 +177,8 @@ struct Shredder::State {
         limits(limits) {}
 
   const int16_t passes;
-  const bool verify;  // every file is read back before its cut
+  const bool verify;                     // every file is read back before its cut
+  const platform::OpenWriters* writers;  // may be null
   const StopFlag& stop;
   Reporter report;
   std::span<const platform::FileIdentity> in_use;
@@ -169,6 +187,9 @@ struct Shredder::State {
   platform::FolderCache folders;
   platform::MappedFiles mapped;
   Flusher flusher;
+  // Every file handed in so far, as listed: a later entry of the same file
+  // is not wiped again.
+  std::unordered_set<platform::FileIdentity, IdentityHash> seen;
   // Every entry not told yet, in the order handed in; the batch is those
   // of them not settled.
   std::deque<Item> items;
@@ -232,8 +253,7 @@ struct Shredder::State {
 
     if (node.kind == platform::NodeKind::kMissing) {
       // Nothing to destroy, and nothing is created.
-      return settle(overwrite() ? kPassFailed : kLengthFailed,
-                    overwrite() ? WipeStep::kOverwrite : WipeStep::kLength,
+      return settle(overwrite() ? kPassFailed : kLengthFailed, WipeStep::kMissing,
                     std::make_error_code(std::errc::no_such_file_or_directory));
     }
 
@@ -290,7 +310,25 @@ struct Shredder::State {
       refusal = platform::WipeErrc::kInUseByProgram;
     if (refusal)
       return settle(refused, WipeStep::kInspect, refusal);
+    if (writers != nullptr) {
+      if (const platform::FileHolder* holder = writers->Holder(platform::IdentityOf(node))) {
+        item.outcome.detail = platform::HolderText(*holder);
+        return settle(refused, WipeStep::kInspect, platform::WipeErrc::kInUseByOther);
+      }
+    }
     return true;
+  }
+
+  // Where the system can tell who holds the file open (Windows, after a
+  // sharing violation), the reason names them.
+  static void NameHolders(Item& item, const std::filesystem::path& path) {
+    const std::vector<platform::FileHolder> holders = platform::HoldersOf(path);
+    if (holders.empty())
+      return;
+    std::string text;
+    for (const platform::FileHolder& holder : holders)
+      text += (text.empty() ? "" : ", ") + platform::HolderText(holder);
+    item.outcome.detail = item.outcome.reason.message() + " (" + text + ")";
   }
 
   // Every pass over the open file, each but the last brought to the device
@@ -372,40 +410,64 @@ struct Shredder::State {
   }
 
   // The new tail of a file that grew during its last pass is overwritten
-  // and flushed too, for a few rounds; then the file is cut and deleted.
-  void CutAndDelete(Item& item) {
-    report.SetPass(passes);
+  // too, for a few rounds; then the file is sealed (WipeHandle::Seal), right
+  // after the program's own last write. False when the file must stay in
+  // place: it kept growing, a stop came, or a write or a look failed; the
+  // item is then settled.
+  bool OverwriteGrowth(Item& item) {
     for (int round = 0;; ++round) {
       int64_t now = 0;
-      if (std::error_code ec = item.file->CurrentLength(now)) {
-        item.Fail(kPassFailed, WipeStep::kOverwrite, ec);
-        item.Settle();
-        return;
-      }
+      if (std::error_code ec = item.file->CurrentLength(now))
+        return FailOverwrite(item, ec);
       if (static_cast<uint64_t>(now) <= item.known)
         break;
-      if (round >= kGrowthRounds) {
-        item.Fail(kPassFailed, WipeStep::kOverwrite, platform::WipeErrc::kKeptGrowing);
-        item.Settle();
-        return;
-      }
+      if (round >= kGrowthRounds)
+        return FailOverwrite(item, platform::WipeErrc::kKeptGrowing);
       // Data appended by another process while the pass ran.
-      PassResult result = WriteRange(*item.file, item.known, static_cast<uint64_t>(now),
-                                     item.length, report, item.outcome.proof.bytes_written);
-      if (!result.error && !result.stopped)
-        result.error = FlushOne(item);
-      if (result.stopped || (!result.error && report.StopRequested())) {
+      const PassResult result = WriteRange(*item.file, item.known, static_cast<uint64_t>(now),
+                                           item.length, report, item.outcome.proof.bytes_written);
+      if (result.stopped) {
         item.Stop();
-        return;
+        return false;
       }
-      if (result.error) {
-        item.Fail(kPassFailed, WipeStep::kOverwrite, result.error);
-        item.Settle();
-        return;
-      }
+      if (result.error)
+        return FailOverwrite(item, result.error);
       item.known = static_cast<uint64_t>(now);
     }
-    if (!Proven(item))
+    if (std::error_code ec = item.file->Seal(item.stamp))
+      return FailOverwrite(item, ec);
+    return true;
+  }
+
+  // Leaves the file in place, failed at its overwrite with `reason`.
+  static bool FailOverwrite(Item& item, std::error_code reason) {
+    item.Fail(kPassFailed, WipeStep::kOverwrite, reason);
+    item.Settle();
+    return false;
+  }
+
+  // Once the batch is durable: the file must be exactly as the program's
+  // own last write left it. Another program that wrote to it, cut it or gave
+  // it another name meanwhile put data on the disk that no pass covered (or
+  // a name that the cut would empty), so the file stays in place. This look
+  // comes right before the cut, the first step that cannot be undone.
+  bool Unchanged(Item& item) {
+    platform::ChangeStamp now;
+    if (std::error_code ec = item.file->Stamp(now))
+      return FailOverwrite(item, ec);
+    if (now.links > 1)
+      return FailOverwrite(item, platform::WipeErrc::kHardLinked);
+    if (now != item.stamp)
+      return FailOverwrite(item, platform::WipeErrc::kWrittenMeanwhile);
+    return true;
+  }
+
+  void CutAndDelete(Item& item) {
+    report.SetPass(passes);
+    // A change is named as such before the proof, which would see it only
+    // as moved data; the proof's reads take time, so the look comes again
+    // after them.
+    if (!Unchanged(item) || !Proven(item) || (item.proof.Wanted() && !Unchanged(item)))
       return;
     Cut(item);
     Delete(item);
@@ -498,6 +560,17 @@ struct Shredder::State {
 
   // One entry, handed in; false when a stop came.
   bool Wipe(Item& item, const std::filesystem::path& path, const platform::FileIdentity* listed) {
+    if (listed != nullptr && listed->known && !seen.insert(*listed).second) {
+      // The same file as an earlier entry: that entry wipes it, or says why
+      // it could not. This one finds nothing more to do and is left as a
+      // name that named nothing would be.
+      report.Progress(100);
+      item.outcome.duplicate = true;
+      item.Fail(overwrite() ? kPassFailed : kLengthFailed, WipeStep::kMissing,
+                platform::WipeErrc::kAlreadyWiped);
+      item.settled = true;
+      return true;
+    }
     if (!OpenAndCheck(item, path, listed))
       return true;
 
@@ -513,6 +586,7 @@ struct Shredder::State {
 
     if (std::error_code ec = item.entry->OpenFile(item.node, item.file)) {
       item.Fail(kLengthFailed, WipeStep::kLength, ec);
+      NameHolders(item, path);
       if (overwrite()) {
         item.Fail(kPassFailed, WipeStep::kOverwrite, ec);
         item.Settle();
@@ -565,6 +639,13 @@ struct Shredder::State {
       item.Settle();
       return true;
     }
+    if (!OverwriteGrowth(item)) {
+      if (item.outcome.stopped) {
+        LeaveBatch();
+        return false;
+      }
+      return true;
+    }
     item.in_batch = true;
     ++batch_files;
     batch_bytes += bytes;
@@ -574,9 +655,9 @@ struct Shredder::State {
 
 Shredder::Shredder(int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
                    std::span<const platform::FileIdentity> in_use, WipeDoneFn done,
-                   BatchLimits limits, bool verify)
+                   BatchLimits limits, bool verify, const platform::OpenWriters* writers)
     : state_(std::make_unique<State>(passes, StopRequested, observer, in_use, std::move(done),
-                                     limits, verify)) {}
+                                     limits, verify, writers)) {}
 
 Shredder::~Shredder() = default;
 

@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "file_proof.h"
+#include "open_files.h"
 #include "run_state.h"
 #include "wipe_fs.h"
 
@@ -53,6 +55,7 @@ int FileBarPosition(uint64_t offset, int64_t length);
 enum class WipeStep {
   kNone,
   kFolder,      // reaching the entry's folder
+  kMissing,     // finding the file: nothing of that name is there
   kInspect,     // looking at what the name is
   kAttributes,  // making the file writable
   kLength,      // opening the file to read its length
@@ -74,8 +77,18 @@ struct WipeOutcome {
   // overwritten, neither cut nor deleted. The run treats it as not reached.
   bool stopped = false;
   bool deleted = false;  // the name is gone from disk
-  WipeProof proof;       // what was written and what was seen of the file
+  // The same file came earlier in the run: that entry wipes it, or says why
+  // not, and this one was not touched (WipeErrc::kAlreadyWiped).
+  bool duplicate = false;
+  // Words that say more than the reason's own message, for the user
+  // ("in use by rsyslogd (PID 612)"); empty otherwise.
+  std::string detail;
+  WipeProof proof;  // what was written and what was seen of the file
 };
+
+// The reason of `outcome` in words: its detail where it has one, otherwise
+// the reason's message; empty on success.
+std::string ReasonText(const WipeOutcome& outcome);
 
 // Destroys the file at `path`. The entry's folder is reached without
 // following a link in any component, and every step works relative to it.
@@ -90,6 +103,13 @@ struct WipeOutcome {
 //      gives code 15 and LEAVES THE FILE IN PLACE, at its length: a file is
 //      cut and deleted only after every pass asked for has reached the
 //      device;
+//      Right after the program's own last write the file is sealed
+//      (WipeHandle::Seal), and right before the cut its stamp must be
+//      unchanged: a file that another program wrote to, cut or linked
+//      meanwhile is left in place, code 15 (WipeErrc::kWrittenMeanwhile, or
+//      kHardLinked for a new name). A file that another program held open
+//      for writing when the run began is refused before anything is
+//      written (WipeErrc::kInUseByOther, its holder in `detail`);
 //      Before the first write, the file's extent map is read: blocks shared
 //      with another file or a snapshot (a reflinked copy) would keep the
 //      content, so such a file is refused as a hard-linked one is
@@ -169,16 +189,21 @@ using WipeDoneFn = std::function<void(size_t index, const WipeOutcome& outcome)>
 class Shredder {
  public:
   // As for WipeFileEx. `done` hears of every entry, in order.
+  // `writers`, where given, names the files that other programs held open
+  // for writing when the run began: each is refused with its holder.
   Shredder(int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
            std::span<const platform::FileIdentity> in_use, WipeDoneFn done, BatchLimits limits = {},
-           bool verify = false);
+           bool verify = false, const platform::OpenWriters* writers = nullptr);
   // Leaves whatever is still in hand as Abandon does, without telling.
   ~Shredder();
   Shredder(const Shredder&) = delete;
   Shredder& operator=(const Shredder&) = delete;
 
   // Hands in the entry `index` at `path`, listed as `listed` (null: whatever
-  // the path names now). Entries that need no flush are settled at once, a
+  // the path names now). An entry listed as the same file as an earlier one
+  // of this shredder's is not touched again: it fails at once, marked
+  // `duplicate`, as a name that named nothing would (code 15, or 5 without
+  // passes). Entries that need no flush are settled at once, a
   // file whose last pass was written joins the batch, and a full batch is
   // finished. False when a stop came: every entry in hand, this one
   // included, is then settled and told (a file being overwritten or waiting

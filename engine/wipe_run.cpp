@@ -49,7 +49,7 @@ void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
       // still find that file.
       FileEntry kept = entry;
       kept.mark = EntryMark::emFailed;
-      kept.reason = outcome.reason.message();
+      kept.reason = ReasonText(outcome);
       AddEntry(results, std::move(kept));
       ++failed;
       if (save_log)
@@ -61,8 +61,18 @@ void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
   // The first entry not handed to the shredder.
   size_t next = 0;
   {
+    // Files that other programs hold open for writing are left alone: what
+    // such a program writes during the wipe would stay on the disk.
+    platform::OpenWriters writers;
+    {
+      std::vector<platform::FileIdentity> listed;
+      listed.reserve(n);
+      for (const FileEntry& entry : files.entries)
+        listed.push_back(entry.identity);
+      writers.Find(listed);
+    }
     Shredder shredder(passes, StopRequested, &observer, in_use, done, BatchLimits{},
-                      RunOptions.Verify);
+                      RunOptions.Verify, &writers);
     bool stopped = false;
     for (; next < n; ++next) {
       if (StopRequested.Requested()) {

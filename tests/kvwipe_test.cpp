@@ -494,6 +494,39 @@ TEST(Kvwipe, TheReportNeverReplacesALinkAFolderOrAListedFile) {
 // The report read back by a JSON parser: one object per listed file in list
 // order with every key, then the summary; a name that is not UTF-8 comes
 // back byte for byte.
+// A file named twice in one run, directly or through a folder, is wiped
+// once; the later entry is neither a failure nor a claim about the disk.
+TEST(Kvwipe, AFileNamedTwiceIsWipedOnceAndTheRunSucceeds) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;  // relative to the test's folder
+  };
+  const Case cases[] = {
+      {"the same path twice", {"d/f", "d/f"}},
+      {"a folder and a file inside it", {"d", "d/f"}},
+      {"a file inside a folder, then the folder", {"d/f", "d"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    fs::create_directories(dir / "d");
+    WriteBytes(dir / "d" / "f", kv::test::Pattern(5000));
+    const fs::path report = dir / "report.jsonl";
+    std::string args = "--report " + Quote(report);
+    for (const std::string& arg : c.args)
+      args += " " + Quote(dir / arg);
+    const Outcome run = RunKvwipe(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(fs::exists(dir / "d" / "f"));
+    const bool folder_listed = std::find(c.args.begin(), c.args.end(), "d") != c.args.end();
+    EXPECT_EQ(fs::exists(dir / "d"), !folder_listed);
+    const std::string text = ReadBytes(report);
+    EXPECT_NE(text.find("\"repeated\":1,"), std::string::npos) << text;
+    EXPECT_EQ(text.find("moved"), std::string::npos) << text;
+  }
+}
+
 TEST(Kvwipe, TheReportIsJsonLinesThatAParserReadsBack) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "needs python3 to parse the report";
@@ -546,7 +579,7 @@ for line in open(sys.argv[1], encoding="utf-8"):
       std::make_error_code(std::errc::no_such_file_or_directory).message();
   EXPECT_EQ(ReadBytes(parsed), hex(odd) + " 5000 5000 1 True 0 None None True\n" +
                                    hex(dir / "empty") + " 0 0 1 True 0 None None True\n" +
-                                   hex(missing) + " None 0 0 None 15 overwrite failed " +
+                                   hex(missing) + " None 0 0 None 15 cannot wipe it " +
                                    missing_reason + " False\n" +
                                    "summary 3 2 1 0 False 1 True 1\n");
 }

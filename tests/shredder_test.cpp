@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <fstream>
 
 #include "shredder.h"
 #include "test_util.h"
@@ -216,6 +217,64 @@ TEST_F(ShredderTest, StopDuringAPassLeavesThePartlyOverwrittenFileInPlace) {
 }
 
 #ifndef _WIN32
+// Another program changes a file after its last pass was written, while
+// the file waits in its batch for the flush: the file stays where it is,
+// and so does every other name of it. The batch's other files go.
+TEST_F(ShredderTest, AFileChangedWhileItsBatchWaitsStaysInPlace) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> change;
+    platform::WipeErrc reason;
+  };
+  const std::string secret = test::Pattern(64 << 10, 'S');
+  const auto write_at = [](const fs::path& path, std::ios::openmode mode, const std::string& text) {
+    std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary | mode);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  };
+  const Case cases[] = {
+      {"rewritten in place, same length",
+       [&](const fs::path& p) { write_at(p, {}, "NEW-SECRET-CONTENT"); },
+       platform::WipeErrc::kWrittenMeanwhile},
+      {"appended to", [&](const fs::path& p) { write_at(p, std::ios::app, "LOG LINE"); },
+       platform::WipeErrc::kWrittenMeanwhile},
+      {"cut shorter", [](const fs::path& p) { fs::resize_file(p, 100); },
+       platform::WipeErrc::kWrittenMeanwhile},
+      {"given a second name",
+       [](const fs::path& p) { fs::create_hard_link(p, p.parent_path() / "other-name"); },
+       platform::WipeErrc::kHardLinked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path first = dir / "first";
+    const fs::path second = dir / "second";
+    WriteBytes(first, secret);
+    WriteBytes(second, secret);
+    std::vector<WipeOutcome> told(2);
+    {
+      Shredder shredder(1, stop_, nullptr, {},
+                        [&](size_t index, const WipeOutcome& outcome) { told[index] = outcome; });
+      const platform::FileIdentity id_first = platform::IdentityOf(platform::InspectNode(first));
+      const platform::FileIdentity id_second = platform::IdentityOf(platform::InspectNode(second));
+      ASSERT_TRUE(shredder.Wipe(0, first, &id_first));
+      c.change(first);  // its zeros are written; its batch is not flushed yet
+      ASSERT_TRUE(shredder.Wipe(1, second, &id_second));
+      ASSERT_TRUE(shredder.Finish());
+    }
+    EXPECT_EQ(told[0].code, kPassFailed);
+    EXPECT_EQ(told[0].step, WipeStep::kOverwrite);
+    EXPECT_EQ(told[0].reason, c.reason);
+    EXPECT_FALSE(told[0].deleted);
+    EXPECT_TRUE(fs::exists(first)) << "a changed file was deleted";
+    EXPECT_GT(fs::file_size(first), 0u) << "a changed file was cut";
+    if (fs::exists(dir / "other-name")) {
+      EXPECT_EQ(fs::file_size(dir / "other-name"), secret.size()) << "another name was cut";
+    }
+    EXPECT_TRUE(told[1].deleted) << "the rest of the batch should go";
+    EXPECT_FALSE(fs::exists(second));
+  }
+}
+
 TEST(MakeWritable, AddsOnlyTheMissingOwnerBits) {
   const std::pair<mode_t, mode_t> cases[] = {
       {0444, 0644}, {0, 0600}, {0200, 0600}, {0755, 0755}, {04511, 04711}, {0604, 0604},

@@ -7,7 +7,10 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <fstream>
@@ -320,6 +323,66 @@ TEST_F(ContainmentTest, DataAppendedDuringTheWipeIsOverwrittenToo) {
   EXPECT_TRUE(fs::exists(path));
   close(grower);
   close(fd);
+}
+
+// A file that another program holds open for writing when the run begins
+// is left alone, and the reason names the program; one held open only for
+// reading is wiped.
+TEST_F(ContainmentTest, AFileAnotherProgramWritesIsLeftAloneWithItsHolder) {
+  struct Case {
+    const char* what;
+    const char* redirect;  // how `sleep` holds the file, as descriptor 3
+    bool left_alone;
+  };
+  const Case cases[] = {
+      {"open for appending", "3>>", true},
+      {"open for reading and writing", "3<>", true},
+      {"open for reading only", "3<", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = dir_ / "held";
+    const std::string secret = Pattern(5000, 'H');
+    WriteBytes(path, secret);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+      // The shell opens the file, says so, and becomes `sleep` with it open.
+      dup2(ready[1], 4);
+      const std::string script =
+          std::string("exec ") + c.redirect + "\"$0\"; echo >&4; " + "exec 4>&-; exec sleep 60";
+      execl("/bin/sh", "sh", "-c", script.c_str(), path.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+
+    FileList files;
+    AddEntry(files, EntryForPath(path));
+    FileList results;
+    RecordingHost host;
+    NoLog log;
+    Run(files, results, host, log);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    ASSERT_EQ(host.outcomes.size(), 1u);
+    const WipeOutcome& outcome = host.outcomes[0].second;
+    if (c.left_alone) {
+      EXPECT_EQ(outcome.reason, WipeErrc::kInUseByOther);
+      EXPECT_EQ(ReasonText(outcome), "in use by sleep (PID " + std::to_string(holder) + ")");
+      EXPECT_EQ(ReadBytes(path), secret) << "a file another program writes was touched";
+      ASSERT_EQ(files.entries.size(), 1u);
+      EXPECT_EQ(files.entries[0].reason, ReasonText(outcome)) << "the row's tooltip";
+    } else {
+      EXPECT_TRUE(outcome.deleted) << ReasonText(outcome);
+      EXPECT_FALSE(fs::exists(path));
+    }
+  }
 }
 
 TEST_F(ContainmentTest, HolesOfASparseFileAreNeverFilled) {
