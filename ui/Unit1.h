@@ -137,6 +137,16 @@ class Unit1 {
   // The status text for a list of `count` entries.
   static std::string SelectionText(size_t count);
 
+  // Runs `work` in the main window's place, as every run shows itself: the
+  // main window hides, the progress window shows with its animation and a
+  // clear StopRequested, and `work` runs with it. Then the progress window
+  // closes, the main window comes back (showing it clears StopRequested and
+  // stops the animation), `back` runs, pending messages run, and `after`
+  // runs; a close asked for during the run comes last. Nothing happens
+  // without a progress window.
+  void RunUnderProgress(const std::function<void(Unit2& progress)>& work,
+                        const std::function<void()>& back, const std::function<void()>& after);
+
   // --- free-space cleaning (Unit1_free_space.cpp) ---
   // The pop-up menu's "Clean Free Space...": asks for a folder, then for
   // confirmation, then cleans the free space of the file system that holds
@@ -152,6 +162,10 @@ class Unit1 {
   // with what was reached and what was not. The run is logged while SaveLog
   // is on.
   void RunFreeSpace(const std::filesystem::path& folder);
+  // Adds the cleaning's section to the last-action log.
+  void LogFreeSpace(const std::filesystem::path& folder, const FreeSpaceResult& result);
+  // The error box or the notice for a cleaning that ended.
+  void ShowFreeSpaceResult(const std::filesystem::path& folder, const FreeSpaceResult& result);
   // What the run and its notice say, line by line.
   static std::vector<std::string> FreeSpaceReport(const std::filesystem::path& folder,
                                                   const FreeSpaceResult& result);

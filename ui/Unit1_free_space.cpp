@@ -130,62 +130,49 @@ void Unit1::CleanFreeSpace1Click() {
 }
 
 void Unit1::RunFreeSpace(const fs::path& folder) {
-  if (Form2 == nullptr)
-    return;  // the progress window exists from start-up on
-  Unit2& progress = *Form2;
-  RunInProgress = true;
-  progress.RunInProgress = true;
-
-  View.HideWindow();
-  progress.Show();
-  progress.StopRequested.Clear();
-  progress.StartAnimation();
   FreeSpaceResult result;
-  {
-    FreeSpaceProgressWindow window(progress.View);
-    FreeSpaceOptions options;
-    options.StopRequested = &progress.StopRequested;
-    result = free_space_cleaner_ ? free_space_cleaner_(folder, options, &window)
-                                 : CleanFreeSpace(folder, options, &window);
-  }
-  if (RunOptions.SaveLog) {
-    // The wipe run's log, when it is the last-action log; a log of another
-    // kind records no free-space section.
-    std::unique_ptr<LastActionLog> own;
-    LastActionLog* log = nullptr;
-    if (run_log_ == nullptr) {
-      own = std::make_unique<LastActionLog>();
-      log = own.get();
-    } else {
-      log = dynamic_cast<LastActionLog*>(run_log_);
-    }
-    if (log != nullptr)
-      WriteFreeSpaceLog(*log, folder, result);
-  }
-  // So that the progress window's close guard admits the close.
-  progress.StopRequested.Request();
-  progress.Close();
-  View.ShowWindow();
-  View.ProcessMessages();
+  RunUnderProgress(
+      [&](Unit2& progress) {
+        {
+          FreeSpaceProgressWindow window(progress.View);
+          FreeSpaceOptions options;
+          options.StopRequested = &progress.StopRequested;
+          result = free_space_cleaner_ ? free_space_cleaner_(folder, options, &window)
+                                       : CleanFreeSpace(folder, options, &window);
+        }
+        if (RunOptions.SaveLog)
+          LogFreeSpace(folder, result);
+      },
+      {}, [&] { ShowFreeSpaceResult(folder, result); });
+}
 
-  // A session that ends is not held by a box.
-  if (ending_) {
-  } else if (result.status == FreeSpaceStatus::kRefused ||
-             result.status == FreeSpaceStatus::kFailed) {
-    View.ShowErrorBox(FreeSpaceError(folder, result));
+void Unit1::LogFreeSpace(const fs::path& folder, const FreeSpaceResult& result) {
+  // The wipe run's log, when it is the last-action log; a log of another
+  // kind records no free-space section.
+  std::unique_ptr<LastActionLog> own;
+  LastActionLog* log = nullptr;
+  if (run_log_ == nullptr) {
+    own = std::make_unique<LastActionLog>();
+    log = own.get();
   } else {
-    std::string text;
-    for (const std::string& line : FreeSpaceReport(folder, result))
-      text += (text.empty() ? "" : "\n") + line;
-    View.ShowNotice(text);
+    log = dynamic_cast<LastActionLog*>(run_log_);
   }
+  if (log != nullptr)
+    WriteFreeSpaceLog(*log, folder, result);
+}
 
-  RunInProgress = false;
-  progress.RunInProgress = false;
-  if (close_after_run_) {
-    close_after_run_ = false;
-    View.CloseWindowLater();
+void Unit1::ShowFreeSpaceResult(const fs::path& folder, const FreeSpaceResult& result) {
+  // A session that ends is not held by a box.
+  if (ending_)
+    return;
+  if (result.status == FreeSpaceStatus::kRefused || result.status == FreeSpaceStatus::kFailed) {
+    View.ShowErrorBox(FreeSpaceError(folder, result));
+    return;
   }
+  std::string text;
+  for (const std::string& line : FreeSpaceReport(folder, result))
+    text += (text.empty() ? "" : "\n") + line;
+  View.ShowNotice(text);
 }
 
 }  // namespace kv

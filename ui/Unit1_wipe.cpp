@@ -98,15 +98,33 @@ void Unit1::BitBtn1Click() {
 }
 
 void Unit1::RunWipe() {
-  if (Form2 == nullptr)
-    return;  // the progress window exists from start-up on
-  Unit2& progress = *Form2;
   std::unique_ptr<LastActionLog> last_log;
   RunLog* log = run_log_;
   if (log == nullptr) {
     last_log = std::make_unique<LastActionLog>();
     log = last_log.get();
   }
+  RunUnderProgress(
+      // The progress window follows the run, its bars and label, and Stop is
+      // pressed inside it (Unit2).
+      [&](Unit2& progress) {
+        kv::RunWipe(ListBox1, ListBox2, RunOptions, progress.StopRequested, progress, *log);
+      },
+      [&] { View.ListRowsChanged(); },
+      // The new list, none selected, from the top.
+      [&] {
+        UpdateSelectionLabel();
+        View.ClearSelection();
+        View.ScrollToTop();
+      });
+}
+
+void Unit1::RunUnderProgress(const std::function<void(Unit2& progress)>& work,
+                             const std::function<void()>& back,
+                             const std::function<void()>& after) {
+  if (Form2 == nullptr)
+    return;  // the progress window exists from start-up on
+  Unit2& progress = *Form2;
   RunInProgress = true;
   progress.RunInProgress = true;
 
@@ -115,21 +133,18 @@ void Unit1::RunWipe() {
   progress.Show();
   progress.StopRequested.Clear();
   progress.StartAnimation();
-  // The progress window follows the run, its bars and label, and Stop is
-  // pressed inside it (Unit2).
-  kv::RunWipe(ListBox1, ListBox2, RunOptions, progress.StopRequested, progress, *log);
+  work(progress);
   // So that the progress window's close guard admits the close.
   progress.StopRequested.Request();
   progress.Close();
   // The main window comes back; showing it clears StopRequested again and
-  // stops the animation (FormShow). It shows the new list, none selected,
-  // from the top.
+  // stops the animation (FormShow).
   View.ShowWindow();
-  View.ListRowsChanged();
+  if (back)
+    back();
   View.ProcessMessages();
-  UpdateSelectionLabel();
-  View.ClearSelection();
-  View.ScrollToTop();
+  if (after)
+    after();
 
   RunInProgress = false;
   progress.RunInProgress = false;
