@@ -331,14 +331,18 @@ TEST_F(ContainmentTest, DataAppendedDuringTheWipeIsOverwrittenToo) {
 TEST_F(ContainmentTest, AFileAnotherProgramWritesIsLeftAloneWithItsHolder) {
   struct Case {
     const char* what;
-    const char* redirect;  // how `sleep` holds the file, as descriptor 3
+    int flags;  // how another process holds the file open
     bool left_alone;
   };
   const Case cases[] = {
-      {"open for appending", "3>>", true},
-      {"open for reading and writing", "3<>", true},
-      {"open for reading only", "3<", false},
+      {"open for appending", O_WRONLY | O_APPEND, true},
+      {"open for reading and writing", O_RDWR, true},
+      {"open for reading only", O_RDONLY, false},
   };
+  // The holder is a child of the test: it has the test's program name.
+  std::string name = ReadBytes("/proc/self/comm");
+  while (!name.empty() && name.back() == '\n')
+    name.pop_back();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path path = dir_ / "held";
@@ -349,17 +353,18 @@ TEST_F(ContainmentTest, AFileAnotherProgramWritesIsLeftAloneWithItsHolder) {
     const pid_t holder = fork();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
-      // The shell opens the file, says so, and becomes `sleep` with it open.
-      dup2(ready[1], 4);
-      const std::string script =
-          std::string("exec ") + c.redirect + "\"$0\"; echo >&4; " + "exec 4>&-; exec sleep 60";
-      execl("/bin/sh", "sh", "-c", script.c_str(), path.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
+      // Opens the file, says so, and waits to be killed with it open.
+      const int fd = open(path.c_str(), c.flags);
+      const char byte = fd >= 0 ? 'y' : 'n';
+      (void)!write(ready[1], &byte, 1);
+      for (;;)
+        pause();
     }
     close(ready[1]);
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     close(ready[0]);
+    ASSERT_EQ(byte, 'y');
 
     FileList files;
     AddEntry(files, EntryForPath(path));
@@ -374,7 +379,7 @@ TEST_F(ContainmentTest, AFileAnotherProgramWritesIsLeftAloneWithItsHolder) {
     const WipeOutcome& outcome = host.outcomes[0].second;
     if (c.left_alone) {
       EXPECT_EQ(outcome.reason, WipeErrc::kInUseByOther);
-      EXPECT_EQ(ReasonText(outcome), "in use by sleep (PID " + std::to_string(holder) + ")");
+      EXPECT_EQ(ReasonText(outcome), "in use by " + name + " (PID " + std::to_string(holder) + ")");
       EXPECT_EQ(ReadBytes(path), secret) << "a file another program writes was touched";
       ASSERT_EQ(files.entries.size(), 1u);
       EXPECT_EQ(files.entries[0].reason, ReasonText(outcome)) << "the row's tooltip";
