@@ -276,8 +276,8 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        Left::kGone,
        Left::kGone,
        ""},
-      // A kill leaves the log's temporary, never an empty or partial log;
-      // the next run with a log removes the temporary.
+      // A kill leaves neither an empty or partial log nor the log's
+      // temporary: it has no name until the log is complete.
       {"killed during the first file",
        {"pwrite64:signal=SIGKILL:when=2"},
        "--log @1 @2",
@@ -288,7 +288,7 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        "",
        false,
        "",
-       1},
+       0},
       // Overwritten and gone although the cut failed: the log counts them
       // as deleted.
       {"EIO on ftruncate",
