@@ -289,6 +289,20 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        false,
        "",
        0},
+      // Killed in the moment between naming the log's temporary and its
+      // rename: that temporary stays, marked as the program's, and the next
+      // run with a log (the row below) proves it its own and removes it.
+      {"killed between naming the log's temporary and its rename",
+       {"renameat:signal=SIGKILL"},
+       "--log @1 @2",
+       128 + 9,
+       "*",
+       Left::kGone,
+       Left::kGone,
+       "",
+       false,
+       "",
+       1},
       // Overwritten and gone although the cut failed: the log counts them
       // as deleted.
       {"EIO on ftruncate",
