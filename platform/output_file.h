@@ -1,5 +1,5 @@
 // A buffered text file that replaces its name only when it is complete, for
-// the last-action log.
+// the last-action log and kvwipe's report.
 #ifndef KORVANDEL_PLATFORM_OUTPUT_FILE_H_
 #define KORVANDEL_PLATFORM_OUTPUT_FILE_H_
 
@@ -16,17 +16,20 @@ namespace kv::platform {
 class OutputFile {
  public:
   // Starts a new version of `path`. The text goes to a temporary file of
-  // its own in the same folder, named "." + the file name + "." + six random
-  // letters or digits + ".tmp", created anew (never an existing file, never
+  // its own in the same folder, created anew (never an existing file, never
   // through a link), readable and writable by its owner only (0600 on
-  // POSIX). `path` keeps what it holds until Commit puts the new version in
-  // its place, so a killed program or a failed write never leaves it empty
-  // or half written.
-  // Temporaries of this name left by a program that was killed are removed
-  // first: only names of exactly that pattern, only regular files of this
-  // user (POSIX), only those that no running program still writes (each
-  // writer holds a lock on its own, POSIX; holds it open without sharing
-  // deletion, Windows), and never through a link.
+  // POSIX), which a killed program does not leave behind: it has no name
+  // until Commit (O_TMPFILE), or is deleted when its handle closes
+  // (Windows). `path` keeps what it holds until Commit puts the new version
+  // in its place, so a killed program or a failed write never leaves it
+  // empty or half written.
+  // Only where it must have a name (a file system without nameless files,
+  // or the moment between naming and renaming) can a killed program leave a
+  // temporary, "." + the file name + "." + twelve letters or digits +
+  // ".tmp". Such a leftover is removed here only when the program can prove
+  // it made it (POSIX: the marker it wrote on it, a regular file of this
+  // user with one link that no live writer holds; Windows removes none): a
+  // user's own file of that name, or a link, is never touched.
   // Returns null with the system's reason when the temporary cannot be made.
   static std::unique_ptr<OutputFile> Create(const std::filesystem::path& path, std::error_code& ec);
 

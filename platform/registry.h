@@ -27,11 +27,12 @@
 // from the first write (or from opening with creation) until the key is
 // closed, and read the file afresh when they take it, so processes saving at
 // the same time never lose each other's values. Every write replaces the file
-// atomically and durably (a temporary file "<name>.tmp-XXXXXX" in the same
-// folder, flushed, renamed over the old one, and the folder flushed), so a
-// crash leaves either the old file or the new one; the first write under the
-// lock removes the temporary files that killed saves left (regular files of
-// this user with that name pattern, removed by name, never through a link).
+// atomically and durably (a new version in the same folder, nameless while
+// it is written, flushed, renamed over the old one, and the folder flushed),
+// so a crash leaves either the old file or the new one; the first write
+// under the lock removes the temporaries ".<name>.XXXXXXXXXXXX.tmp" that
+// killed saves left, only those that carry the marker this program wrote on
+// them (a user's own file of such a name, or a link, stays).
 // When settings.reg is a symbolic link, the file it names is replaced, in
 // that file's folder, and the link stays. The lock file is never opened
 // through a link: a link or anything but a regular file in its place fails

@@ -279,8 +279,8 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        Left::kGone,
        Left::kGone,
        ""},
-      // A kill leaves the log's temporary, never an empty or partial log;
-      // the next run with a log removes the temporary.
+      // A kill leaves neither an empty or partial log nor the log's
+      // temporary: it has no name until the log is complete.
       {"killed during the first file",
        {"pwrite64:signal=SIGKILL:when=2"},
        "--log @1 @2",
@@ -288,6 +288,20 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
        "*",
        Left::kSameLength,
        Left::kIntact,
+       "",
+       false,
+       "",
+       0},
+      // Killed in the moment between naming the log's temporary and its
+      // rename: that temporary stays, marked as the program's, and the next
+      // run with a log (the row below) proves it its own and removes it.
+      {"killed between naming the log's temporary and its rename",
+       {"renameat:signal=SIGKILL"},
+       "--log @1 @2",
+       128 + 9,
+       "*",
+       Left::kGone,
+       Left::kGone,
        "",
        false,
        "",

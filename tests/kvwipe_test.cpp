@@ -490,6 +490,35 @@ TEST(Kvwipe, TheReportNeverReplacesALinkAFolderOrAListedFile) {
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
 }
 
+// The report replaces the file of its name in one step, and no other file
+// goes for it: the user's own files named like its temporaries stay, and so
+// do a link of such a name and the file it names.
+TEST(Kvwipe, TheReportReplacesItsFileAndNoFileNamedLikeItsTemporaries) {
+  TempDir dir;
+  WriteBytes(dir / "r.json", "the previous report");
+  WriteBytes(dir / "elsewhere", "elsewhere");
+  const std::vector<std::string> own = {".r.json.MyNote.tmp", ".r.json.AbCdEf123456.tmp"};
+  for (const std::string& name : own)
+    WriteBytes(dir / name, "the user's");
+  const bool link = kv::test::TryCreateSymlink(dir / "elsewhere", dir / ".r.json.LinkToNote12.tmp");
+  WriteBytes(dir / "x", "x");
+  const Outcome run = RunKvwipe("--report " + Quote(dir / "r.json") + " " + Quote(dir / "x"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(fs::exists(dir / "x"));
+  EXPECT_NE(ReadBytes(dir / "r.json").find("\"summary\""), std::string::npos)
+      << ReadBytes(dir / "r.json");
+  for (const std::string& name : own)
+    EXPECT_EQ(ReadBytes(dir / name), "the user's") << name;
+  EXPECT_EQ(ReadBytes(dir / "elsewhere"), "elsewhere");
+  if (link) {
+    EXPECT_TRUE(fs::is_symlink(dir / ".r.json.LinkToNote12.tmp"));
+  }
+  size_t names = 0;
+  for ([[maybe_unused]] const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
+    ++names;
+  EXPECT_EQ(names, own.size() + (link ? 3u : 2u)) << "a temporary was left";
+}
+
 #ifndef _WIN32
 // The report read back by a JSON parser: one object per listed file in list
 // order with every key, then the summary; a name that is not UTF-8 comes

@@ -5,7 +5,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include "new_version_posix.h"
 #endif
 
 #include <algorithm>
@@ -194,76 +197,106 @@ std::vector<std::string> Temporaries(const fs::path& folder) {
   return names;
 }
 
+// Marks `path` as a temporary that a run of this program made, as a run
+// killed after naming its temporary leaves it. False where the file system
+// keeps no such marker.
+bool MarkAsOwnTemporary(const fs::path& path, const std::string& letters) {
+  return setxattr(path.c_str(), "user.korvandel.temporary", letters.data(), letters.size(), 0) == 0;
+}
+
 // The run's log goes to a temporary and takes the log's place only when it
 // is complete; until then, and whenever it cannot, the previous log stays.
-// Temporaries that killed runs left are removed: only names of exactly the
-// log's pattern, only regular files of this user that no live writer holds,
-// never through a link.
-TEST(LastActionLog, ReplacesTheLogOnlyWhenCompleteAndRemovesOnlyStaleTemporaries) {
-  TempDir dir;
-  const fs::path file = dir / LastActionLog::kFileName;
-  WriteBytes(file, "previous");
-  WriteBytes(dir / "outside", "outside");
-  const std::string stale = ".KV_LastLog.Txt.AbC123.tmp";
-  const std::string live = ".KV_LastLog.Txt.XyZ789.tmp";
-  const std::string link = ".KV_LastLog.Txt.link01.tmp";
-  const std::string longer = ".KV_LastLog.Txt.AbC1234.tmp";
-  const std::string others = ".KV_LastLog.Txt.Nobody.tmp";
-  const std::string fifo = ".KV_LastLog.Txt.Fifo01.tmp";
-  for (const std::string& name : {stale, live, longer, others})
-    WriteBytes(dir / name, "old");
-  fs::create_symlink(dir / "outside", dir / link);
-  ASSERT_EQ(mkfifo((dir / fifo).c_str(), 0600), 0);
-  const bool other_user = geteuid() == 0 && chown((dir / others).c_str(), 65534, 65534) == 0;
-  // A live writer holds its temporary locked.
-  const int writer = open((dir / live).c_str(), O_RDONLY);
-  ASSERT_GE(writer, 0);
-  ASSERT_EQ(flock(writer, LOCK_EX), 0);
+// The temporary has no name while it is written; where it must have one,
+// it is the run's alone. Of the files named like temporaries, only those
+// that a killed run provably left go: the user's own files of such names,
+// links (and what they name), and temporaries still written stay.
+TEST(LastActionLog, ReplacesTheLogOnlyWhenCompleteAndRemovesOnlyItsOwnStaleTemporaries) {
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named temporary" : "nameless temporary");
+    platform::posix::UseNamedTemporariesForTesting(named);
+    TempDir dir;
+    const fs::path file = dir / LastActionLog::kFileName;
+    WriteBytes(file, "previous");
+    WriteBytes(dir / "outside", "outside");
+    const std::string users = ".KV_LastLog.Txt.ABC123.tmp";  // the user's own
+    const std::string unmarked = ".KV_LastLog.Txt.AbCdEf123456.tmp";
+    const std::string stale = ".KV_LastLog.Txt.StaleLetter1.tmp";
+    const std::string live = ".KV_LastLog.Txt.LiveWriter12.tmp";
+    const std::string linked = ".KV_LastLog.Txt.TwoLinks1234.tmp";
+    const std::string misnamed = ".KV_LastLog.Txt.Misnamed1234.tmp";  // marked for another name
+    const std::string others = ".KV_LastLog.Txt.OtherUser123.tmp";
+    const std::string link = ".KV_LastLog.Txt.LinkToFile12.tmp";
+    const std::string link6 = ".KV_LastLog.Txt.Lnk123.tmp";
+    const std::string fifo = ".KV_LastLog.Txt.Fifo01234567.tmp";
+    for (const std::string& name : {users, unmarked, stale, live, linked, misnamed, others})
+      WriteBytes(dir / name, "old");
+    const auto letters = [](const std::string& name) { return name.substr(16, 12); };
+    const bool markers = MarkAsOwnTemporary(dir / stale, letters(stale));
+    for (const std::string& name : {live, linked})
+      MarkAsOwnTemporary(dir / name, letters(name));
+    // Another user's marked file, where the test may give it to one.
+    if (geteuid() == 0) {
+      MarkAsOwnTemporary(dir / others, letters(others));
+      ASSERT_EQ(chown((dir / others).c_str(), 65534, 65534), 0);
+    }
+    MarkAsOwnTemporary(dir / misnamed, "AnotherName1");
+    fs::create_hard_link(dir / linked, dir / "second link");
+    fs::create_symlink(dir / "outside", dir / link);
+    fs::create_symlink(dir / "outside", dir / link6);
+    ASSERT_EQ(mkfifo((dir / fifo).c_str(), 0600), 0);
+    // A live writer holds its temporary locked.
+    const int writer = open((dir / live).c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+    std::vector<std::string> expected = {users,  unmarked, live,  linked, misnamed,
+                                         others, link,     link6, fifo};
+    if (!markers)
+      expected.push_back(stale);
+    std::sort(expected.begin(), expected.end());
 
-  LastActionLog log(file, [] { return "t"; });
-  log.OpenLastLog();
-  EXPECT_EQ(ReadBytes(file), "previous") << "replaced before the run ended";
-  std::vector<std::string> expected = {longer, live, link, others, fifo};
-  if (!other_user)
-    expected.erase(std::find(expected.begin(), expected.end(), others));
-  std::vector<std::string> now = Temporaries(dir.path());
-  ASSERT_EQ(now.size(), expected.size() + 1) << "the run's own temporary, and the survivors";
-  // The run's own files: its temporary and the log it replaces.
-  const auto identity = [](const fs::path& path) {
-    return platform::IdentityOf(platform::InspectNode(path));
-  };
-  std::vector<platform::FileIdentity> in_use = log.FilesInUse();
-  EXPECT_NE(std::find(in_use.begin(), in_use.end(), identity(file)), in_use.end());
-  bool own_found = false;
-  for (const std::string& name : now) {
-    if (std::find(expected.begin(), expected.end(), name) == expected.end()) {
-      own_found = true;
+    LastActionLog log(file, [] { return "t"; });
+    log.OpenLastLog();
+    EXPECT_EQ(ReadBytes(file), "previous") << "replaced before the run ended";
+    // The run's own files: its temporary and the log it replaces.
+    const auto identity = [](const fs::path& path) {
+      return platform::IdentityOf(platform::InspectNode(path));
+    };
+    std::vector<platform::FileIdentity> in_use = log.FilesInUse();
+    EXPECT_NE(std::find(in_use.begin(), in_use.end(), identity(file)), in_use.end());
+    EXPECT_EQ(in_use.size(), 2u);
+    std::vector<std::string> now = Temporaries(dir.path());
+    ASSERT_EQ(now.size(), expected.size() + (named ? 1 : 0));
+    for (const std::string& name : now) {
+      if (std::find(expected.begin(), expected.end(), name) != expected.end())
+        continue;
       EXPECT_NE(std::find(in_use.begin(), in_use.end(), identity(dir / name)), in_use.end());
       struct stat st;
       ASSERT_EQ(stat((dir / name).c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0600u);
     }
-  }
-  EXPECT_TRUE(own_found);
-  log.WriteLogPath("/x");
-  log.WriteUserCancelHeading();
-  log.CloseLastLog(1, 1, false, 0);
-  EXPECT_FALSE(log.error()) << log.error().message();
-  EXPECT_EQ(ReadBytes(file).rfind(kHeader, 0), 0u);
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Temporaries(dir.path()), expected);
-  EXPECT_EQ(ReadBytes(dir / "outside"), "outside");
-  close(writer);
+    log.WriteLogPath("/x");
+    log.WriteUserCancelHeading();
+    log.CloseLastLog(1, 1, false, 0);
+    EXPECT_FALSE(log.error()) << log.error().message();
+    EXPECT_EQ(ReadBytes(file).rfind(kHeader, 0), 0u);
+    EXPECT_EQ(Temporaries(dir.path()), expected);
+    EXPECT_EQ(ReadBytes(dir / "outside"), "outside");
+    EXPECT_EQ(ReadBytes(dir / users), "old");
+    close(writer);
 
-  // The log's name became a folder during the run: the folder is left as it
-  // is, the reason is kept, and the temporary goes.
-  log.OpenLastLog();
-  fs::remove(file);
-  fs::create_directory(file);
-  log.CloseLastLog(0, 0, false, 0);
-  EXPECT_EQ(log.error(), std::errc::is_a_directory);
-  EXPECT_TRUE(fs::is_directory(file));
-  EXPECT_EQ(Temporaries(dir.path()).size(), expected.size() - 1) << "the live one is stale now";
+    // The log's name became a folder during the run: the folder is left as
+    // it is, the reason is kept, and the temporary goes.
+    log.OpenLastLog();
+    fs::remove(file);
+    fs::create_directory(file);
+    log.CloseLastLog(0, 0, false, 0);
+    EXPECT_EQ(log.error(), std::errc::is_a_directory);
+    EXPECT_TRUE(fs::is_directory(file));
+    if (markers)
+      expected.erase(std::find(expected.begin(), expected.end(), live));
+    EXPECT_EQ(Temporaries(dir.path()), expected) << "the live one is stale now";
+  }
+  platform::posix::UseNamedTemporariesForTesting(false);
 }
 #endif
 

@@ -7,12 +7,11 @@
 // when the lock is taken, so a save never writes back values that another
 // process changed after this one opened the key.
 //
-// Every write rewrites the whole file through a temporary file and a rename,
-// so that a crash never leaves half a file. The file is parsed into entries
-// that keep their exact bytes: only the entry of the value being written
-// changes, so comments, other keys and lines that do not parse survive every
-// save.
-#include <dirent.h>
+// Every write rewrites the whole file through a new version that takes its
+// place in one rename (posix::NewVersion), so that a crash never leaves half
+// a file, nor a temporary that a later save could not prove its own. The file is parsed into
+// entries that keep their exact bytes: only the entry of the value being written changes, so
+// comments, other keys and lines that do not parse survive every save.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -28,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "new_version_posix.h"
 #include "posix_support.h"
 
 #include "registry.h"
@@ -38,6 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using posix::RetryAfterSignal;
+using posix::UniqueFd;
 using regfile::Document;
 using regfile::Value;
 
@@ -45,11 +46,6 @@ using regfile::Value;
 // gives up with an error, rather than freezing the window behind a process
 // that was stopped while it held the lock.
 constexpr int kLockWaitMilliseconds = 10000;
-
-// A temporary file is the target's name, this marker and six characters that
-// mkostemp picks, so that leftovers can be told from anything else.
-constexpr std::string_view kTempMarker = ".tmp-";
-constexpr size_t kTempRandomLength = 6;
 
 fs::path SettingsFile() {
   fs::path config;
@@ -121,20 +117,6 @@ bool MakeFolders(const fs::path& folder) {
   return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = RetryAfterSignal(ssize_t{-1}, write, fd, bytes.data(), bytes.size());
-    if (n <= 0)
-      return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-bool SyncFd(int fd) {
-  return RetryAfterSignal(-1, fsync, fd) == 0;
-}
-
 // The file that `path` finally names: a symbolic link (settings kept with
 // other dotfiles in a repository) is followed, relative links from the
 // link's own folder. Empty when the links go round in a loop.
@@ -150,40 +132,6 @@ fs::path LinkTarget(fs::path path) {
     path = to.is_absolute() ? to : path.parent_path() / to;
   }
   return {};
-}
-
-bool IsTempName(std::string_view entry, std::string_view target) {
-  if (entry.size() != target.size() + kTempMarker.size() + kTempRandomLength ||
-      entry.substr(0, target.size()) != target ||
-      entry.substr(target.size(), kTempMarker.size()) != kTempMarker) {
-    return false;
-  }
-  for (char c : entry.substr(target.size() + kTempMarker.size())) {
-    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!alnum)
-      return false;
-  }
-  return true;
-}
-
-// Removes the temporary files that saves killed before their rename left in
-// `folder`: regular files of this user named as Commit names them. Only
-// called under the lock, when no other save can be writing one.
-void RemoveStaleTemps(const fs::path& folder, const std::string& target) {
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr)
-    return;
-  const int fd = dirfd(dir);
-  while (const dirent* entry = readdir(dir)) {
-    if (!IsTempName(entry->d_name, target))
-      continue;
-    struct stat st;
-    if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_uid == geteuid()) {
-      unlinkat(fd, entry->d_name, 0);
-    }
-  }
-  closedir(dir);
 }
 
 std::string Message(std::string_view text, std::string_view name) {
@@ -206,7 +154,7 @@ struct Registry::State {
   Document doc;                        // the file as last read or written
   int lock_fd = -1;                    // the lock file while the lock is held
   bool locked = false;                 // the lock is really held (see Lock)
-  bool swept = false;                  // stale temporary files were removed
+  bool swept = false;                  // own stale temporaries were removed
   bool blank = false;                  // the file was missing or empty when read
 
   State() = default;
@@ -293,9 +241,10 @@ struct Registry::State {
   }
 
   // Replaces the file (or, through a symbolic link, the file it names) with
-  // `next`: written to a temporary file in the same folder, flushed,
-  // renamed over the file, and the folder flushed, so that after a crash the
-  // file is either the old one or the new one. Runs under the lock.
+  // `next`: written to a new version in the same folder, flushed, renamed
+  // over the file, and the folder flushed, so that after a crash the file is
+  // either the old one or the new one. Runs under the lock, which alone
+  // removes stale temporaries, and only those proven this program's.
   bool Commit(const Document& next) {
     const std::string bytes = regfile::Serialize(next);
     if (bytes.size() > regfile::kMaxBytes)
@@ -305,29 +254,26 @@ struct Registry::State {
       return false;
     const fs::path folder = target.parent_path();
     const std::string name = target.filename().string();
+    const UniqueFd dir(RetryAfterSignal(-1, open, folder.empty() ? "." : folder.c_str(),
+                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (!dir.valid())
+      return false;
     if (locked && !swept) {
-      RemoveStaleTemps(folder, name);
+      posix::RemoveOwnStaleTemporaries(dir.get(), name);
       swept = true;
     }
-    std::string temp =
-        (folder / (name + std::string(kTempMarker))).string() + std::string(kTempRandomLength, 'X');
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
+    posix::NewVersion version;
+    if (version.Start(dir.get(), name))
       return false;
-    bool ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, bytes) && SyncFd(fd);
-    ok = close(fd) == 0 && ok;
-    if (!ok || rename(temp.c_str(), target.c_str()) != 0) {
-      unlink(temp.c_str());
-      return false;
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+      const ssize_t n =
+          RetryAfterSignal(ssize_t{-1}, write, version.fd(), rest.data(), rest.size());
+      if (n <= 0)
+        return false;
+      rest.remove_prefix(static_cast<size_t>(n));
     }
-    const int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-      return false;
-    // Some file systems cannot flush a folder; the rename is then as durable
-    // as they make it.
-    ok = SyncFd(dir) || errno == EINVAL || errno == ENOTSUP;
-    close(dir);
-    return ok;
+    return !version.Replace();
   }
 
   // The open key's value of that name, from the file as it was parsed.

@@ -1,5 +1,6 @@
-// Windows output file for the last-action log: a temporary beside the log,
-// moved over it when complete.
+// Windows output file for the last-action log and kvwipe's report: a
+// temporary beside the file that goes when its handle closes, renamed over
+// the file by that handle when complete.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -8,8 +9,11 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "output_file.h"
 #include "win32_support.h"
@@ -22,7 +26,7 @@ using win32::LastError;
 namespace {
 
 constexpr size_t kBufferSize = 4096;
-constexpr size_t kRandomLength = 6;
+constexpr size_t kRandomLength = 12;
 constexpr wchar_t kRandomLetters[] =
     L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr const wchar_t* kSuffix = L".tmp";
@@ -31,39 +35,31 @@ std::error_code SystemError(DWORD error) {
   return std::error_code(static_cast<int>(error), std::system_category());
 }
 
-// True when `entry` is a temporary of the file whose temporaries start
-// with `prefix`: the prefix, exactly six letters or digits, the suffix.
-bool IsTemporaryName(const std::wstring& entry, const std::wstring& prefix) {
-  const std::wstring suffix = kSuffix;
-  if (entry.size() != prefix.size() + kRandomLength + suffix.size() ||
-      _wcsnicmp(entry.c_str(), prefix.c_str(), prefix.size()) != 0 ||
-      _wcsicmp(entry.c_str() + entry.size() - suffix.size(), suffix.c_str()) != 0) {
-    return false;
-  }
-  for (size_t i = prefix.size(); i < prefix.size() + kRandomLength; ++i) {
-    const wchar_t c = entry[i];
-    if (!((c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9')))
-      return false;
-  }
-  return true;
+// Marks the file open at `file` to go when its last handle closes, or
+// keeps it after all. Acts on that handle's file alone, never on a name.
+bool SetDeleteOnClose(HANDLE file, bool remove) {
+  FILE_DISPOSITION_INFO disposition = {};
+  disposition.DeleteFile = remove ? TRUE : FALSE;
+  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) !=
+         FALSE;
 }
 
-// Removes the temporaries that a killed program left in `folder` (ending
-// in "\"). A live writer holds its temporary open without sharing deletion,
-// so its removal fails; links and folders are never touched.
-void RemoveStaleTemporaries(const std::wstring& folder, const std::wstring& prefix) {
-  WIN32_FIND_DATAW found;
-  const HANDLE find = FindFirstFileW((folder + prefix + L"*").c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE)
-    return;
-  do {
-    // The pattern may match a short name: the long name must fit exactly.
-    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
-        IsTemporaryName(found.cFileName, prefix)) {
-      DeleteFileW((folder + found.cFileName).c_str());
-    }
-  } while (FindNextFileW(find, &found));
-  FindClose(find);
+// Renames the file open at `file` over `target` (a "\\?\" path), replacing
+// a file of that name.
+std::error_code RenameByHandle(HANDLE file, const std::wstring& target) {
+  // The rename takes the system's own form of the path: "\??\" for "\\?\".
+  std::wstring name = target;
+  name[1] = L'?';
+  const size_t size = offsetof(FILE_RENAME_INFO, FileName) + (name.size() + 1) * sizeof(wchar_t);
+  std::vector<unsigned char> buffer(size);
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->ReplaceIfExists = TRUE;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+  std::copy(name.begin(), name.end(), info->FileName);
+  if (!SetFileInformationByHandle(file, FileRenameInfo, info, static_cast<DWORD>(size)))
+    return LastError();
+  return {};
 }
 
 }  // namespace
@@ -72,6 +68,7 @@ struct OutputFile::State {
   Handle file;
   std::wstring target;     // the file's "\\?\" path
   std::wstring temporary;  // the temporary's "\\?\" path
+  bool marked = false;     // it goes when its handle closes
   std::string buffer;
   std::error_code failure;  // the first write that failed
   bool committed = false;
@@ -93,11 +90,15 @@ struct OutputFile::State {
     buffer.clear();
   }
 
+  // The temporary goes with its handle: it is marked so from the start,
+  // and marked again in case Commit had taken the mark off.
   void Discard() {
     if (!file.valid())
       return;
+    const bool gone = marked && SetDeleteOnClose(file.get(), true);
     file.reset();
-    DeleteFileW(temporary.c_str());
+    if (!gone)
+      DeleteFileW(temporary.c_str());
   }
 };
 
@@ -119,7 +120,6 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::filesystem::path& path
   }
   const std::wstring folder = target.substr(0, slash + 1);
   const std::wstring prefix = L"." + target.substr(slash + 1) + L".";
-  RemoveStaleTemporaries(folder, prefix);
 
   auto state = std::make_unique<State>();
   state->target = target;
@@ -130,10 +130,12 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::filesystem::path& path
     for (size_t i = 0; i < kRandomLength; ++i)
       temporary.push_back(kRandomLetters[letter(random)]);
     temporary += kSuffix;
-    // Created anew, never through a reparse point; readers may look at it
-    // while it is written, no one may write or remove it.
-    const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Created anew, never through a reparse point; readers may look at it,
+    // no one may write or remove it. It is marked to go when its handle
+    // closes, so a killed program leaves nothing behind: no temporary is
+    // ever removed by its name.
+    const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       const DWORD error = GetLastError();
       if ((error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) && attempt < 100)
@@ -141,6 +143,9 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::filesystem::path& path
       ec = SystemError(error);
       return nullptr;
     }
+    // Where the file system cannot mark it, it is removed by its name when
+    // it is not used, as the one file of that name that this handle held.
+    state->marked = SetDeleteOnClose(file, true);
     state->file.reset(file);
     state->temporary = std::move(temporary);
     break;
@@ -185,12 +190,17 @@ std::error_code OutputFile::Commit() {
     s.result = ec;
     return ec;
   }
-  s.file.reset();
-  if (!MoveFileExW(s.temporary.c_str(), s.target.c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  // The mark comes off just before the rename, on the same handle: only a
+  // program killed between the two leaves the temporary.
+  if (s.marked && !SetDeleteOnClose(s.file.get(), false))
     ec = LastError();
-    DeleteFileW(s.temporary.c_str());
-  }
+  if (!ec)
+    ec = RenameByHandle(s.file.get(), s.target);
+  if (!ec)
+    FlushFileBuffers(s.file.get());
+  if (ec)
+    s.Discard();
+  s.file.reset();
   s.result = ec;
   return ec;
 }

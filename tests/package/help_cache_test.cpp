@@ -113,8 +113,9 @@ class HelpCacheTest : public QObject {
   }
 
   // A changed help replaces the copy and its search index, and nothing else
-  // in the folder: a file of another name stays, and links in the place of
-  // the cache's own names go as links, never followed.
+  // in the folder: a file of another name stays, files and links named like
+  // the cache's temporaries too, and links in the place of the cache's own
+  // names go as links, never followed.
   void aChangedHelpReplacesOnlyItsOwnFiles() {
     const QString working = HelpWindow::WorkingCollectionFile();
     const QString folder = QFileInfo(working).absolutePath();
@@ -128,6 +129,14 @@ class HelpCacheTest : public QObject {
     QVERIFY(QDir().mkpath(victims + "/folder/sub"));
     for (const char* name : {"folder/a.txt", "folder/sub/b.txt", "file.txt"})
       WriteText(victims + "/" + name, QString(name));
+    // Files named like the cache's temporaries that it did not make, and a
+    // link of such a name: they stay, and what the link names too.
+    const QStringList not_its_own = {folder + "/.kvhelp.qch.MyNote.tmp",
+                                     folder + "/.kvhelp.qhc.AbCdEf123456.tmp",
+                                     folder + "/kvhelp.qch.part"};
+    for (const QString& path : not_its_own)
+      WriteText(path, "the user's");
+    QVERIFY(QFile::link(victims + "/file.txt", folder + "/.source.LinkToFile12.tmp"));
     const QStringList before = Tree(victims);
     // The search index as the engine left it, with a folder and a link to
     // another folder planted in it; then a link in the index's place.
@@ -148,6 +157,9 @@ class HelpCacheTest : public QObject {
       QCOMPARE(HelpWindow::WorkingCollectionFile(), working);
       QCOMPARE(Tree(victims), before);
       QVERIFY(QFile::exists(marker));
+      for (const QString& path : not_its_own)
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+      QVERIFY(QFileInfo(folder + "/.source.LinkToFile12.tmp").isSymLink());
       QVERIFY(!QFileInfo(index).exists() && !QFileInfo(index).isSymLink());
       QVERIFY(!QFileInfo(folder + "/kvhelp.qch").isSymLink());
       QCOMPARE(QFileInfo(folder + "/kvhelp.qch").size(),

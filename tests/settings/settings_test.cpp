@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #endif
 
 #include <algorithm>
@@ -463,28 +464,35 @@ TEST_F(Settings, RandomLinesBetweenValuesAreSkippedAndKept) {
   }
 }
 
-// Saves killed before their rename leave temporary files beside the store.
-// The next save removes them, and nothing else; a load removes nothing, as
-// only a save holds the lock that keeps other saves from writing one.
-TEST_F(Settings, NextSaveRemovesTemporaryFilesThatKilledSavesLeft) {
+// A save killed before its rename can leave a temporary beside the store.
+// The next save removes those that carry the program's marker, and nothing
+// else: not the user's own files named like temporaries, not a link of such
+// a name nor the file it names. A load removes nothing, as only a save holds
+// the lock that keeps other saves from writing one.
+TEST_F(Settings, NextSaveRemovesOnlyTheTemporaryFilesThatKilledSavesLeft) {
   WriteStore(StoreText(ValueLines(kNonDefaults)));
   const std::string half = std::string(test::kExportHeader) + "\r\n" + test::kSection;
-  for (const char* stale : {"settings.reg.tmp-Ab12Cd", "settings.reg.tmp-zzzzzz"})
-    test::WriteBytes(folder() / stale, half);
+  const std::string stale = ".settings.reg.Ab12Cd34Ef56.tmp";
+  test::WriteBytes(folder() / stale, half);
+  const bool markers =
+      setxattr((folder() / stale).c_str(), "user.korvandel.temporary", "Ab12Cd34Ef56", 12, 0) == 0;
   const std::vector<std::string> kept = {
-      "notes.tmp-abcdef",          // another file's name
-      "settings.reg.backup",       // not the marker
-      "settings.reg.tmp-abc",      // too short
-      "settings.reg.tmp-abcdefg",  // too long
-      "settings.reg.tmp-ab.cde",   // not what mkostemp picks
+      "notes.tmp-abcdef",                // another file's name
+      "settings.reg.backup",             // not a temporary's name
+      "settings.reg.tmp-Ab12Cd",         // an older name, the program cannot prove it its own
+      ".settings.reg.ABC123.tmp",        // the user's own
+      ".settings.reg.Unmarked1234.tmp",  // no marker
+      ".settings.reg.Misnamed1234.tmp",  // marked for another name
   };
   for (const std::string& name : kept)
     test::WriteBytes(folder() / name, half);
-  fs::create_directory(folder() / "settings.reg.tmp-folder");  // not a file
+  setxattr((folder() / ".settings.reg.Misnamed1234.tmp").c_str(), "user.korvandel.temporary",
+           "Ab12Cd34Ef56", 12, 0);
+  fs::create_directory(folder() / ".settings.reg.AFolder12345.tmp");  // not a file
   // A link with a temporary file's name is not one: it stays, and so does
   // the file it names.
   test::WriteBytes(dir_ / "victim", "not the program's");
-  fs::create_symlink(dir_ / "victim", folder() / "settings.reg.tmp-Lnk123");
+  fs::create_symlink(dir_ / "victim", folder() / ".settings.reg.Lnk123456789.tmp");
   std::vector<std::string> all = FolderEntries(folder());
 
   FakePage page;
@@ -494,8 +502,11 @@ TEST_F(Settings, NextSaveRemovesTemporaryFilesThatKilledSavesLeft) {
   test::Show(page, kDefaults);
   ASSERT_EQ(Take(SaveSettings(page)), "");
   std::vector<std::string> expected = kept;
-  expected.insert(expected.end(), {"settings.reg", "settings.reg.lock", "settings.reg.tmp-folder",
-                                   "settings.reg.tmp-Lnk123"});
+  expected.insert(expected.end(),
+                  {"settings.reg", "settings.reg.lock", ".settings.reg.AFolder12345.tmp",
+                   ".settings.reg.Lnk123456789.tmp"});
+  if (!markers)
+    expected.push_back(stale);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FolderEntries(folder()), expected);
   EXPECT_EQ(test::ReadBytes(dir_ / "victim"), "not the program's");

@@ -106,8 +106,7 @@ QByteArray HelpStamp(const QFileInfo& collection, const QFileInfo& help) {
 // search index that the help engine keeps beside the collection. Nothing
 // else in the folder is ever removed.
 constexpr const char* kCacheFiles[] = {
-    "kvhelp.qhc",  "kvhelp.qch",         "kvhelp.qhc.part", "kvhelp.qch.part",
-    "source.part", "kvhelp.qhc-journal", "kvhelp.qhc-wal",  "kvhelp.qhc-shm",
+    "kvhelp.qhc", "kvhelp.qch", "kvhelp.qhc-journal", "kvhelp.qhc-wal", "kvhelp.qhc-shm",
 };
 constexpr char kSearchIndex[] = ".kvhelp";
 

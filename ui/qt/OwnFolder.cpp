@@ -1,5 +1,7 @@
 #include "OwnFolder.h"
 
+#include "posix/new_version_posix.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -183,22 +185,9 @@ std::optional<QByteArray> OwnFolder::Read(const char* name, qint64 max_bytes) co
 bool OwnFolder::Replace(const char* name, const std::function<bool(int)>& fill) {
   if (fd_ < 0)
     return false;
-  const std::string part = std::string(name) + ".part";
-  if (unlinkat(fd_, part.c_str(), 0) != 0 && errno != ENOENT)
-    return false;
-  const int fd = Retry([&] {
-    return openat(fd_, part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  S_IRUSR | S_IWUSR);
-  });
-  if (fd < 0)
-    return false;
-  bool ok = fill(fd) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok || renameat(fd_, part.c_str(), fd_, name) != 0) {
-    unlinkat(fd_, part.c_str(), 0);
-    return false;
-  }
-  return true;
+  kv::platform::posix::RemoveOwnStaleTemporaries(fd_, name);
+  kv::platform::posix::NewVersion version;
+  return !version.Start(fd_, name) && fill(version.fd()) && !version.Replace();
 }
 
 bool OwnFolder::Write(const char* name, const QByteArray& bytes) {

@@ -55,10 +55,11 @@ class OwnFolder {
   // `max_bytes` bytes.
   std::optional<QByteArray> Read(const char* name, qint64 max_bytes) const;
 
-  // Replaces `name` with a file of `bytes`, mode 0600: written to
-  // "<name>.part", flushed and renamed over `name`, so a reader finds the
-  // old file or the whole new one. Whatever stood under either name goes as
-  // a name: a link there is replaced, never written through.
+  // Replaces `name` with a file of `bytes`, mode 0600: written to a new
+  // version beside it that a killed program does not leave behind
+  // (kv::platform::posix::NewVersion), flushed and renamed over `name`, so
+  // a reader finds the old file or the whole new one. Whatever stood under
+  // `name` goes as a name: a link there is replaced, never written through.
   bool Write(const char* name, const QByteArray& bytes);
   // The same with a copy of the file at `source`.
   bool CopyIn(const QString& source, const char* name);
