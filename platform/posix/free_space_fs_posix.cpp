@@ -35,6 +35,7 @@
 
 #include "fill_file_posix.h"
 #include "free_space_fs.h"
+#include "fs_reserve_posix.h"
 #include "linux_block_devices.h"
 #include "linux_support.h"
 #include "posix_support.h"
@@ -226,7 +227,7 @@ class PosixVolume : public FreeSpaceVolume {
     struct statfs fs_info;
     if (fstatfs(folder_.get(), &fs_info) == 0)
       fs_type_ = static_cast<uint32_t>(fs_info.f_type);
-    if (fs_type_ == kExt4Type) {
+    if (fs_type_ == kExt4Type || fs_type_ == kXfsType) {
       MediaInfo media;
       if (!linux_block::InspectMediaOfDescriptor(folder_.get(), media))
         device_ = media.device;
@@ -268,6 +269,39 @@ class PosixVolume : public FreeSpaceVolume {
     return posix::CreateFillFileIn(folder_.get(), true, out);
   }
 
+  std::error_code Sync() override {
+#ifdef __linux__
+    // syncfs needs a descriptor that is no O_PATH one: the folder open for
+    // reading, or else a nameless file in it.
+    UniqueFd unnamed;
+    int fd = readable_.get();
+    if (!readable_.valid()) {
+      unnamed.reset(
+          RetryAfterSignal(-1, openat, folder_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+      if (!unnamed.valid())
+        return LastError();
+      fd = unnamed.get();
+    }
+    if (syncfs(fd) != 0)
+      return LastError();
+    return {};
+#else
+    sync();
+    return {};
+#endif
+  }
+
+  std::error_code LowerReserve(std::unique_ptr<LoweredReserve>& out) override {
+    out.reset();
+#ifdef __linux__
+    if (!readable_.valid() && fs_type_ == kXfsType)
+      return Errno(EACCES);  // the ioctl needs the folder open for reading
+    return posix::LowerFileSystemReserve(fs_type_, device_, readable_.get(), out);
+#else
+    return Errno(EOPNOTSUPP);
+#endif
+  }
+
   bool CanTrim() const override {
 #if defined(__linux__) && defined(FITRIM)
     return true;
@@ -304,7 +338,7 @@ class PosixVolume : public FreeSpaceVolume {
   UniqueFd folder_;    // O_PATH where the system has it
   UniqueFd readable_;  // the same folder open for reading, for FITRIM; may be missing
   uint32_t fs_type_ = 0;
-  std::string device_;  // the block device's name, for ext4's sysfs folder
+  std::string device_;  // the block device's name, for ext4's and XFS's sysfs folders
 };
 
 }  // namespace
