@@ -306,6 +306,10 @@ void Run::Fill(const VolumeSpace& start) {
   }
   result_.written = written;
   result_.reached = done_on_device + file_on_device;
+  // The fill files' own block lists went to the journal; written to their
+  // places now, they cover what they took before the release frees them.
+  if (file && end != End::kStopped)
+    volume_.Checkpoint();
 
   // What stayed free, seen while every fill file still holds its blocks.
   VolumeSpace left;
@@ -322,6 +326,11 @@ void Run::Fill(const VolumeSpace& start) {
           {result_.privileged ? Unreached::kKeptByFileSystem : Unreached::kReserveNeedsRoot,
            kept + left.kept_hidden});
     }
+    // Free at the start, neither free at the end nor holding zeros known
+    // to be on the device.
+    const uint64_t taken = start.free - std::min(start.free, left.free);
+    if (taken > result_.reached)
+      result_.unreached.push_back({Unreached::kUnconfirmed, taken - result_.reached});
     if (still > 0) {
       Unreached why = Unreached::kLeftFree;
       if (end == End::kStopped)
@@ -525,6 +534,9 @@ const char* UnreachedText(Unreached why) {
     case Unreached::kReserveNeedsRoot:
       return "kept back by the file system for its own use, and deleted data may sit there: a "
              "run as root lowers this reserve for the fill";
+    case Unreached::kUnconfirmed:
+      return "taken during the run, but not known to hold zeros: the fill files' own block "
+             "lists, writes the file system could not place, or other programs' files";
     case Unreached::kLeftFree:
       return "still free at the end: freed by other programs after the fill ended, or held back "
              "by the file system";

@@ -88,6 +88,7 @@ enum class Unreached {
   kQuota,             // beyond this user's quota
   kKeptByFileSystem,  // kept for the file system's own structures: no file can take it
   kReserveNeedsRoot,  // the file system's own reserve, which only a run as root lowers
+  kUnconfirmed,       // taken during the run without zeros known to be on the device
   kLeftFree,          // still free at the end: freed by other programs after the
                       // fill ended, or held back by the file system
   kStopped,           // not reached because the run was stopped

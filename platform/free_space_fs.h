@@ -135,6 +135,14 @@ class FreeSpaceVolume {
     return std::make_error_code(std::errc::operation_not_supported);
   }
 
+  // Writes the file system's journal to the places its blocks belong
+  // (ext4's EXT4_IOC_CHECKPOINT, root only), so that the block lists of
+  // fill files reach the blocks they took before those files are released:
+  // a block freed while only the journal holds it is never written. Best
+  // effort; the default, and file systems without such a request, do
+  // nothing.
+  virtual void Checkpoint() {}
+
   // Whether this platform can ask the file system to discard its free
   // blocks (Linux's FITRIM). False on Windows, which trims by itself.
   virtual bool CanTrim() const = 0;

@@ -77,6 +77,7 @@ struct FakeDisk {
   // fit fails, and that data is lost, as delayed allocation finds out late.
   bool late_full = false;
   uint64_t file_limit = 0;     // a file grows no further than this (0: no limit)
+  uint64_t file_meta = 0;      // each fill file's own block list takes this much
   uint64_t quota = 0;          // the user's quota (0: none)
   uint64_t fail_at = 0;        // a device error once this much is written (0: never)
   bool flush_fails = false;    // every flush fails with a device error
@@ -94,6 +95,7 @@ struct FakeDisk {
   uint64_t placed = 0;     // bytes written and flushed (or confirmed)
   uint64_t unflushed = 0;  // bytes written, not yet flushed
   uint64_t lost = 0;       // bytes written that never found a block
+  uint64_t meta = 0;       // bytes the fill files' block lists hold
   int live_files = 0;
   int most_live_files = 0;
   int files_created = 0;
@@ -115,7 +117,7 @@ struct FakeDisk {
   uint64_t Used(uint64_t more = 0) const {
     const uint64_t waiting = unflushed + more;
     const uint64_t extra = over_reserve && waiting >= kMiB / 4 ? std::min(waiting, kMiB) : 0;
-    return placed + waiting + extra;
+    return placed + meta + waiting + extra;
   }
 };
 
@@ -124,10 +126,12 @@ class FakeFile : public platform::FillFile {
   explicit FakeFile(FakeDisk& disk) : disk_(disk) {
     ++disk_.live_files;
     ++disk_.files_created;
+    disk_.meta += disk_.file_meta;
     disk_.most_live_files = std::max(disk_.most_live_files, disk_.live_files);
   }
   ~FakeFile() override {
     --disk_.live_files;
+    disk_.meta -= disk_.file_meta;
     disk_.placed -= placed_;
     disk_.unflushed -= unflushed_;
   }
@@ -380,6 +384,12 @@ TEST(FreeSpaceFill, ReachesEveryBlockTheFileSystemGivesAndReleasesThemAll) {
        kCapacity, kCapacity, Unreached::kReserveNeedsRoot, kMiB + 3 * kBlock, 1},
       {"files of at most 3 MiB", [](FakeDisk& d) { d.file_limit = 3 * kMiB; }, kCapacity, kCapacity,
        Unreached::kLeftFree, 0, 4},
+      {"the fill files' block lists take room",
+       [](FakeDisk& d) {
+         d.file_limit = 3 * kMiB;
+         d.file_meta = 2 * kBlock;
+       },
+       kCapacity - 8 * kBlock, kCapacity - 8 * kBlock, Unreached::kUnconfirmed, 8 * kBlock, 4},
       {"quota", [](FakeDisk& d) { d.quota = 6 * kMiB; }, 6 * kMiB, 6 * kMiB, Unreached::kQuota,
        kCapacity - 6 * kMiB, 1},
   };
@@ -399,6 +409,11 @@ TEST(FreeSpaceFill, ReachesEveryBlockTheFileSystemGivesAndReleasesThemAll) {
       EXPECT_GT(result.written, result.reached) << "writes beyond the space must not count";
     }
     EXPECT_EQ(UnreachedOf(result, c.why), c.unreached);
+    // Every byte free at the start is reached or named with its reason.
+    uint64_t named = 0;
+    for (const UnreachedSpace& space : result.unreached)
+      named += space.bytes;
+    EXPECT_EQ(result.reached + named, result.free_at_start + disk.kept_hidden);
     EXPECT_EQ(result.files, static_cast<size_t>(c.files));
     EXPECT_EQ(disk.most_live_files, c.files) << "all files are held until the end";
     EXPECT_EQ(disk.live_files, 0) << "a file outlived the run";

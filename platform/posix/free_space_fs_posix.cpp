@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <random>
@@ -93,6 +94,36 @@ bool XfsFreeBlocks(int fd, uint64_t& blocks) {
   }
   return false;
 }
+
+// XFS_IOC_FREE_EOFBLOCKS as XFS's own header declares it. Its scan ends by
+// waiting for the background inactivation of deleted files, which gives
+// their blocks back: until then, they are neither free nor reachable.
+struct XfsEofBlocks {
+  uint32_t eof_version;
+  uint32_t eof_flags;
+  uint32_t eof_uid;
+  uint32_t eof_gid;
+  uint32_t eof_prid;
+  uint32_t pad32;
+  uint64_t eof_min_file_size;
+  uint64_t pad64[12];
+};
+constexpr unsigned long kXfsFreeEofBlocks = _IOR('X', 58, XfsEofBlocks);
+constexpr uint32_t kXfsEofFlagsMinFileSize = 1u << 4;
+
+// Waits until XFS has freed the blocks of every deleted file; false where
+// the kernel cannot. The scan matches no file (none is that large), so no
+// file's preallocated blocks are touched.
+bool XfsFreeDeleted(int fd) {
+  XfsEofBlocks request{};
+  request.eof_version = 1;
+  request.eof_flags = kXfsEofFlagsMinFileSize;
+  request.eof_min_file_size = UINT64_MAX;
+  return RetryAfterSignal(-1, ioctl, fd, kXfsFreeEofBlocks, &request) == 0;
+}
+
+// EXT4_IOC_CHECKPOINT as ext4's own header declares it.
+constexpr unsigned long kExt4Checkpoint = _IOW('f', 43, uint32_t);
 
 // ext4's reserved clusters of the device `device`, from sysfs.
 uint64_t Ext4ReservedClusters(const std::string& device) {
@@ -282,12 +313,28 @@ class PosixVolume : public FreeSpaceVolume {
         return LastError();
       fd = unnamed.get();
     }
-    if (syncfs(fd) != 0)
+    // syncfs also reports, once, a write-back failure of any file that this
+    // process has not seen yet, however old (a fill that ended in a full
+    // disk leaves one): a failure of the sync itself shows again.
+    if (syncfs(fd) != 0 && syncfs(fd) != 0)
+      return LastError();
+    // XFS frees a deleted file's blocks in the background; once it has, a
+    // second sync commits the frees, or the allocator keeps away from them.
+    if (fs_type_ == kXfsType && XfsFreeDeleted(fd) && syncfs(fd) != 0)
       return LastError();
     return {};
 #else
     sync();
     return {};
+#endif
+  }
+
+  void Checkpoint() override {
+#ifdef __linux__
+    if (fs_type_ == kExt4Type && readable_.valid()) {
+      uint32_t flags = 0;
+      RetryAfterSignal(-1, ioctl, readable_.get(), kExt4Checkpoint, &flags);
+    }
 #endif
   }
 
