@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,7 +132,12 @@ void MoveTo(int fd, int to) {
   MoveTo(high_setting, 4);
   if (high_lock >= 0)
     MoveTo(high_lock, 5);
-  for (int fd = high_lock >= 0 ? 6 : 5; fd <= last; ++fd)
+  const int first = high_lock >= 0 ? 6 : 5;
+  bool closed = false;
+#ifdef SYS_close_range
+  closed = syscall(SYS_close_range, first, ~0u, 0) == 0;
+#endif
+  for (int fd = first; !closed && fd <= last; ++fd)
     close(fd);
   const int null = open("/dev/null", O_RDWR);
   if (null >= 0) {
