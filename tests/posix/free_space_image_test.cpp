@@ -409,6 +409,9 @@ TEST(FreeSpaceImage, AnOrdinaryUserIsToldWhatOnlyRootReaches) {
   const std::string out = test::ReadBytes(scratch / "out");
   EXPECT_NE(out.find("Not reached:   "), std::string::npos) << out;
   EXPECT_NE(out.find(UnreachedText(Unreached::kReservedForRoot)), std::string::npos) << out;
+  // ext4's reserved clusters stay: how much, and that deleted data may sit
+  // there.
+  EXPECT_NE(out.find(UnreachedText(Unreached::kReserveNeedsRoot)), std::string::npos) << out;
 }
 
 // Files written and deleted right before the run, with no sync between:
