@@ -638,8 +638,10 @@ FreeSpaceResult CleanFreeSpace(platform::FreeSpaceVolume& volume, const FreeSpac
     result.status = FreeSpaceStatus::kFailed;
     result.error = std::make_error_code(std::errc::not_enough_memory);
   }
+  // A reserve left lowered outlasts the run: its failure is the one told,
+  // before any failure of the fill.
   if (reserve) {
-    if (std::error_code ec = reserve->Restore(); ec && result.status != FreeSpaceStatus::kFailed) {
+    if (std::error_code ec = reserve->Restore()) {
       result.status = FreeSpaceStatus::kFailed;
       result.step = FreeSpaceStep::kRestoreReserve;
       result.error = ec;

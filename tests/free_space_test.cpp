@@ -509,6 +509,15 @@ TEST(FreeSpaceFill, SyncsFirstAndPutsTheReserveBackHoweverTheRunEnds) {
        FreeSpaceStep::kRestoreReserve,
        eio,
        {"sync", "lower", "write", "restore"}},
+      {"a write fails, and the reserve cannot be put back",
+       [&](FakeDisk& d, StopFlag&) {
+         d.fail_at = 3 * kMiB;
+         d.restore_error = eio;
+       },
+       FreeSpaceStatus::kFailed,
+       FreeSpaceStep::kRestoreReserve,
+       eio,
+       {"sync", "lower", "write", "restore"}},
       {"a write fails",
        [](FakeDisk& d, StopFlag&) { d.fail_at = 3 * kMiB; },
        FreeSpaceStatus::kFailed,
