@@ -414,6 +414,27 @@ TEST(FreeSpaceImage, AnOrdinaryUserIsToldWhatOnlyRootReaches) {
   EXPECT_NE(out.find(UnreachedText(Unreached::kReserveNeedsRoot)), std::string::npos) << out;
 }
 
+// Runs `body(c, image)` for each case `c` of `cases` on a fresh image made
+// with its `mkfs` and `size`, and skips the test, saying why, when no image
+// could be made.
+template <typename Cases, typename Body>
+void OnEachImage(const Cases& cases, const Body& body) {
+  std::string skipped;  // the file systems left out, and why
+  int ran = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image image;
+    if (const std::string why = image.Make(c.mkfs, c.size); !why.empty()) {
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
+      continue;
+    }
+    ++ran;
+    body(c, image);
+  }
+  if (ran == 0)
+    GTEST_SKIP() << skipped;
+}
+
 // Files written and deleted right before the run, with no sync between:
 // until the journal commits the deletion, their blocks can be neither
 // allocated nor discarded, so the run must sync first to reach them.
@@ -430,16 +451,7 @@ TEST(FreeSpaceImage, FilesDeletedRightBeforeTheRunAreReached) {
       {"ext4, fill", "mkfs.ext4 -q -F", 96 * kMiB, true},
       {"xfs, fill", "mkfs.xfs -q -f", 320 * kMiB, true},
   };
-  std::string skipped;
-  int ran = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Image image;
-    if (const std::string why = image.Make(c.mkfs, c.size); !why.empty()) {
-      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
-      continue;
-    }
-    ++ran;
+  OnEachImage(cases, [](const Case& c, Image& image) {
     for (int i = 0; i < 6; ++i)
       WriteMarked(image.mount() / ("secret" + std::to_string(i)), 3 * kMiB + 1000 * i);
     ASSERT_GE(CountMarkers(image.image()), 6 * 3 * kMiB / 16)
@@ -454,9 +466,7 @@ TEST(FreeSpaceImage, FilesDeletedRightBeforeTheRunAreReached) {
     image.Release();
     size_t blocks = 0;
     EXPECT_EQ(CountMarkers(image.image(), &blocks), 0u) << "in " << blocks << " blocks";
-  }
-  if (ran == 0)
-    GTEST_SKIP() << skipped;
+  });
 }
 
 // Small deleted files sit in the small free fragments an allocator leaves
@@ -476,16 +486,7 @@ TEST(FreeSpaceImage, SmallDeletedFilesAreReachedByRootsFill) {
       {"ext4", "mkfs.ext4 -q -F", 64 * kMiB, true},
       {"xfs", "mkfs.xfs -q -f", 320 * kMiB, false},
   };
-  std::string skipped;
-  int ran = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Image image;
-    if (const std::string why = image.Make(c.mkfs, c.size); !why.empty()) {
-      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
-      continue;
-    }
-    ++ran;
+  OnEachImage(cases, [](const Case& c, Image& image) {
     const uint64_t sizes[] = {100, 3000, 5000, 64 * 1024};
     for (const uint64_t size : sizes)
       WriteMarked(image.mount() / ("small" + std::to_string(size)), size);
@@ -512,9 +513,7 @@ TEST(FreeSpaceImage, SmallDeletedFilesAreReachedByRootsFill) {
       EXPECT_EQ(left, 0u);
     else
       EXPECT_LE(blocks * 4096, unreached) << left << " records outside what the result owns to";
-  }
-  if (ran == 0)
-    GTEST_SKIP() << skipped;
+  });
 }
 
 // How a reserve is set to a value and read, through the file system's own
@@ -557,16 +556,7 @@ TEST(FreeSpaceImage, TheLoweredReserveIsBackAfterTheRunAndAfterAKill) {
   // The watchdog outlives the killed kvwipe: as a subreaper, this process
   // inherits it and waits for it.
   ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-  std::string skipped;
-  int ran = 0;
-  for (const ReserveCase& c : kReserves) {
-    SCOPED_TRACE(c.name);
-    Image image;
-    if (const std::string why = image.Make(c.mkfs, c.size); !why.empty()) {
-      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
-      continue;
-    }
-    ++ran;
+  OnEachImage(kReserves, [](const ReserveCase& c, Image& image) {
     // A value of its own, so that a restored default cannot pass for it.
     ASSERT_EQ(Shell(c.set(image, 1234)), 0);
     ASSERT_EQ(Output(c.get(image)), "1234");
@@ -597,10 +587,8 @@ TEST(FreeSpaceImage, TheLoweredReserveIsBackAfterTheRunAndAfterAKill) {
     EXPECT_NE(trace.find("+++ killed by SIGKILL +++"), std::string::npos) << trace;
     EXPECT_EQ(Output(c.get(image)), "1234") << "after kill -9";
     image.Release();
-  }
+  });
   prctl(PR_SET_CHILD_SUBREAPER, 0);
-  if (ran == 0)
-    GTEST_SKIP() << skipped;
 }
 
 }  // namespace
