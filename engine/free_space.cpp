@@ -306,6 +306,10 @@ void Run::Fill(const VolumeSpace& start) {
   }
   result_.written = written;
   result_.reached = done_on_device + file_on_device;
+  // The fill files' own block lists went to the journal; written to their
+  // places now, they cover what they took before the release frees them.
+  if (file && end != End::kStopped)
+    volume_.Checkpoint();
 
   // What stayed free, seen while every fill file still holds its blocks.
   VolumeSpace left;
@@ -315,8 +319,18 @@ void Run::Fill(const VolumeSpace& start) {
     if (!result_.privileged && left.free - kept > left.available) {
       result_.unreached.push_back({Unreached::kReservedForRoot, left.free - kept - left.available});
     }
-    if (kept + left.kept_hidden > 0)
-      result_.unreached.push_back({Unreached::kKeptByFileSystem, kept + left.kept_hidden});
+    // Root's fill ran with the reserve lowered where the file system has
+    // one to lower: what is still kept, no run can reach.
+    if (kept + left.kept_hidden > 0) {
+      result_.unreached.push_back(
+          {result_.privileged ? Unreached::kKeptByFileSystem : Unreached::kReserveNeedsRoot,
+           kept + left.kept_hidden});
+    }
+    // Free at the start, neither free at the end nor holding zeros known
+    // to be on the device.
+    const uint64_t taken = start.free - std::min(start.free, left.free);
+    if (taken > result_.reached)
+      result_.unreached.push_back({Unreached::kUnconfirmed, taken - result_.reached});
     if (still > 0) {
       Unreached why = Unreached::kLeftFree;
       if (end == End::kStopped)
@@ -376,6 +390,38 @@ void Run::Trim(const VolumeSpace& start) {
     }
   }
   result_.end_time = Clock::now() - last_request;
+}
+
+// Readies the file system for `method`: makes it durable, so that blocks
+// of files deleted just before are free to take or discard, and for root's
+// fill lowers its own reserve into `reserve`; then reads `space` again. On
+// a failure, false with `result` failed and nothing lowered.
+bool Prepare(platform::FreeSpaceVolume& volume, FreeSpaceMethod method, FreeSpaceResult& result,
+             std::unique_ptr<platform::LoweredReserve>& reserve, VolumeSpace& space) {
+  const auto fail = [&](FreeSpaceStep step, std::error_code ec) {
+    result.status = FreeSpaceStatus::kFailed;
+    result.step = step;
+    result.error = ec;
+    return false;
+  };
+  if (std::error_code ec = volume.Sync())
+    return fail(FreeSpaceStep::kSync, ec);
+  if (method == FreeSpaceMethod::kFill && result.privileged) {
+    // A file system without such a reserve is filled as it is; its kept
+    // blocks are named in the result.
+    if (std::error_code ec = volume.LowerReserve(reserve);
+        ec && ec != std::errc::operation_not_supported) {
+      return fail(FreeSpaceStep::kLowerReserve, ec);
+    }
+  }
+  if (std::error_code ec = volume.Space(space)) {
+    if (reserve)
+      reserve->Restore();
+    reserve.reset();
+    return fail(FreeSpaceStep::kInspect, ec);
+  }
+  result.free_at_start = space.free;
+  return true;
 }
 
 std::string Named(const std::string& filesystem, const char* otherwise) {
@@ -464,6 +510,12 @@ const char* FreeSpaceStepText(FreeSpaceStep step) {
       return "flushing";
     case FreeSpaceStep::kTrim:
       return "discarding";
+    case FreeSpaceStep::kSync:
+      return "syncing the file system";
+    case FreeSpaceStep::kLowerReserve:
+      return "lowering the file system's own reserve";
+    case FreeSpaceStep::kRestoreReserve:
+      return "putting back the file system's own reserve";
     case FreeSpaceStep::kNone:
       break;
   }
@@ -479,6 +531,12 @@ const char* UnreachedText(Unreached why) {
     case Unreached::kKeptByFileSystem:
       return "kept by the file system for its own structures: no file can take it, so old data "
              "there stays until the file system uses it";
+    case Unreached::kReserveNeedsRoot:
+      return "kept back by the file system for its own use, and deleted data may sit there: a "
+             "run as root lowers this reserve for the fill";
+    case Unreached::kUnconfirmed:
+      return "taken during the run, but not known to hold zeros: the fill files' own block "
+             "lists, writes the file system could not place, or other programs' files";
     case Unreached::kLeftFree:
       return "still free at the end: freed by other programs after the fill ended, or held back "
              "by the file system";
@@ -562,6 +620,11 @@ FreeSpaceResult CleanFreeSpace(platform::FreeSpaceVolume& volume, const FreeSpac
     result.elapsed = Clock::now() - began;
     return result;
   }
+  std::unique_ptr<platform::LoweredReserve> reserve;
+  if (!Prepare(volume, method, result, reserve, space)) {
+    result.elapsed = Clock::now() - began;
+    return result;
+  }
   result.method = method;
   try {
     Run run(volume, options, observer, result);
@@ -574,6 +637,15 @@ FreeSpaceResult CleanFreeSpace(platform::FreeSpaceVolume& volume, const FreeSpac
     // on the way out all the same.
     result.status = FreeSpaceStatus::kFailed;
     result.error = std::make_error_code(std::errc::not_enough_memory);
+  }
+  // A reserve left lowered outlasts the run: its failure is the one told,
+  // before any failure of the fill.
+  if (reserve) {
+    if (std::error_code ec = reserve->Restore()) {
+      result.status = FreeSpaceStatus::kFailed;
+      result.step = FreeSpaceStep::kRestoreReserve;
+      result.error = ec;
+    }
   }
   result.elapsed = Clock::now() - began;
   return result;

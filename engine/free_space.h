@@ -68,12 +68,15 @@ std::error_code make_error_code(FreeSpaceErrc e);
 // The step a failure refers to.
 enum class FreeSpaceStep {
   kNone,
-  kFolder,   // reaching the folder
-  kInspect,  // reading the file system's space or medium
-  kCreate,   // creating a fill file
-  kWrite,    // a fill request
-  kFlush,    // bringing the zeros to the device
-  kTrim,     // the discard request
+  kFolder,          // reaching the folder
+  kInspect,         // reading the file system's space or medium
+  kCreate,          // creating a fill file
+  kWrite,           // a fill request
+  kFlush,           // bringing the zeros to the device
+  kTrim,            // the discard request
+  kSync,            // making the file system durable before the run
+  kLowerReserve,    // lowering the file system's own reserve for the fill
+  kRestoreReserve,  // putting that reserve back as it was
 };
 
 // A short text for `step` ("creating a fill file", ...).
@@ -84,6 +87,8 @@ enum class Unreached {
   kReservedForRoot,   // ext4's reserved blocks: only root may take them
   kQuota,             // beyond this user's quota
   kKeptByFileSystem,  // kept for the file system's own structures: no file can take it
+  kReserveNeedsRoot,  // the file system's own reserve, which only a run as root lowers
+  kUnconfirmed,       // taken during the run without zeros known to be on the device
   kLeftFree,          // still free at the end: freed by other programs after the
                       // fill ended, or held back by the file system
   kStopped,           // not reached because the run was stopped
@@ -159,7 +164,10 @@ FreeSpaceMethod ChooseFreeSpaceMethod(const platform::MediaInfo& media, bool fil
                                       bool can_trim, std::string& refusal);
 
 // Cleans the free space of the file system that holds `folder` (see the top
-// of this file). The folder is reached without following a link; the fill
+// of this file). The file system is made durable first, so that files
+// deleted just before are reached; a fill as root lowers the file system's
+// own reserve for its length and puts it back exactly as it was, however
+// the run ends. The folder is reached without following a link; the fill
 // files are created in it, so the user needs write access to it. Nothing is
 // thrown; nothing stays allocated on return.
 FreeSpaceResult CleanFreeSpace(const std::filesystem::path& folder, const FreeSpaceOptions& options,

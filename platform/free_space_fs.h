@@ -38,7 +38,8 @@ struct VolumeSpace {
   // can take, not even root's: a part of `free` (ext4's reserved clusters),
   // and blocks counted in neither `free` nor `available` (XFS's reserve
   // pool and per-group reservations). Old data in them stays until the file
-  // system uses them. 0 where the file system does not tell.
+  // system uses them; root may lower the reserves (see LowerReserve). 0
+  // where the file system does not tell.
   uint64_t kept_in_free = 0;
   uint64_t kept_hidden = 0;
 };
@@ -81,6 +82,21 @@ class FillFile {
   virtual std::error_code Flush() = 0;
 };
 
+// A file system's own reserve, lowered for a fill (see
+// FreeSpaceVolume::LowerReserve). A watchdog process holds the value it had
+// and puts it back when this object is destroyed, or when this process ends
+// however it ends (kill -9 included).
+class LoweredReserve {
+ public:
+  // Puts the reserve back, unless Restore already has.
+  virtual ~LoweredReserve() = default;
+
+  // Puts the reserve back exactly as it was and waits until it is; the
+  // error is the operating system's reason when that failed. Only the first
+  // call does anything.
+  virtual std::error_code Restore() = 0;
+};
+
 // The file system that holds one folder, reached without following a link,
 // and held open for the whole run.
 class FreeSpaceVolume {
@@ -99,6 +115,33 @@ class FreeSpaceVolume {
   // Creates a fill file in the folder (see the top of this file). Fails
   // with FillLimit::kNoSpace when the file system cannot hold another file.
   virtual std::error_code CreateFillFile(std::unique_ptr<FillFile>& out) = 0;
+
+  // Makes the whole file system durable (syncfs). Until its journal commits
+  // a deletion, a file system neither gives the freed blocks to a new file
+  // nor discards them, so a run that starts right after a deletion syncs
+  // first. The default, for volumes that stand in for a real one in tests,
+  // has nothing to sync.
+  virtual std::error_code Sync() { return {}; }
+
+  // Lowers to none the free blocks the file system keeps back from every
+  // file, root's included (ext4's reserved clusters, XFS's reserve pool), so
+  // that a fill also reaches the small free fragments the allocator leaves
+  // for last. `out` puts the reserve back (see LoweredReserve). Needs root
+  // (EPERM, EACCES otherwise); EBUSY while another run holds it lowered;
+  // operation_not_supported where the file system has no such reserve or
+  // the platform cannot lower it, which the default answers.
+  virtual std::error_code LowerReserve(std::unique_ptr<LoweredReserve>& out) {
+    out.reset();
+    return std::make_error_code(std::errc::operation_not_supported);
+  }
+
+  // Writes the file system's journal to the places its blocks belong
+  // (ext4's EXT4_IOC_CHECKPOINT, root only), so that the block lists of
+  // fill files reach the blocks they took before those files are released:
+  // a block freed while only the journal holds it is never written. Best
+  // effort; the default, and file systems without such a request, do
+  // nothing.
+  virtual void Checkpoint() {}
 
   // Whether this platform can ask the file system to discard its free
   // blocks (Linux's FITRIM). False on Windows, which trims by itself.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <new>
 #include <thread>
 
 #include "free_space.h"
@@ -76,32 +77,47 @@ struct FakeDisk {
   // fit fails, and that data is lost, as delayed allocation finds out late.
   bool late_full = false;
   uint64_t file_limit = 0;     // a file grows no further than this (0: no limit)
+  uint64_t file_meta = 0;      // each fill file's own block list takes this much
   uint64_t quota = 0;          // the user's quota (0: none)
   uint64_t fail_at = 0;        // a device error once this much is written (0: never)
   bool flush_fails = false;    // every flush fails with a device error
   bool compresses = false;     // zeros take no space: every write goes through
   std::error_code trim_error;  // what a discard request answers
   bool can_trim = true;
+  std::error_code sync_error;  // what the sync before the run answers
+  // What lowering the file system's own reserve answers; on success,
+  // kept_in_free becomes free for everybody until it is put back.
+  std::error_code lower_error = std::make_error_code(std::errc::operation_not_supported);
+  std::error_code restore_error;  // what putting the reserve back answers
   platform::MediaInfo media;
 
   // What the run did.
   uint64_t placed = 0;     // bytes written and flushed (or confirmed)
   uint64_t unflushed = 0;  // bytes written, not yet flushed
   uint64_t lost = 0;       // bytes written that never found a block
+  uint64_t meta = 0;       // bytes the fill files' block lists hold
   int live_files = 0;
   int most_live_files = 0;
   int files_created = 0;
   int appends = 0;
   std::vector<std::pair<uint64_t, uint64_t>> trims;
+  // The run's steps in order: "sync", "lower", "write" (for a series of
+  // writes), "trim" (for a series of discards) and "restore".
+  std::vector<std::string> events;
+  uint64_t lowered = 0;  // of kept_in_free, given to the fill until put back
   std::function<void()> on_append;
   std::function<void()> on_trim;
   uint64_t total = 64 * kMiB;  // the file system's size
 
   uint64_t Limit() const { return capacity + (privileged ? reserved : 0); }
+  void Event(const char* event) {
+    if (events.empty() || events.back() != event)
+      events.push_back(event);
+  }
   uint64_t Used(uint64_t more = 0) const {
     const uint64_t waiting = unflushed + more;
     const uint64_t extra = over_reserve && waiting >= kMiB / 4 ? std::min(waiting, kMiB) : 0;
-    return placed + waiting + extra;
+    return placed + meta + waiting + extra;
   }
 };
 
@@ -110,16 +126,19 @@ class FakeFile : public platform::FillFile {
   explicit FakeFile(FakeDisk& disk) : disk_(disk) {
     ++disk_.live_files;
     ++disk_.files_created;
+    disk_.meta += disk_.file_meta;
     disk_.most_live_files = std::max(disk_.most_live_files, disk_.live_files);
   }
   ~FakeFile() override {
     --disk_.live_files;
+    disk_.meta -= disk_.file_meta;
     disk_.placed -= placed_;
     disk_.unflushed -= unflushed_;
   }
 
   std::error_code Append(size_t count, size_t& written) override {
     ++disk_.appends;
+    disk_.Event("write");
     if (disk_.on_append)
       disk_.on_append();
     written = 0;
@@ -185,6 +204,36 @@ class FakeFile : public platform::FillFile {
   uint64_t unflushed_ = 0;
 };
 
+// The file system's own reserve, lowered: the fill may take it until it is
+// put back.
+class FakeReserve : public platform::LoweredReserve {
+ public:
+  explicit FakeReserve(FakeDisk& disk) : disk_(disk) {
+    disk_.lowered = disk_.kept_in_free;
+    disk_.capacity += disk_.lowered;
+    disk_.kept_in_free = 0;
+  }
+  ~FakeReserve() override { Restore(); }
+  std::error_code Restore() override {
+    if (done_)
+      return result_;
+    done_ = true;
+    disk_.Event("restore");
+    result_ = disk_.restore_error;
+    if (!result_) {
+      disk_.capacity -= disk_.lowered;
+      disk_.kept_in_free += disk_.lowered;
+      disk_.lowered = 0;
+    }
+    return result_;
+  }
+
+ private:
+  FakeDisk& disk_;
+  bool done_ = false;
+  std::error_code result_;
+};
+
 class FakeVolume : public platform::FreeSpaceVolume {
  public:
   explicit FakeVolume(FakeDisk& disk) : disk_(disk) {}
@@ -208,9 +257,21 @@ class FakeVolume : public platform::FreeSpaceVolume {
     out = std::make_unique<FakeFile>(disk_);
     return {};
   }
+  std::error_code Sync() override {
+    disk_.Event("sync");
+    return disk_.sync_error;
+  }
+  std::error_code LowerReserve(std::unique_ptr<platform::LoweredReserve>& out) override {
+    disk_.Event("lower");
+    if (disk_.lower_error)
+      return disk_.lower_error;
+    out = std::make_unique<FakeReserve>(disk_);
+    return {};
+  }
   bool CanTrim() const override { return disk_.can_trim; }
   std::error_code Trim(uint64_t start, uint64_t length, uint64_t& trimmed) override {
     trimmed = 0;
+    disk_.Event("trim");
     if (disk_.trim_error)
       return disk_.trim_error;
     disk_.trims.emplace_back(start, length);
@@ -305,8 +366,30 @@ TEST(FreeSpaceFill, ReachesEveryBlockTheFileSystemGivesAndReleasesThemAll) {
          d.kept_in_free = kMiB;
        },
        kCapacity, kCapacity, Unreached::kReservedForRoot, 2 * kMiB, 1},
+      {"root lowers the file system's own reserve; what is hidden stays",
+       [](FakeDisk& d) {
+         d.reserved = 2 * kMiB;
+         d.privileged = true;
+         d.kept_in_free = kMiB;
+         d.kept_hidden = 3 * kBlock;
+         d.lower_error = {};
+       },
+       kCapacity + 3 * kMiB, kCapacity + 3 * kMiB, Unreached::kKeptByFileSystem, 3 * kBlock, 1},
+      {"ordinary user: told how much the file system keeps back",
+       [](FakeDisk& d) {
+         d.kept_in_free = kMiB;
+         d.kept_hidden = 3 * kBlock;
+         d.lower_error = {};
+       },
+       kCapacity, kCapacity, Unreached::kReserveNeedsRoot, kMiB + 3 * kBlock, 1},
       {"files of at most 3 MiB", [](FakeDisk& d) { d.file_limit = 3 * kMiB; }, kCapacity, kCapacity,
        Unreached::kLeftFree, 0, 4},
+      {"the fill files' block lists take room",
+       [](FakeDisk& d) {
+         d.file_limit = 3 * kMiB;
+         d.file_meta = 2 * kBlock;
+       },
+       kCapacity - 8 * kBlock, kCapacity - 8 * kBlock, Unreached::kUnconfirmed, 8 * kBlock, 4},
       {"quota", [](FakeDisk& d) { d.quota = 6 * kMiB; }, 6 * kMiB, 6 * kMiB, Unreached::kQuota,
        kCapacity - 6 * kMiB, 1},
   };
@@ -326,10 +409,21 @@ TEST(FreeSpaceFill, ReachesEveryBlockTheFileSystemGivesAndReleasesThemAll) {
       EXPECT_GT(result.written, result.reached) << "writes beyond the space must not count";
     }
     EXPECT_EQ(UnreachedOf(result, c.why), c.unreached);
+    // Every byte free at the start is reached or named with its reason.
+    uint64_t named = 0;
+    for (const UnreachedSpace& space : result.unreached)
+      named += space.bytes;
+    EXPECT_EQ(result.reached + named, result.free_at_start + disk.kept_hidden);
     EXPECT_EQ(result.files, static_cast<size_t>(c.files));
     EXPECT_EQ(disk.most_live_files, c.files) << "all files are held until the end";
     EXPECT_EQ(disk.live_files, 0) << "a file outlived the run";
     EXPECT_EQ(disk.placed + disk.unflushed, 0u) << "blocks still held after the run";
+    ASSERT_FALSE(disk.events.empty());
+    EXPECT_EQ(disk.events.front(), "sync") << "the file system was not synced first";
+    EXPECT_EQ(std::find(disk.events.begin(), disk.events.end(), "lower") != disk.events.end(),
+              disk.privileged)
+        << "only root's fill lowers the reserve";
+    EXPECT_EQ(disk.lowered, 0u) << "the reserve was not put back";
     ASSERT_FALSE(recorder.calls.empty());
     for (size_t i = 1; i < recorder.calls.size(); ++i)
       EXPECT_GE(recorder.calls[i].done, recorder.calls[i - 1].done);
@@ -372,6 +466,118 @@ TEST(FreeSpaceFill, AFailureNamesItsStepAndReleasesEverything) {
     } else {
       EXPECT_EQ(result.reached, 3 * kMiB) << "what was written before the error, flushed";
       EXPECT_EQ(UnreachedOf(result, Unreached::kNotCovered), disk.capacity - 3 * kMiB);
+    }
+  }
+}
+
+// The file system is synced before anything else, root's fill lowers its
+// reserve only for its own length, and every way the run ends puts it back;
+// a failure of any of these steps is the run's failure, with its reason.
+TEST(FreeSpaceFill, SyncsFirstAndPutsTheReserveBackHoweverTheRunEnds) {
+  const auto eio = PlatformError(platform::FillLimit::kNone);
+  const auto denied = std::make_error_code(std::errc::permission_denied);
+  struct Case {
+    const char* name;
+    std::function<void(FakeDisk&, StopFlag&)> setup;
+    FreeSpaceStatus status;
+    FreeSpaceStep step;
+    std::error_code error;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"complete",
+       [](FakeDisk&, StopFlag&) {},
+       FreeSpaceStatus::kComplete,
+       FreeSpaceStep::kNone,
+       {},
+       {"sync", "lower", "write", "restore"}},
+      {"the sync fails",
+       [&](FakeDisk& d, StopFlag&) { d.sync_error = eio; },
+       FreeSpaceStatus::kFailed,
+       FreeSpaceStep::kSync,
+       eio,
+       {"sync"}},
+      {"the reserve cannot be lowered",
+       [&](FakeDisk& d, StopFlag&) { d.lower_error = denied; },
+       FreeSpaceStatus::kFailed,
+       FreeSpaceStep::kLowerReserve,
+       denied,
+       {"sync", "lower"}},
+      {"the reserve cannot be put back",
+       [&](FakeDisk& d, StopFlag&) { d.restore_error = eio; },
+       FreeSpaceStatus::kFailed,
+       FreeSpaceStep::kRestoreReserve,
+       eio,
+       {"sync", "lower", "write", "restore"}},
+      {"a write fails, and the reserve cannot be put back",
+       [&](FakeDisk& d, StopFlag&) {
+         d.fail_at = 3 * kMiB;
+         d.restore_error = eio;
+       },
+       FreeSpaceStatus::kFailed,
+       FreeSpaceStep::kRestoreReserve,
+       eio,
+       {"sync", "lower", "write", "restore"}},
+      {"a write fails",
+       [](FakeDisk& d, StopFlag&) { d.fail_at = 3 * kMiB; },
+       FreeSpaceStatus::kFailed,
+       FreeSpaceStep::kWrite,
+       PlatformError(platform::FillLimit::kNone),
+       {"sync", "lower", "write", "restore"}},
+      {"stopped",
+       [](FakeDisk& d, StopFlag& stop) {
+         d.on_append = [&d, &stop] {
+           if (d.appends == 2)
+             stop.Request();
+         };
+       },
+       FreeSpaceStatus::kStopped,
+       FreeSpaceStep::kNone,
+       {},
+       {"sync", "lower", "write", "restore"}},
+      {"a step throws",
+       [](FakeDisk& d, StopFlag&) {
+         d.on_append = [&d] {
+           if (d.appends == 2)
+             throw std::bad_alloc();
+         };
+       },
+       FreeSpaceStatus::kFailed,
+       FreeSpaceStep::kNone,
+       std::make_error_code(std::errc::not_enough_memory),
+       {"sync", "lower", "write", "restore"}},
+      {"a discard",
+       [](FakeDisk& d, StopFlag&) {
+         d.media = Media(FileSystemClass::kInPlace, MediaKind::kFlash, true);
+       },
+       FreeSpaceStatus::kComplete,
+       FreeSpaceStep::kNone,
+       {},
+       {"sync", "trim"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDisk disk = RotationalDisk();
+    disk.privileged = true;
+    disk.kept_in_free = 2 * kMiB;
+    disk.lower_error = {};
+    StopFlag stop;
+    c.setup(disk, stop);
+    FakeVolume volume(disk);
+    FreeSpaceOptions options;
+    options.StopRequested = &stop;
+    const FreeSpaceResult result = CleanFreeSpace(volume, options, nullptr);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.step, c.step);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(disk.events, c.events);
+    EXPECT_EQ(disk.live_files, 0);
+    if (c.step == FreeSpaceStep::kSync || c.step == FreeSpaceStep::kLowerReserve) {
+      EXPECT_EQ(result.method, FreeSpaceMethod::kNone) << "no method ran";
+      EXPECT_EQ(result.written, 0u);
+    }
+    if (c.step != FreeSpaceStep::kRestoreReserve) {
+      EXPECT_EQ(disk.kept_in_free, 2 * kMiB) << "the reserve is not as it was";
     }
   }
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <random>
@@ -35,6 +36,7 @@
 
 #include "fill_file_posix.h"
 #include "free_space_fs.h"
+#include "fs_reserve_posix.h"
 #include "linux_block_devices.h"
 #include "linux_support.h"
 #include "posix_support.h"
@@ -92,6 +94,36 @@ bool XfsFreeBlocks(int fd, uint64_t& blocks) {
   }
   return false;
 }
+
+// XFS_IOC_FREE_EOFBLOCKS as XFS's own header declares it. Its scan ends by
+// waiting for the background inactivation of deleted files, which gives
+// their blocks back: until then, they are neither free nor reachable.
+struct XfsEofBlocks {
+  uint32_t eof_version;
+  uint32_t eof_flags;
+  uint32_t eof_uid;
+  uint32_t eof_gid;
+  uint32_t eof_prid;
+  uint32_t pad32;
+  uint64_t eof_min_file_size;
+  uint64_t pad64[12];
+};
+constexpr unsigned long kXfsFreeEofBlocks = _IOR('X', 58, XfsEofBlocks);
+constexpr uint32_t kXfsEofFlagsMinFileSize = 1u << 4;
+
+// Waits until XFS has freed the blocks of every deleted file; false where
+// the kernel cannot. The scan matches no file (none is that large), so no
+// file's preallocated blocks are touched.
+bool XfsFreeDeleted(int fd) {
+  XfsEofBlocks request{};
+  request.eof_version = 1;
+  request.eof_flags = kXfsEofFlagsMinFileSize;
+  request.eof_min_file_size = UINT64_MAX;
+  return RetryAfterSignal(-1, ioctl, fd, kXfsFreeEofBlocks, &request) == 0;
+}
+
+// EXT4_IOC_CHECKPOINT as ext4's own header declares it.
+constexpr unsigned long kExt4Checkpoint = _IOW('f', 43, uint32_t);
 
 // ext4's reserved clusters of the device `device`, from sysfs.
 uint64_t Ext4ReservedClusters(const std::string& device) {
@@ -226,7 +258,7 @@ class PosixVolume : public FreeSpaceVolume {
     struct statfs fs_info;
     if (fstatfs(folder_.get(), &fs_info) == 0)
       fs_type_ = static_cast<uint32_t>(fs_info.f_type);
-    if (fs_type_ == kExt4Type) {
+    if (fs_type_ == kExt4Type || fs_type_ == kXfsType) {
       MediaInfo media;
       if (!linux_block::InspectMediaOfDescriptor(folder_.get(), media))
         device_ = media.device;
@@ -268,6 +300,55 @@ class PosixVolume : public FreeSpaceVolume {
     return posix::CreateFillFileIn(folder_.get(), true, out);
   }
 
+  std::error_code Sync() override {
+#ifdef __linux__
+    // syncfs needs a descriptor that is no O_PATH one: the folder open for
+    // reading, or else a nameless file in it.
+    UniqueFd unnamed;
+    int fd = readable_.get();
+    if (!readable_.valid()) {
+      unnamed.reset(
+          RetryAfterSignal(-1, openat, folder_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+      if (!unnamed.valid())
+        return LastError();
+      fd = unnamed.get();
+    }
+    // syncfs also reports, once, a write-back failure of any file that this
+    // process has not seen yet, however old (a fill that ended in a full
+    // disk leaves one): a failure of the sync itself shows again.
+    if (syncfs(fd) != 0 && syncfs(fd) != 0)
+      return LastError();
+    // XFS frees a deleted file's blocks in the background; once it has, a
+    // second sync commits the frees, or the allocator keeps away from them.
+    if (fs_type_ == kXfsType && XfsFreeDeleted(fd) && syncfs(fd) != 0)
+      return LastError();
+    return {};
+#else
+    sync();
+    return {};
+#endif
+  }
+
+  void Checkpoint() override {
+#ifdef __linux__
+    if (fs_type_ == kExt4Type && readable_.valid()) {
+      uint32_t flags = 0;
+      RetryAfterSignal(-1, ioctl, readable_.get(), kExt4Checkpoint, &flags);
+    }
+#endif
+  }
+
+  std::error_code LowerReserve(std::unique_ptr<LoweredReserve>& out) override {
+    out.reset();
+#ifdef __linux__
+    if (!readable_.valid() && fs_type_ == kXfsType)
+      return Errno(EACCES);  // the ioctl needs the folder open for reading
+    return posix::LowerFileSystemReserve(fs_type_, device_, readable_.get(), out);
+#else
+    return Errno(EOPNOTSUPP);
+#endif
+  }
+
   bool CanTrim() const override {
 #if defined(__linux__) && defined(FITRIM)
     return true;
@@ -304,7 +385,7 @@ class PosixVolume : public FreeSpaceVolume {
   UniqueFd folder_;    // O_PATH where the system has it
   UniqueFd readable_;  // the same folder open for reading, for FITRIM; may be missing
   uint32_t fs_type_ = 0;
-  std::string device_;  // the block device's name, for ext4's sysfs folder
+  std::string device_;  // the block device's name, for ext4's and XFS's sysfs folders
 };
 
 }  // namespace

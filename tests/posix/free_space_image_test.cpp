@@ -6,6 +6,7 @@
 // Needs root, losetup and the mkfs of each file system; each case skips
 // itself, saying why, where one is missing.
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -160,6 +161,8 @@ class Image {
   const fs::path& image() const { return image_; }
   const fs::path& mount() const { return mount_; }
   const TempDir& dir() const { return dir_; }
+  // The loop device's name, as sysfs names it ("loop0").
+  std::string device() const { return fs::path(loop_).filename().string(); }
 
   // Bytes of the image file that hold data (the rest are holes).
   uint64_t Allocated() const {
@@ -217,7 +220,6 @@ TEST(FreeSpaceImage, AFillLeavesNothingOfADeletedFile) {
     EXPECT_EQ(result.media.filesystem, c.name);
     EXPECT_TRUE(result.media.loop);
     EXPECT_GE(result.reached, secret);
-    EXPECT_EQ(result.reached, result.written) << "every byte written was flushed";
     std::printf(
         "%s: reached %llu of %llu bytes free, %zu file(s), %.1f ms from the last write "
         "to the result\n",
@@ -225,12 +227,19 @@ TEST(FreeSpaceImage, AFillLeavesNothingOfADeletedFile) {
         static_cast<unsigned long long>(result.free_at_start), result.files,
         std::chrono::duration<double, std::milli>(result.end_time).count());
     uint64_t unreached = 0;
+    uint64_t unconfirmed = 0;
     for (const UnreachedSpace& space : result.unreached) {
       std::printf("%s: not reached %llu bytes: %s\n", c.name,
                   static_cast<unsigned long long>(space.bytes), UnreachedText(space.why));
-      EXPECT_TRUE(space.why == Unreached::kKeptByFileSystem || space.why == Unreached::kLeftFree);
+      EXPECT_TRUE(space.why == Unreached::kKeptByFileSystem || space.why == Unreached::kLeftFree ||
+                  space.why == Unreached::kUnconfirmed);
       unreached += space.bytes;
+      if (space.why == Unreached::kUnconfirmed)
+        unconfirmed += space.bytes;
     }
+    // Every byte written was flushed, or the result names it: with XFS's
+    // reserve lowered, the last write-back may find no block.
+    EXPECT_LE(result.written - result.reached, unconfirmed);
     EXPECT_EQ(Names(image.mount()), before_names) << "a fill file outlived the run";
     // With the deleted file and the fill files gone, the space is as it was
     // before either. XFS frees the blocks of a deleted or closed file in the
@@ -400,6 +409,186 @@ TEST(FreeSpaceImage, AnOrdinaryUserIsToldWhatOnlyRootReaches) {
   const std::string out = test::ReadBytes(scratch / "out");
   EXPECT_NE(out.find("Not reached:   "), std::string::npos) << out;
   EXPECT_NE(out.find(UnreachedText(Unreached::kReservedForRoot)), std::string::npos) << out;
+  // ext4's reserved clusters stay: how much, and that deleted data may sit
+  // there.
+  EXPECT_NE(out.find(UnreachedText(Unreached::kReserveNeedsRoot)), std::string::npos) << out;
+}
+
+// Runs `body(c, image)` for each case `c` of `cases` on a fresh image made
+// with its `mkfs` and `size`, and skips the test, saying why, when no image
+// could be made.
+template <typename Cases, typename Body>
+void OnEachImage(const Cases& cases, const Body& body) {
+  std::string skipped;  // the file systems left out, and why
+  int ran = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image image;
+    if (const std::string why = image.Make(c.mkfs, c.size); !why.empty()) {
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + why;
+      continue;
+    }
+    ++ran;
+    body(c, image);
+  }
+  if (ran == 0)
+    GTEST_SKIP() << skipped;
+}
+
+// Files written and deleted right before the run, with no sync between:
+// until the journal commits the deletion, their blocks can be neither
+// allocated nor discarded, so the run must sync first to reach them.
+TEST(FreeSpaceImage, FilesDeletedRightBeforeTheRunAreReached) {
+  struct Case {
+    const char* name;
+    const char* mkfs;
+    uint64_t size;
+    bool fill;
+  };
+  const Case cases[] = {
+      {"ext4, discard", "mkfs.ext4 -q -F -E nodiscard,lazy_itable_init=0,lazy_journal_init=0",
+       96 * kMiB, false},
+      {"ext4, fill", "mkfs.ext4 -q -F", 96 * kMiB, true},
+      {"xfs, fill", "mkfs.xfs -q -f", 320 * kMiB, true},
+  };
+  OnEachImage(cases, [](const Case& c, Image& image) {
+    for (int i = 0; i < 6; ++i)
+      WriteMarked(image.mount() / ("secret" + std::to_string(i)), 3 * kMiB + 1000 * i);
+    ASSERT_GE(CountMarkers(image.image()), 6 * 3 * kMiB / 16)
+        << "the files never reached the image";
+    for (int i = 0; i < 6; ++i)
+      fs::remove(image.mount() / ("secret" + std::to_string(i)));
+    FreeSpaceOptions options;
+    options.fill_flash = c.fill;  // the loop device passes discards: a discard unless asked
+    const FreeSpaceResult result = CleanFreeSpace(image.mount(), options, nullptr);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kComplete) << result.error.message();
+    EXPECT_EQ(result.method, c.fill ? FreeSpaceMethod::kFill : FreeSpaceMethod::kTrim);
+    image.Release();
+    size_t blocks = 0;
+    EXPECT_EQ(CountMarkers(image.image(), &blocks), 0u) << "in " << blocks << " blocks";
+  });
+}
+
+// Small deleted files sit in the small free fragments an allocator leaves
+// for last, which the file system's own reserve keeps from every file: a
+// fill as root lowers that reserve and reaches them. XFS also keeps a few
+// blocks no file can take (its free lists, and the indirect blocks each
+// delayed allocation reserves); there, what is left must lie within what
+// the result names as not reached.
+TEST(FreeSpaceImage, SmallDeletedFilesAreReachedByRootsFill) {
+  struct Case {
+    const char* name;
+    const char* mkfs;
+    uint64_t size;
+    bool all_reached;
+  };
+  const Case cases[] = {
+      {"ext4", "mkfs.ext4 -q -F", 64 * kMiB, true},
+      {"xfs", "mkfs.xfs -q -f", 320 * kMiB, false},
+  };
+  OnEachImage(cases, [](const Case& c, Image& image) {
+    const uint64_t sizes[] = {100, 3000, 5000, 64 * 1024};
+    for (const uint64_t size : sizes)
+      WriteMarked(image.mount() / ("small" + std::to_string(size)), size);
+    ASSERT_GE(CountMarkers(image.image()), (100 + 3000 + 5000 + 64 * 1024) / 16 - 4);
+    for (const uint64_t size : sizes)
+      fs::remove(image.mount() / ("small" + std::to_string(size)));
+    sync();
+    FreeSpaceOptions options;
+    options.fill_flash = true;
+    const FreeSpaceResult result = CleanFreeSpace(image.mount(), options, nullptr);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kComplete) << result.error.message();
+    uint64_t unreached = 0;
+    for (const UnreachedSpace& space : result.unreached) {
+      std::printf("%s: not reached %llu bytes: %s\n", c.name,
+                  static_cast<unsigned long long>(space.bytes), UnreachedText(space.why));
+      EXPECT_NE(space.why, Unreached::kReserveNeedsRoot);
+      unreached += space.bytes;
+    }
+    image.Release();
+    size_t blocks = 0;
+    const size_t left = CountMarkers(image.image(), &blocks);
+    std::printf("%s: %zu records left in %zu blocks\n", c.name, left, blocks);
+    if (c.all_reached)
+      EXPECT_EQ(left, 0u);
+    else
+      EXPECT_LE(blocks * 4096, unreached) << left << " records outside what the result owns to";
+  });
+}
+
+// How a reserve is set to a value and read, through the file system's own
+// tools.
+struct ReserveCase {
+  const char* name;
+  const char* mkfs;
+  uint64_t size;
+  std::string (*set)(const Image&, uint64_t);  // a command
+  std::string (*get)(const Image&);            // a command printing the value alone
+  const char* lowered;                         // what strace shows of the lowering request
+};
+
+const ReserveCase kReserves[] = {
+    {"ext4", "mkfs.ext4 -q -F", 96 * kMiB,
+     [](const Image& image, uint64_t value) {
+       return "echo " + std::to_string(value) + " | tee /sys/fs/ext4/" + image.device() +
+              "/reserved_clusters";
+     },
+     [](const Image& image) { return "cat /sys/fs/ext4/" + image.device() + "/reserved_clusters"; },
+     "reserved_clusters>, \"0\\n\""},
+    {"xfs", "mkfs.xfs -q -f", 320 * kMiB,
+     [](const Image& image, uint64_t value) {
+       return "xfs_io -x -c 'resblks " + std::to_string(value) + "' " + Quoted(image.mount());
+     },
+     [](const Image& image) {
+       return "xfs_io -x -c resblks " + Quoted(image.mount()) +
+              " | sed -n 's/^reserved blocks = //p'";
+     },
+     "0x72"},
+};
+
+// The reserve root's fill lowers is back exactly as it was after the run,
+// and after kill -9 of kvwipe in the middle of the fill: strace kills it at
+// its third write-back request, which comes after the lowering, and the
+// watchdog it left restores the value.
+TEST(FreeSpaceImage, TheLoweredReserveIsBackAfterTheRunAndAfterAKill) {
+  if (Shell("command -v strace") != 0)
+    GTEST_SKIP() << "needs strace (scripts/deps installs it)";
+  // The watchdog outlives the killed kvwipe: as a subreaper, this process
+  // inherits it and waits for it.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  OnEachImage(kReserves, [](const ReserveCase& c, Image& image) {
+    // A value of its own, so that a restored default cannot pass for it.
+    ASSERT_EQ(Shell(c.set(image, 1234)), 0);
+    ASSERT_EQ(Output(c.get(image)), "1234");
+    const TempDir scratch;
+    const std::string kvwipe =
+        std::string(KVWIPE_PATH) + " --free-space " + Quoted(image.mount()) + " --fill";
+    EXPECT_EQ(Shell(kvwipe), 0);
+    EXPECT_EQ(Output(c.get(image)), "1234") << "after a run to its end";
+
+    const fs::path log = scratch / "strace.log";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+        _exit(126);
+      execlp("strace", "strace", "-qq", "-y", "-o", log.c_str(), "-e",
+             "trace=pwrite64,ioctl,sync_file_range", "-e",
+             "inject=sync_file_range:signal=SIGKILL:when=3", KVWIPE_PATH, "--free-space",
+             image.mount().c_str(), "--fill", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // strace, then the orphaned watchdog.
+    int status = 0;
+    while (waitpid(-1, &status, 0) > 0 || errno == EINTR) {
+    }
+    const std::string trace = test::ReadBytes(log);
+    EXPECT_NE(trace.find(c.lowered), std::string::npos) << "never lowered:\n" << trace;
+    EXPECT_NE(trace.find("+++ killed by SIGKILL +++"), std::string::npos) << trace;
+    EXPECT_EQ(Output(c.get(image)), "1234") << "after kill -9";
+    image.Release();
+  });
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace
