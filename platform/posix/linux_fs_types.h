@@ -1,4 +1,4 @@
-// File-system type numbers as Linux's statfs(2) reports them, in the two
+// File-system type numbers as Linux's statfs(2) reports them, in the
 // groups that decide how a file is treated. Shared by the platform layer and
 // the companion library, so that both judge a file system alike.
 #ifndef KORVANDEL_PLATFORM_POSIX_LINUX_FS_TYPES_H_
@@ -35,19 +35,22 @@ inline constexpr uint32_t kPseudoFileSystems[] = {
 };
 
 // File systems on which writing over a file does not write over its old
-// blocks (copy-on-write, log-structured, overlay), or whose blocks live on
-// another machine (network file systems).
-inline constexpr uint32_t kUntrustedFileSystems[] = {
+// blocks: copy-on-write, log-structured, overlay.
+inline constexpr uint32_t kCopyOnWriteFileSystems[] = {
     0x9123683E,  // btrfs
     0x2FC12FC1,  // ZFS
     0xCA451A4E,  // bcachefs
     0xF2F52010,  // F2FS
     0x3434,      // NILFS2
+    0x794C7630,  // overlayfs: a write copies the lower file up, leaving it intact
+};
+
+// File systems whose blocks live on another machine.
+inline constexpr uint32_t kNetworkFileSystems[] = {
     0x6969,      // NFS
     0xFF534D42,  // CIFS
     0x517B,      // SMB
     0xFE534D42,  // SMB2
-    0x794C7630,  // overlayfs: a write copies the lower file up, leaving it intact
 };
 
 inline constexpr uint32_t kExt4 = 0xEF53;  // ext2, ext3 and ext4 share it
@@ -64,8 +67,11 @@ constexpr bool Contains(const uint32_t (&table)[N], uint32_t type) {
 inline bool IsPseudo(uint64_t type) {
   return Contains(kPseudoFileSystems, static_cast<uint32_t>(type));
 }
-inline bool IsUntrusted(uint64_t type) {
-  return Contains(kUntrustedFileSystems, static_cast<uint32_t>(type));
+inline bool IsCopyOnWrite(uint64_t type) {
+  return Contains(kCopyOnWriteFileSystems, static_cast<uint32_t>(type));
+}
+inline bool IsNetwork(uint64_t type) {
+  return Contains(kNetworkFileSystems, static_cast<uint32_t>(type));
 }
 
 }  // namespace kv::linux_fs
