@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -30,8 +31,10 @@ namespace {
 
 using kv::linux_fs::IsCopyOnWrite;
 using kv::linux_fs::IsNetwork;
+using kv::linux_fs::IsNetworkFuse;
 using kv::linux_fs::IsPseudo;
 using kv::linux_fs::kExt4;
+using kv::linux_fs::kFuse;
 
 #ifndef FS_INLINE_DATA_FL
 #define FS_INLINE_DATA_FL 0x10000000
@@ -245,16 +248,40 @@ const std::vector<FileId>& ProgramFiles() {
   return files;
 }
 
+// The type of the mount of `device` as the mount table names it ("ext4",
+// "fuse.sshfs"); empty when no mount of it is listed.
+std::string MountType(dev_t device) {
+  std::ifstream table("/proc/self/mountinfo");
+  const std::string wanted =
+      std::to_string(major(device)) + ":" + std::to_string(minor(device)) + " ";
+  std::string line;
+  while (std::getline(table, line)) {
+    // "ID PARENT MAJOR:MINOR ROOT POINT OPTIONS [TAGS...] - TYPE SOURCE ..."
+    size_t at = line.find(' ');
+    at = at == std::string::npos ? at : line.find(' ', at + 1);
+    if (at == std::string::npos || line.compare(at + 1, wanted.size(), wanted) != 0)
+      continue;
+    const auto dash = line.find(" - ");
+    if (dash == std::string::npos)
+      continue;
+    const auto end = line.find(' ', dash + 3);
+    return line.substr(dash + 3, end == std::string::npos ? end : end - dash - 3);
+  }
+  return {};
+}
+
 // The risk of a file system by its statfs type number: a kernel pseudo
-// file system, one that does not overwrite in place, or one on another
-// machine.
-unsigned char RiskOfFileSystem(uint64_t type) {
+// file system, one that does not overwrite in place, one on another
+// machine, or FUSE, where the mount table's subtype tells a network one.
+unsigned char RiskOfFileSystem(uint64_t type, dev_t device) {
   if (IsPseudo(type))
     return KVSYS_RISK_PSEUDO_FS;
   if (IsCopyOnWrite(type))
     return KVSYS_RISK_COPY_ON_WRITE;
   if (IsNetwork(type))
     return KVSYS_RISK_NETWORK;
+  if (type == kFuse)
+    return IsNetworkFuse(MountType(device)) ? KVSYS_RISK_NETWORK : KVSYS_RISK_FUSE;
   return KVSYS_RISK_NONE;
 }
 
@@ -289,7 +316,7 @@ unsigned char FileSystemRisk(Cache& cache, const Place& place, dev_t device, uin
     cache.fs_type = static_cast<uint64_t>(fs.f_type);
     cache.fs_device = device;
     cache.fs_mount = mount;
-    cache.fs_risk = RiskOfFileSystem(cache.fs_type);
+    cache.fs_risk = RiskOfFileSystem(cache.fs_type, device);
     cache.fs_known = true;
   }
   ext4 = cache.fs_type == kExt4;

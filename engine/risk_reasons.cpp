@@ -27,6 +27,12 @@ bool KeepsFileFlags(const std::string& filesystem) {
   return filesystem == "ext3" || filesystem == "ext4";
 }
 
+// FUSE mounts as the mount table names them: "fuse", "fuseblk" (a program
+// serving a block device) and "fuse.PROGRAM".
+bool IsFuse(const std::string& filesystem) {
+  return filesystem == "fuse" || filesystem == "fuseblk" || filesystem.starts_with("fuse.");
+}
+
 std::string Refusal(platform::WipeErrc refusal) {
   return platform::make_error_code(refusal).message();
 }
@@ -69,6 +75,8 @@ RiskReasons ReasonsFrom(const platform::MediaInfo& media, const platform::FileSt
     add(kReasonCopyOnWrite, true);
   if (media.fs_class == platform::FileSystemClass::kNetwork)
     add(kReasonNetwork, true);
+  else if (IsFuse(media.filesystem))
+    add(kReasonFuse, true);
   if (media.journal_data || file.journal_data)
     add(kReasonJournal, true);
   if (file.inline_data)
@@ -124,6 +132,8 @@ std::string CompanionReason(unsigned char risk) {
       return kReasonCopyOnWrite;
     case KVSYS_RISK_NETWORK:
       return kReasonNetwork;
+    case KVSYS_RISK_FUSE:
+      return kReasonFuse;
     case KVSYS_RISK_INLINE_DATA:
       return kReasonInlineData;
     case KVSYS_RISK_SYSTEM_FOLDER:

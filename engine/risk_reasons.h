@@ -21,6 +21,8 @@ inline constexpr const char* kReasonSharedBlocks = "shared blocks";
 inline constexpr const char* kReasonJournal = "the journal may keep copies of its blocks";
 inline constexpr const char* kReasonFlash =
     "on flash storage: old copies may stay in cells the drive hides";
+inline constexpr const char* kReasonFuse =
+    "FUSE file system: where the data goes is up to the program behind it";
 
 // The reasons behind the companion library's answers (KvsysRisk) that no
 // other reason here says.
@@ -90,9 +92,9 @@ RiskReasons ReasonsFrom(const platform::MediaInfo& media, const platform::FileSt
 
 // The reasons for the regular file at `path`, `size` bytes long, on the
 // file system with device number `device`: a copy-on-write or network file
-// system, a data journal (the mount's, or the file's own as FileLook reads
-// it), inline data, blocks shared with another file or a snapshot, flash
-// storage. A file that cannot be looked at gets the reasons of its file
+// system, FUSE, a data journal (the mount's, or the file's own as FileLook
+// reads it), inline data, blocks shared with another file or a snapshot,
+// flash storage. A file that cannot be looked at gets the reasons of its file
 // system alone.
 RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device, int64_t size,
                            StorageCache& cache);

@@ -7,6 +7,9 @@
 #include "system_info.h"
 #include "test_util.h"
 #include "wipe_fs.h"
+#ifndef _WIN32
+#include "mounted_image.h"
+#endif
 
 namespace kv {
 namespace {
@@ -116,6 +119,16 @@ TEST(FileList, EveryRiskyMarkCarriesItsReason) {
       {platform::ProgramFolder() / "libkvsys.so", kReasonProgramFile, platform::ProgramFolder()});
   const test::DeepFile deep(files / "deep");
   cases.push_back({deep.path(), "", files});
+  test::TempDir fuse_dir, network_dir;
+  test::FuseMount fuse(fuse_dir.path()), network(network_dir.path());
+  if (fuse.Make("").empty()) {
+    test::WriteBytes(fuse.source() / "file", "f");
+    cases.push_back({fuse.mount() / "file", kReasonFuse, fuse.mount()});
+  }
+  if (network.Make("sshfs").empty()) {
+    test::WriteBytes(network.source() / "file", "n");
+    cases.push_back({network.mount() / "file", kReasonNetwork, network.mount()});
+  }
 #endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string().substr(0, 300));

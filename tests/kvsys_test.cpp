@@ -10,6 +10,9 @@
 #include "kvsys.h"
 #include "system_info.h"
 #include "test_util.h"
+#ifndef _WIN32
+#include "mounted_image.h"
+#endif
 
 namespace {
 
@@ -176,6 +179,28 @@ TEST(Kvsys, AFileOnAnOverlayIsRisky) {
     GTEST_SKIP() << "cannot mount an overlay here";
   EXPECT_NE(FileIsRisky((dir / "merged" / "file").c_str()), 0);
   std::system(("umount '" + (dir / "merged").native() + "'").c_str());
+}
+#endif
+
+#ifndef _WIN32
+// Where a FUSE mount's data goes is up to the program behind it. The mount
+// table names that program: one known to keep the files on another machine
+// makes them a network file system's.
+TEST(Kvsys, AFileOnFuseIsRiskyForWhatServesIt) {
+  const std::pair<std::string, int> cases[] = {
+      {"", KVSYS_RISK_FUSE},
+      {"bindfs", KVSYS_RISK_FUSE},
+      {"sshfs", KVSYS_RISK_NETWORK},
+  };
+  for (const auto& [subtype, risk] : cases) {
+    SCOPED_TRACE(subtype);
+    TempDir dir;
+    test::FuseMount fuse(dir.path());
+    if (const std::string why = fuse.Make(subtype); !why.empty())
+      GTEST_SKIP() << why;
+    WriteBytes(fuse.source() / "file", "x");
+    EXPECT_EQ(FileIsRisky((fuse.mount() / "file").c_str()), risk);
+  }
 }
 #endif
 

@@ -5,6 +5,7 @@
 #define KORVANDEL_PLATFORM_POSIX_LINUX_FS_TYPES_H_
 
 #include <cstdint>
+#include <string_view>
 
 namespace kv::linux_fs {
 
@@ -53,6 +54,11 @@ inline constexpr uint32_t kNetworkFileSystems[] = {
     0xFE534D42,  // SMB2
 };
 
+// FUSE: one number for every file system served by a program ("fuse",
+// "fuseblk" and each "fuse.NAME" of the mount table); where a write goes
+// is up to that program.
+inline constexpr uint32_t kFuse = 0x65735546;
+
 inline constexpr uint32_t kExt4 = 0xEF53;  // ext2, ext3 and ext4 share it
 
 template <size_t N>
@@ -72,6 +78,26 @@ inline bool IsCopyOnWrite(uint64_t type) {
 }
 inline bool IsNetwork(uint64_t type) {
   return Contains(kNetworkFileSystems, static_cast<uint32_t>(type));
+}
+
+// Whether a FUSE mount whose type the mount table gives as `type`
+// ("fuse.sshfs") is served over the network: its subtype names a program
+// known to keep the files on another machine.
+inline bool IsNetworkFuse(std::string_view type) {
+  constexpr std::string_view kPrefix = "fuse.";
+  if (!type.starts_with(kPrefix))
+    return false;
+  const std::string_view program = type.substr(kPrefix.size());
+  constexpr std::string_view kNetworkPrograms[] = {
+      "sshfs",     "s3fs",     "gcsfuse", "curlftpfs", "glusterfs",
+      "ceph-fuse", "smbnetfs", "goofys",  "juicefs",   "mfs",
+  };
+
+  for (std::string_view known : kNetworkPrograms) {
+    if (program == known)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace kv::linux_fs
