@@ -11,18 +11,40 @@
 extern "C" {
 #endif
 
+// Why the risk test calls a file risky: the nonzero answers of FileIsRisky,
+// FileIsRiskyKnown and FileIsRiskyW. The answer names the first rule the
+// test found the file to meet, so that a caller can tell the user why.
+enum KvsysRisk {
+  KVSYS_RISK_NONE = 0,
+  KVSYS_RISK_LINK = 1,             // a symbolic link (on Windows a symbolic link or junction)
+  KVSYS_RISK_REPARSE_POINT = 2,    // Windows: a reparse point of another kind
+  KVSYS_RISK_DEVICE = 3,           // a block or character device (POSIX)
+  KVSYS_RISK_HARD_LINKS = 4,       // a regular file with more than one hard link
+  KVSYS_RISK_PROGRAM_FILE = 5,     // one of this program's own files
+  KVSYS_RISK_PSEUDO_FS = 6,        // on a kernel pseudo file system (POSIX)
+  KVSYS_RISK_FS_UNKNOWN = 7,       // its file system cannot be asked (POSIX)
+  KVSYS_RISK_COPY_ON_WRITE = 8,    // on a copy-on-write, log-structured or overlay file system
+  KVSYS_RISK_NETWORK = 9,          // on a network file system
+  KVSYS_RISK_INLINE_DATA = 10,     // ext4 keeps its data inline in the inode (Linux)
+  KVSYS_RISK_SYSTEM_FOLDER = 11,   // under the operating system's own folders
+  KVSYS_RISK_PROGRAM_FOLDER = 12,  // Windows: in this program's own folder
+  KVSYS_RISK_FUSE = 13             // on a FUSE file system not known as a network one (Linux)
+};
+
 // Answers nonzero when wiping `path` in place cannot be trusted to destroy its
-// data, or when removing it can harm other data or the system:
-//   - it lies on a copy-on-write, log-structured or network file system;
+// data, or when removing it can harm other data or the system; the answer is
+// the KvsysRisk that says why:
+//   - it lies on a copy-on-write, log-structured, FUSE or network file system;
 //   - it is a symbolic link (reparse point), or a regular file with more than
 //     one hard link;
 //   - it is a block or character device (POSIX): the shredder wipes files;
 //   - it lies on a kernel pseudo file system, or its file system cannot be
 //     asked (POSIX);
 //   - it lies under the operating system's own folders, or is one of this
-//     program's own files.
+//     program's own files (on Windows: lies in the program's folder).
 // `path` is a full path as zero-terminated characters of the platform's narrow
-// encoding. A path that names nothing is not risky. Costs a few system calls.
+// encoding, of any length. A path that names nothing is not risky. Costs a few
+// system calls.
 KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path);
 
 // What a caller has already read of a file, without following a link (one

@@ -155,7 +155,7 @@ const FileIdentity& ProgramFolder() {
 // drive keeps its blocks on another machine).
 struct FolderFacts {
   bool program_folder = false;
-  bool risky_volume = false;
+  unsigned char volume_risk = KVSYS_RISK_NONE;  // KVSYS_RISK_NETWORK or _COPY_ON_WRITE
 };
 
 FolderFacts FactsOf(const std::wstring& folder) {
@@ -167,12 +167,13 @@ FolderFacts FactsOf(const std::wstring& folder) {
   if (GetVolumePathNameW(folder.c_str(), root.data(), static_cast<DWORD>(root.size()))) {
     root.resize(wcslen(root.c_str()));
     if (GetDriveTypeW(root.c_str()) == DRIVE_REMOTE) {
-      facts.risky_volume = true;
+      facts.volume_risk = KVSYS_RISK_NETWORK;
     } else {
       wchar_t file_system[MAX_PATH + 1] = {};
       if (GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, nullptr, file_system,
-                                MAX_PATH + 1)) {
-        facts.risky_volume = SameText(file_system, L"ReFS");
+                                MAX_PATH + 1) &&
+          SameText(file_system, L"ReFS")) {
+        facts.volume_risk = KVSYS_RISK_COPY_ON_WRITE;
       }
     }
   }
@@ -193,46 +194,74 @@ FolderFacts CachedFactsOf(const std::wstring& folder) {
   return last_facts;
 }
 
+// What a reparse point with attribute tag `tag` is: a symbolic link or a
+// junction names another file; any other tag (or none read: 0) may belong
+// to a file-system filter (deduplication, cloud files, compression) that
+// keeps the data its own way.
+unsigned char ReparseRisk(DWORD tag) {
+  return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT
+             ? KVSYS_RISK_LINK
+             : KVSYS_RISK_REPARSE_POINT;
+}
+
 unsigned char IsRisky(const std::wstring& given) {
   // A "\\?\" path is taken as it stands; any other is resolved as every
   // Win32 call resolves it.
   const std::wstring name = LongPath(given);
   if (name.empty())
-    return 0;
+    return KVSYS_RISK_NONE;
   DWORD attributes = 0;
   DWORD links = 1;
+  DWORD tag = 0;
   const Handle handle(CreateFileW(
       name.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
       nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (handle.valid()) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(handle.get(), &info))
-      return 0;
+      return KVSYS_RISK_NONE;
     attributes = info.dwFileAttributes;
     links = info.nNumberOfLinks;
+    FILE_ATTRIBUTE_TAG_INFO tag_info{};
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+        GetFileInformationByHandleEx(handle.get(), FileAttributeTagInfo, &tag_info,
+                                     sizeof tag_info)) {
+      tag = tag_info.ReparseTag;
+    }
   } else {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &data))
-      return 0;  // names nothing: nothing to harm
+      return KVSYS_RISK_NONE;  // names nothing: nothing to harm
     attributes = data.dwFileAttributes;
+    // The folder's listing gives the tag where the file cannot be opened.
+    WIN32_FIND_DATAW found;
+    const HANDLE find = (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+                            ? FindFirstFileW(name.c_str(), &found)
+                            : INVALID_HANDLE_VALUE;
+    if (find != INVALID_HANDLE_VALUE) {
+      tag = found.dwReserved0;
+      FindClose(find);
+    }
   }
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-    return 1;
+    return ReparseRisk(tag);
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && links > 1)
-    return 1;
+    return KVSYS_RISK_HARD_LINKS;
   // Judged on the names the file system keeps, so that a short name
   // ("C:\PROGRA~1\...") or a subst drive does not hide a system folder.
   const std::wstring resolved = Resolved(handle.get(), name);
   const std::wstring_view plain = PlainForm(resolved);
   for (const std::wstring& folder : SystemFolders()) {
     if (IsBelow(plain, folder))
-      return 1;
+      return KVSYS_RISK_SYSTEM_FOLDER;
   }
   const auto slash = plain.rfind(L'\\');
   if (slash == std::wstring_view::npos)
-    return 0;
+    return KVSYS_RISK_NONE;
   const FolderFacts facts = CachedFactsOf(std::wstring(plain.substr(0, slash + 1)));
-  return facts.program_folder || facts.risky_volume ? 1 : 0;
+  if (facts.program_folder)
+    return KVSYS_RISK_PROGRAM_FOLDER;
+  return facts.volume_risk;
 }
 
 }  // namespace
@@ -257,13 +286,13 @@ extern "C" {
 
 KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRisky(const char* path) {
   if (path == nullptr || *path == '\0')
-    return 0;
+    return KVSYS_RISK_NONE;
   return IsRisky(kv::platform::win32::WideFromAnsi(path));
 }
 
 KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRiskyW(const wchar_t* path) {
   if (path == nullptr || *path == L'\0')
-    return 0;
+    return KVSYS_RISK_NONE;
   return IsRisky(path);
 }
 

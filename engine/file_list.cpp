@@ -38,6 +38,14 @@ StorageCache& SharedStorage() {
   return cache;
 }
 
+// The mark and reasons of an entry that the companion library answered
+// `risk` for and whose storage gives `risks`.
+void SetMark(FileEntry& entry, unsigned char risk, const RiskReasons& risks) {
+  bool risky = false;
+  entry.reason = CombinedReasons(risk, risks, risky);
+  entry.mark = risky ? EntryMark::emRisky : EntryMark::emNormal;
+}
+
 // The mark and reason of a path, given what an inspection of it found.
 void Classify(FileEntry& entry, std::error_code open_error, const platform::NodeInfo& node) {
   entry.reason.clear();
@@ -51,14 +59,15 @@ void Classify(FileEntry& entry, std::error_code open_error, const platform::Node
     entry.mark = EntryMark::emRisky;
     entry.reason = kReasonPseudoFile;
   } else {
-    entry.mark = MarkForPath(entry.path);
+    // The path's own characters: on Windows the ANSI code page could turn
+    // the name into another file's.
+    const unsigned char risk = FileIsRiskyNative(entry.path.c_str());
+    RiskReasons risks;
     if (!open_error && node.kind == platform::NodeKind::kRegular) {
       const std::lock_guard<std::mutex> hold(storage_lock);
-      const RiskReasons risks = RiskReasonsFor(entry.path, node.device, node.size, SharedStorage());
-      if (risks.risky)
-        entry.mark = EntryMark::emRisky;
-      entry.reason = JoinReasons(risks.reasons);
+      risks = RiskReasonsFor(entry.path, node.device, node.size, SharedStorage());
     }
+    SetMark(entry, risk, risks);
   }
 }
 
@@ -157,14 +166,8 @@ FileEntry EntryForWalked(platform::WalkedEntry&& found, WalkMarks& marks) {
     facts.inode = node.inode;
     facts.mount = node.mount_id;
     facts.size = node.size;
-    entry.mark = FileIsRiskyKnownNative(found.path.c_str(), &facts) != 0 ? EntryMark::emRisky
-                                                                         : EntryMark::emNormal;
-    if (media != nullptr) {
-      const RiskReasons risks = ReasonsFrom(*media, file);
-      if (risks.risky)
-        entry.mark = EntryMark::emRisky;
-      entry.reason = JoinReasons(risks.reasons);
-    }
+    const unsigned char risk = FileIsRiskyKnownNative(found.path.c_str(), &facts);
+    SetMark(entry, risk, media != nullptr ? ReasonsFrom(*media, file) : RiskReasons{});
   }
   entry.path = ListedPath(std::move(found.path));
   return entry;

@@ -108,9 +108,12 @@ FileEntry EntryForPath(std::filesystem::path path);
 // Takes the entry's mark and reason afresh from what its path names now,
 // keeping its identity: a path whose folders hold a symbolic link is risky
 // ("reached through a symbolic link"), so is a device and a kernel pseudo
-// file, each with its reason; anything else is marked by MarkForPath, and a
-// regular file gets the reasons of RiskReasonsFor, joined by "; ", and is
-// marked risky by any of them but flash storage.
+// file, each with its reason; anything else is marked risky when the
+// companion library calls it so (FileIsRisky, as MarkForPath asks it), with
+// the reason its answer gives (CompanionReason), and a regular file also
+// gets the reasons of RiskReasonsFor and is marked risky by any of them but
+// flash storage: every reason joined by "; " (CombinedReasons). A risky mark
+// always carries a reason.
 void RefreshMark(FileEntry& entry);
 
 // The entry for a walked file, from what a look at it found (`node`: its

@@ -1,5 +1,10 @@
 #include "risk_reasons.h"
 
+#include <algorithm>
+
+#include "kvsys.h"
+#include "wipe_fs.h"
+
 namespace kv {
 namespace {
 
@@ -20,6 +25,16 @@ constexpr int64_t kInlineLimit = 4096;
 // File systems that keep data inline or journal it per file.
 bool KeepsFileFlags(const std::string& filesystem) {
   return filesystem == "ext3" || filesystem == "ext4";
+}
+
+// FUSE mounts as the mount table names them: "fuse", "fuseblk" (a program
+// serving a block device) and "fuse.PROGRAM".
+bool IsFuse(const std::string& filesystem) {
+  return filesystem == "fuse" || filesystem == "fuseblk" || filesystem.starts_with("fuse.");
+}
+
+std::string Refusal(platform::WipeErrc refusal) {
+  return platform::make_error_code(refusal).message();
 }
 
 }  // namespace
@@ -60,6 +75,8 @@ RiskReasons ReasonsFrom(const platform::MediaInfo& media, const platform::FileSt
     add(kReasonCopyOnWrite, true);
   if (media.fs_class == platform::FileSystemClass::kNetwork)
     add(kReasonNetwork, true);
+  else if (IsFuse(media.filesystem))
+    add(kReasonFuse, true);
   if (media.journal_data || file.journal_data)
     add(kReasonJournal, true);
   if (file.inline_data)
@@ -91,6 +108,53 @@ std::string JoinReasons(const std::vector<std::string>& reasons) {
     text += reason;
   }
   return text;
+}
+
+std::string CompanionReason(unsigned char risk) {
+  switch (risk) {
+    case KVSYS_RISK_NONE:
+      return {};
+    case KVSYS_RISK_LINK:
+      return kReasonSymlink;
+    case KVSYS_RISK_REPARSE_POINT:
+      return kReasonReparsePoint;
+    case KVSYS_RISK_DEVICE:
+      return Refusal(platform::WipeErrc::kDevice);
+    case KVSYS_RISK_HARD_LINKS:
+      return Refusal(platform::WipeErrc::kHardLinked);
+    case KVSYS_RISK_PROGRAM_FILE:
+      return kReasonProgramFile;
+    case KVSYS_RISK_PSEUDO_FS:
+      return Refusal(platform::WipeErrc::kPseudoFile);
+    case KVSYS_RISK_FS_UNKNOWN:
+      return kReasonFileSystemUnknown;
+    case KVSYS_RISK_COPY_ON_WRITE:
+      return kReasonCopyOnWrite;
+    case KVSYS_RISK_NETWORK:
+      return kReasonNetwork;
+    case KVSYS_RISK_FUSE:
+      return kReasonFuse;
+    case KVSYS_RISK_INLINE_DATA:
+      return kReasonInlineData;
+    case KVSYS_RISK_SYSTEM_FOLDER:
+      return kReasonSystemFolder;
+    case KVSYS_RISK_PROGRAM_FOLDER:
+      return kReasonProgramFolder;
+  }
+  // An answer of a newer library: risky all the same, for a reason not known here.
+  return "the companion library calls it risky (" + std::to_string(risk) + ")";
+}
+
+std::string CombinedReasons(unsigned char risk, const RiskReasons& risks, bool& risky) {
+  std::vector<std::string> reasons;
+  if (risk != KVSYS_RISK_NONE)
+    reasons.push_back(CompanionReason(risk));
+  for (const std::string& reason : risks.reasons) {
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end())
+      reasons.push_back(reason);
+  }
+  risky = risk != KVSYS_RISK_NONE || risks.risky;
+  return JoinReasons(reasons);
 }
 
 }  // namespace kv

@@ -21,6 +21,25 @@ inline constexpr const char* kReasonSharedBlocks = "shared blocks";
 inline constexpr const char* kReasonJournal = "the journal may keep copies of its blocks";
 inline constexpr const char* kReasonFlash =
     "on flash storage: old copies may stay in cells the drive hides";
+inline constexpr const char* kReasonFuse =
+    "FUSE file system: where the data goes is up to the program behind it";
+
+// The reasons behind the companion library's answers (KvsysRisk) that no
+// other reason here says.
+inline constexpr const char* kReasonSymlink =
+    "it is a symbolic link: only the link itself is removed";
+inline constexpr const char* kReasonReparsePoint =
+    "it is a reparse point: a link, or data that a file-system filter keeps its own way";
+inline constexpr const char* kReasonProgramFile = "it is one of this program's own files";
+inline constexpr const char* kReasonProgramFolder = "it lies in this program's own folder";
+inline constexpr const char* kReasonSystemFolder = "it lies in the system's own folders";
+inline constexpr const char* kReasonFileSystemUnknown = "its file system could not be asked";
+
+// Why the companion library called a file risky, for its nonzero answer
+// `risk` (a KvsysRisk); empty for zero. The reasons the shredder also
+// refuses a file for (hard links, a device, a kernel pseudo file) are worded
+// as its refusal is.
+std::string CompanionReason(unsigned char risk);
 
 // What is known of the storage under each file system met, by its device
 // number, so that a folder of many files asks the system once. Every answer
@@ -73,15 +92,22 @@ RiskReasons ReasonsFrom(const platform::MediaInfo& media, const platform::FileSt
 
 // The reasons for the regular file at `path`, `size` bytes long, on the
 // file system with device number `device`: a copy-on-write or network file
-// system, a data journal (the mount's, or the file's own as FileLook reads
-// it), inline data, blocks shared with another file or a snapshot, flash
-// storage. A file that cannot be looked at gets the reasons of its file
+// system, FUSE, a data journal (the mount's, or the file's own as FileLook
+// reads it), inline data, blocks shared with another file or a snapshot,
+// flash storage. A file that cannot be looked at gets the reasons of its file
 // system alone.
 RiskReasons RiskReasonsFor(const std::filesystem::path& path, uint64_t device, int64_t size,
                            StorageCache& cache);
 
 // The reasons as one text, joined by "; ".
 std::string JoinReasons(const std::vector<std::string>& reasons);
+
+// The reasons of a file that the companion library answered `risk` for and
+// whose storage gives `risks`, as one text: the library's reason first, then
+// those of the storage that it does not already say, joined by "; ". Sets
+// `risky` when the library's answer or any reason but flash storage makes
+// the file risky.
+std::string CombinedReasons(unsigned char risk, const RiskReasons& risks, bool& risky);
 
 }  // namespace kv
 

@@ -2,7 +2,14 @@
 #include <vector>
 
 #include "file_list.h"
+#include "folder_walk.h"
+#include "risk_reasons.h"
+#include "system_info.h"
 #include "test_util.h"
+#include "wipe_fs.h"
+#ifndef _WIN32
+#include "mounted_image.h"
+#endif
 
 namespace kv {
 namespace {
@@ -67,6 +74,76 @@ TEST(FileList, MarkForPathAsksTheCompanionLibrary) {
   std::filesystem::create_hard_link(file, dir / "link");
   EXPECT_EQ(MarkForPath(dir / "link"), EntryMark::emRisky);
   EXPECT_EQ(MarkForPath(dir / "nothing"), EntryMark::emNormal);
+}
+
+// The entry that a walk of `folder` delivers for `path`; one with an empty
+// path when the walk delivers none.
+FileEntry Walked(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  FileEntry found;
+  WalkItems(std::span(&folder, 1), [&](FileEntry&& entry) {
+    if (entry.path == path)
+      found = std::move(entry);
+  });
+  return found;
+}
+
+// Every risky mark says why, in words true of the file, whether the path is
+// listed by itself or met by a walk of its folder (which hands the companion
+// library the facts it read).
+TEST(FileList, EveryRiskyMarkCarriesItsReason) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const fs::path files = dir / "files";
+  fs::create_directory(files);
+  test::WriteBytes(files / "plain", "p");
+  test::WriteBytes(files / "linked", "l");
+  fs::create_hard_link(files / "linked", files / "linked2");
+  struct Case {
+    fs::path path;
+    std::string reason;  // the first reason given; empty: no mark
+    fs::path walk;       // a folder whose walk meets the path; empty: none
+  };
+  std::vector<Case> cases = {
+      {files / "plain", "", files},
+      {files / "linked", platform::make_error_code(platform::WipeErrc::kHardLinked).message(),
+       files},
+  };
+  if (test::TryCreateSymlink(files / "plain", files / "symlink"))
+    cases.push_back({files / "symlink", kReasonSymlink, files});
+#ifdef _WIN32
+  cases.push_back(
+      {platform::ProgramFolder() / "Kvsys.dll", kReasonProgramFolder, platform::ProgramFolder()});
+#else
+  cases.push_back({"/etc/passwd", kReasonSystemFolder, "/etc"});
+  cases.push_back(
+      {platform::ProgramFolder() / "libkvsys.so", kReasonProgramFile, platform::ProgramFolder()});
+  const test::DeepFile deep(files / "deep");
+  cases.push_back({deep.path(), "", files});
+  test::TempDir fuse_dir, network_dir;
+  test::FuseMount fuse(fuse_dir.path()), network(network_dir.path());
+  if (fuse.Make("").empty()) {
+    test::WriteBytes(fuse.source() / "file", "f");
+    cases.push_back({fuse.mount() / "file", kReasonFuse, fuse.mount()});
+  }
+  if (network.Make("sshfs").empty()) {
+    test::WriteBytes(network.source() / "file", "n");
+    cases.push_back({network.mount() / "file", kReasonNetwork, network.mount()});
+  }
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string().substr(0, 300));
+    const FileEntry alone = EntryForPath(c.path);
+    EXPECT_EQ(alone.mark, c.reason.empty() ? EntryMark::emNormal : EntryMark::emRisky);
+    if (!c.reason.empty()) {
+      EXPECT_EQ(alone.reason.substr(0, alone.reason.find("; ")), c.reason);
+    }
+    if (!c.walk.empty()) {
+      const FileEntry walked = Walked(c.walk, c.path);
+      EXPECT_EQ(walked.path, c.path);
+      EXPECT_EQ(walked.mark, alone.mark);
+      EXPECT_EQ(walked.reason, alone.reason);
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "risk_reasons.h"
 #include "system_info.h"
 #include "test_util.h"
 #include "wipe_fs.h"
@@ -353,7 +354,8 @@ TEST(Kvwipe, ARiskyFileIsWipedWithAWarning) {
       RunKvwipe(Quote(dir / "kvhelp.qch") + " " + Quote(dir / "plain"), "", Quote(program));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "kvwipe: " + (dir / "kvhelp.qch").string() +
-                         ": warning: risky file: the overwrite may not reach the old blocks\n");
+                         ": warning: risky file: the overwrite may not reach the old blocks (" +
+                         kv::kReasonProgramFile + ")\n");
   EXPECT_FALSE(fs::exists(dir / "kvhelp.qch"));
   EXPECT_FALSE(fs::exists(dir / "plain"));
 }

@@ -73,6 +73,50 @@ class MountedImage {
   bool mounted_ = false;
 };
 
+// A folder of the test's own served again through FUSE by bindfs, as any
+// program behind a FUSE mount serves its files. Needs root and bindfs.
+class FuseMount {
+ public:
+  // The served folder and the mount point are made in `folder`, which must
+  // outlive this object.
+  explicit FuseMount(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  FuseMount(const FuseMount&) = delete;
+  FuseMount& operator=(const FuseMount&) = delete;
+  ~FuseMount() {
+    if (mounted_)
+      QuietShell("fusermount -u '" + mount_.string() + "' || umount '" + mount_.string() + "'");
+  }
+
+  // Mounts; `subtype` names the program in the mount table ("fuse.SUBTYPE"),
+  // empty for plain "fuse". Empty on success, otherwise why the mount could
+  // not be had.
+  std::string Make(const std::string& subtype) {
+    if (geteuid() != 0)
+      return "needs root to mount";
+    if (QuietShell("command -v bindfs") != 0)
+      return "needs bindfs";
+    source_ = folder_ / "served";
+    mount_ = folder_ / "fuse";
+    std::filesystem::create_directory(source_);
+    std::filesystem::create_directory(mount_);
+    if (QuietShell("bindfs " + (subtype.empty() ? "" : "-o subtype=" + subtype + " ") + "'" +
+                   source_.string() + "' '" + mount_.string() + "'") != 0) {
+      return "cannot mount through FUSE";
+    }
+    mounted_ = true;
+    return {};
+  }
+
+  // The folder served, and the same folder as the mount shows it.
+  const std::filesystem::path& source() const { return source_; }
+  const std::filesystem::path& mount() const { return mount_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path source_, mount_;
+  bool mounted_ = false;
+};
+
 }  // namespace kv::test
 
 #endif  // KORVANDEL_TESTS_MOUNTED_IMAGE_H_

@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +84,56 @@ inline bool TryCreateSymlink(const std::filesystem::path& target,
   }
   return !ec;
 }
+
+#ifndef _WIN32
+// A file "bottom" in folders nested below the new folder `top` so deep that
+// its path is longer than PATH_MAX, made with *at() calls, as the kernel
+// refuses a whole path of that length; the file's path. The tree goes with
+// this object: std::filesystem cannot remove it.
+class DeepFile {
+ public:
+  explicit DeepFile(const std::filesystem::path& top) : top_(top), path_(top) {
+    std::filesystem::create_directory(top);
+    const std::string name(200, 'd');
+    folder_ = open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (folder_ >= 0 && path_.native().size() <= PATH_MAX) {
+      const int next = mkdirat(folder_, name.c_str(), 0700) == 0
+                           ? openat(folder_, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                           : -1;
+      close(folder_);
+      folder_ = next;
+      path_ /= name;
+    }
+    const int file =
+        folder_ < 0 ? -1 : openat(folder_, "bottom", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_TRUE(file >= 0 && write(file, "b", 1) == 1) << "cannot make the deep file";
+    if (file >= 0)
+      close(file);
+    path_ /= "bottom";
+  }
+  ~DeepFile() {
+    if (folder_ >= 0)
+      close(folder_);
+    std::system(("rm -rf '" + top_.native() + "'").c_str());
+  }
+  DeepFile(const DeepFile&) = delete;
+  DeepFile& operator=(const DeepFile&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // Makes a symbolic link `name` to `target` beside the file; its path, or
+  // an empty one when it cannot be made.
+  std::filesystem::path Link(const char* target, const char* name) const {
+    if (folder_ < 0 || symlinkat(target, folder_, name) != 0)
+      return {};
+    return path_.parent_path() / name;
+  }
+
+ private:
+  std::filesystem::path top_, path_;
+  int folder_ = -1;  // the file's folder
+};
+#endif
 
 // The entry that the list takes for `path` from the open dialog
 // (EntryForPath: the identity of what the path names now), drawn with

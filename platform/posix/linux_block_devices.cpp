@@ -18,6 +18,7 @@
 #include <sys/statfs.h>
 #endif
 
+#include "linux_fs_types.h"
 #include "posix_support.h"
 
 namespace kv::platform::linux_block {
@@ -57,6 +58,7 @@ constexpr FsType kFsTypes[] = {
     {0x01021994, "tmpfs", FileSystemClass::kMemory},
     {0x858458F6, "ramfs", FileSystemClass::kMemory},
     {0x794C7630, "overlay", FileSystemClass::kUnknown},
+    // Where a FUSE mount's data goes is up to the program behind it.
     {0x65735546, "fuse", FileSystemClass::kUnknown},
 };
 
@@ -349,6 +351,10 @@ std::error_code InspectMediaOfDescriptor(int fd, MediaInfo& out) {
   MountEntry mount;
   if (FindMount(out.device_id, mount) && !mount.type.empty()) {
     out.filesystem = mount.type;
+    // One statfs number serves every FUSE mount; the mount table's subtype
+    // tells a program that keeps the files on another machine.
+    if (linux_fs::IsNetworkFuse(mount.type))
+      out.fs_class = FileSystemClass::kNetwork;
     out.journal_data =
         (mount.type == "ext3" || mount.type == "ext4") && HasOption(mount.options, "data=journal");
   }

@@ -1,10 +1,11 @@
-// File-system type numbers as Linux's statfs(2) reports them, in the two
+// File-system type numbers as Linux's statfs(2) reports them, in the
 // groups that decide how a file is treated. Shared by the platform layer and
 // the companion library, so that both judge a file system alike.
 #ifndef KORVANDEL_PLATFORM_POSIX_LINUX_FS_TYPES_H_
 #define KORVANDEL_PLATFORM_POSIX_LINUX_FS_TYPES_H_
 
 #include <cstdint>
+#include <string_view>
 
 namespace kv::linux_fs {
 
@@ -35,20 +36,28 @@ inline constexpr uint32_t kPseudoFileSystems[] = {
 };
 
 // File systems on which writing over a file does not write over its old
-// blocks (copy-on-write, log-structured, overlay), or whose blocks live on
-// another machine (network file systems).
-inline constexpr uint32_t kUntrustedFileSystems[] = {
+// blocks: copy-on-write, log-structured, overlay.
+inline constexpr uint32_t kCopyOnWriteFileSystems[] = {
     0x9123683E,  // btrfs
     0x2FC12FC1,  // ZFS
     0xCA451A4E,  // bcachefs
     0xF2F52010,  // F2FS
     0x3434,      // NILFS2
+    0x794C7630,  // overlayfs: a write copies the lower file up, leaving it intact
+};
+
+// File systems whose blocks live on another machine.
+inline constexpr uint32_t kNetworkFileSystems[] = {
     0x6969,      // NFS
     0xFF534D42,  // CIFS
     0x517B,      // SMB
     0xFE534D42,  // SMB2
-    0x794C7630,  // overlayfs: a write copies the lower file up, leaving it intact
 };
+
+// FUSE: one number for every file system served by a program ("fuse",
+// "fuseblk" and each "fuse.NAME" of the mount table); where a write goes
+// is up to that program.
+inline constexpr uint32_t kFuse = 0x65735546;
 
 inline constexpr uint32_t kExt4 = 0xEF53;  // ext2, ext3 and ext4 share it
 
@@ -64,8 +73,31 @@ constexpr bool Contains(const uint32_t (&table)[N], uint32_t type) {
 inline bool IsPseudo(uint64_t type) {
   return Contains(kPseudoFileSystems, static_cast<uint32_t>(type));
 }
-inline bool IsUntrusted(uint64_t type) {
-  return Contains(kUntrustedFileSystems, static_cast<uint32_t>(type));
+inline bool IsCopyOnWrite(uint64_t type) {
+  return Contains(kCopyOnWriteFileSystems, static_cast<uint32_t>(type));
+}
+inline bool IsNetwork(uint64_t type) {
+  return Contains(kNetworkFileSystems, static_cast<uint32_t>(type));
+}
+
+// Whether a FUSE mount whose type the mount table gives as `type`
+// ("fuse.sshfs") is served over the network: its subtype names a program
+// known to keep the files on another machine.
+inline bool IsNetworkFuse(std::string_view type) {
+  constexpr std::string_view kPrefix = "fuse.";
+  if (!type.starts_with(kPrefix))
+    return false;
+  const std::string_view program = type.substr(kPrefix.size());
+  constexpr std::string_view kNetworkPrograms[] = {
+      "sshfs",     "s3fs",     "gcsfuse", "curlftpfs", "glusterfs",
+      "ceph-fuse", "smbnetfs", "goofys",  "juicefs",   "mfs",
+  };
+
+  for (std::string_view known : kNetworkPrograms) {
+    if (program == known)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace kv::linux_fs
