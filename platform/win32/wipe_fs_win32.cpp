@@ -759,16 +759,13 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
     return WipeErrc::kChanged;
   if (now == NodeKind::kFolder)
     return WipeErrc::kNotAFile;
-  FILE_DISPOSITION_INFO disposition{};
-  disposition.DeleteFile = TRUE;
-  if (!SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition,
-                                  sizeof disposition)) {
-    return LastError();
-  }
+  if (std::error_code ec = win32::MarkForDeletion(handle.get()))
+    return ec;
   handle.reset();
-  // The name goes when the last handle to the file closes. While another
-  // program holds the file open (sharing deletion), it stays: the removal
-  // is only reported once the name no longer leads to the file.
+  // Without POSIX semantics the name goes only when the last handle to the
+  // file closes: while another program holds the file open (sharing
+  // deletion), it stays. The removal is only reported once the name no
+  // longer leads to the file.
   Handle check;
   LONG status = 0;
   if (!OpenRelative(state_->folder->handle.get(), state_->name, FILE_READ_ATTRIBUTES, kShareAll, 0,
@@ -808,13 +805,7 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
     return WipeErrc::kReplaced;
   }
   // Only an empty folder can be marked for deletion.
-  FILE_DISPOSITION_INFO disposition{};
-  disposition.DeleteFile = TRUE;
-  if (!SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition,
-                                  sizeof disposition)) {
-    return LastError();
-  }
-  return {};
+  return win32::MarkForDeletion(handle.get());
 }
 
 NodeInfo InspectNode(const std::filesystem::path& path) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_handle.h"
 #include "kvsys.h"
 #include "shredder.h"
 #include "system_info.h"
@@ -242,6 +243,70 @@ TEST(WipeWin32, EveryStepWorksInTheFolderFirstReachedAndOnTheFileFirstSeen) {
   EXPECT_EQ(ReadBytes(dir / "sub" / "file.dat"), "keep");
   ASSERT_FALSE(entry->Inspect(node));
   EXPECT_EQ(node.kind == platform::NodeKind::kMissing, !removed);
+}
+
+// True under Wine, whose ntdll has an export of its own.
+bool RunsUnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// What the deletion seam does: the checked entry moves away and another
+// takes its name, after the check and before the deletion.
+struct SwapAtDeletion {
+  static inline fs::path name, moved, intruder;
+  static inline bool swapped = false;
+  static void Swap(HANDLE) {
+    swapped = MoveFileExW(name.c_str(), moved.c_str(), 0) &&
+              MoveFileExW(intruder.c_str(), name.c_str(), 0);
+  }
+  SwapAtDeletion() {
+    swapped = false;
+    platform::win32::g_before_deletion = &Swap;
+  }
+  ~SwapAtDeletion() { platform::win32::g_before_deletion = nullptr; }
+};
+
+TEST(WipeWin32, TheDeletionRemovesTheCheckedEntryNotOneRenamedIntoItsName) {
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "empty folder" : "file");
+    TempDir dir;
+    SwapAtDeletion::name = dir / "entry";
+    SwapAtDeletion::moved = dir / "moved";
+    SwapAtDeletion::intruder = dir / "intruder";
+    if (folder) {
+      fs::create_directory(dir / "entry");
+      fs::create_directory(dir / "intruder");
+      WriteBytes(dir / "intruder" / "inside", "keep");
+    } else {
+      WriteBytes(dir / "entry", "checked");
+      WriteBytes(dir / "intruder", "keep");
+    }
+    std::unique_ptr<platform::EntryRef> entry;
+    ASSERT_FALSE(platform::EntryRef::Open(dir / "entry", entry));
+    platform::NodeInfo node;
+    ASSERT_FALSE(entry->Inspect(node));
+    std::error_code removed;
+    {
+      const SwapAtDeletion swap;
+      removed = folder ? entry->RemoveFolder(platform::IdentityOf(node)) : entry->Remove(node);
+      ASSERT_TRUE(SwapAtDeletion::swapped) << GetLastError();
+    }
+    EXPECT_FALSE(removed) << removed.message();
+    if (folder) {
+      EXPECT_EQ(ReadBytes(dir / "entry" / "inside"), "keep");
+    } else {
+      EXPECT_EQ(ReadBytes(dir / "entry"), "keep");
+    }
+    // Wine drops the deletion of an entry renamed after its handle was
+    // opened: there the checked entry stays under its new name.
+    if (!RunsUnderWine()) {
+      EXPECT_FALSE(fs::exists(dir / "moved")) << "the checked entry was left";
+    }
+  }
+  if (RunsUnderWine())
+    GTEST_SKIP() << "Wine drops the deletion of an entry renamed after it was opened: only that "
+                    "the entry that took its name is kept was checked";
 }
 
 TEST(WipeWin32, FoldersAreNeverOpenedForWritingOrRemoved) {
