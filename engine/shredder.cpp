@@ -319,18 +319,6 @@ struct Shredder::State {
     return true;
   }
 
-  // Where the system can tell who holds the file open (Windows, after a
-  // sharing violation), the reason names them.
-  static void NameHolders(Item& item, const std::filesystem::path& path) {
-    const std::vector<platform::FileHolder> holders = platform::HoldersOf(path);
-    if (holders.empty())
-      return;
-    std::string text;
-    for (const platform::FileHolder& holder : holders)
-      text += (text.empty() ? "" : ", ") + platform::HolderText(holder);
-    item.outcome.detail = item.outcome.reason.message() + " (" + text + ")";
-  }
-
   // Every pass over the open file, each but the last brought to the device
   // before the next begins; the last waits for its batch's flush.
   PassResult OverwritePasses(Item& item) {
@@ -586,7 +574,6 @@ struct Shredder::State {
 
     if (std::error_code ec = item.entry->OpenFile(item.node, item.file)) {
       item.Fail(kLengthFailed, WipeStep::kLength, ec);
-      NameHolders(item, path);
       if (overwrite()) {
         item.Fail(kPassFailed, WipeStep::kOverwrite, ec);
         item.Settle();

@@ -34,9 +34,9 @@ class OpenWriters {
   // process's open descriptors and their access modes in /proc) for the
   // files in `files`; the program's own process is not counted. Processes
   // of other users stay hidden unless the program runs as root. Windows
-  // finds nothing here: there another program's writing handle makes the
-  // open fail with a sharing violation, and the shredder names the holder
-  // then (HoldersOf).
+  // finds nothing here: there another program's handle that does not share
+  // writing makes the shredder's open fail with a sharing violation, whose
+  // reason names the holders where the Restart Manager can.
   void Find(std::span<const FileIdentity> files);
 
   // The first process found holding `file` open for writing; null if none.
@@ -45,11 +45,6 @@ class OpenWriters {
  private:
   std::vector<std::pair<FileIdentity, FileHolder>> found_;
 };
-
-// The processes that hold the file at `path` open, where the system can say
-// (Windows: the Restart Manager). Empty where it cannot, and on POSIX, where
-// OpenWriters answers before the run.
-std::vector<FileHolder> HoldersOf(const std::filesystem::path& path);
 
 }  // namespace kv::platform
 

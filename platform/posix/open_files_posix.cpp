@@ -111,8 +111,4 @@ void OpenWriters::Find(std::span<const FileIdentity> files) {
   closedir(proc);
 }
 
-std::vector<FileHolder> HoldersOf(const std::filesystem::path&) {
-  return {};
-}
-
 }  // namespace kv::platform

@@ -32,6 +32,20 @@ std::error_code OpenRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK 
 // by others meanwhile; the handle keeps naming the same folder.
 std::error_code OpenFolderNoFollow(const std::wstring& long_path, ACCESS_MASK access, Handle& out);
 
+// Marks the file, link or empty folder open as `handle` (opened with DELETE
+// and FILE_OPEN_REPARSE_POINT, its identity already checked by the caller)
+// for deletion through that very handle, so nothing that took the name
+// after the check can be removed instead. POSIX semantics are asked first:
+// the name goes at once, even while another program holds the file open
+// sharing deletion. Where the file system or the system lacks them, the
+// plain disposition is set: the name goes when the last handle closes.
+std::error_code MarkForDeletion(HANDLE handle);
+
+// Called by MarkForDeletion with its handle before anything is marked, when
+// set: lets a test act between a caller's identity check and the deletion.
+// Never set by the program.
+extern void (*g_before_deletion)(HANDLE handle);
+
 // True when the open reparse point `handle` is a mounted volume (a folder
 // where another volume is mounted), not a junction to a folder: both carry
 // IO_REPARSE_TAG_MOUNT_POINT, and only the target tells them apart.

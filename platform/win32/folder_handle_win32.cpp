@@ -18,6 +18,10 @@ namespace {
 
 constexpr ULONG kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// FileDispositionInfoEx, which MinGW-w64's headers hide behind a version test
+// that no _WIN32_WINNT value passes.
+constexpr auto kFileDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
+
 std::error_code StatusError(NTSTATUS status) {
   return std::error_code(static_cast<int>(RtlNtStatusToDosError(status)), std::system_category());
 }
@@ -49,6 +53,29 @@ std::error_code OpenRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK 
   if (!NT_SUCCESS(result))
     return StatusError(result);
   out.reset(handle);
+  return {};
+}
+
+void (*g_before_deletion)(HANDLE handle) = nullptr;
+
+std::error_code MarkForDeletion(HANDLE handle) {
+  if (g_before_deletion != nullptr)
+    g_before_deletion(handle);
+  FILE_DISPOSITION_INFO_EX posix{};
+  posix.Flags = FILE_DISPOSITION_FLAG_DELETE | FILE_DISPOSITION_FLAG_POSIX_SEMANTICS;
+  if (SetFileInformationByHandle(handle, kFileDispositionInfoEx, &posix, sizeof posix))
+    return {};
+  // Systems before Windows 10 1709 know no FileDispositionInfoEx, and FAT
+  // and network file systems no POSIX semantics: they refuse the class or
+  // the flag as such, and every other refusal is the deletion's own.
+  const DWORD error = GetLastError();
+  if (error != ERROR_INVALID_PARAMETER && error != ERROR_NOT_SUPPORTED &&
+      error != ERROR_INVALID_FUNCTION && error != ERROR_CALL_NOT_IMPLEMENTED)
+    return LastError();
+  FILE_DISPOSITION_INFO plain{};
+  plain.DeleteFile = TRUE;
+  if (!SetFileInformationByHandle(handle, FileDispositionInfo, &plain, sizeof plain))
+    return LastError();
   return {};
 }
 

@@ -44,7 +44,9 @@
 // Opens for writing share reading and writing but never deletion, as the
 // shredder always has: a program that holds the file open without sharing
 // keeps it intact, and one that shares reading and writing but not deletion
-// sees it cut to zero length and kept.
+// sees it cut to zero length and kept. Such a sharing violation names the
+// programs that hold the file where the Restart Manager can tell
+// (file_holders.h).
 #include "win32_support.h"
 // After windows.h, which it needs.
 #include <winioctl.h>
@@ -55,6 +57,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_holders.h"
 #include "folder_handle.h"
 #include "wipe_fs.h"
 
@@ -593,6 +596,19 @@ struct Folder {
 
 }  // namespace
 
+// `ec`, except that a sharing violation on the entry `name` of `folder`
+// names the programs that hold the entry open, where the system can tell.
+std::error_code NamingHolders(const Folder& folder, const std::wstring& name, std::error_code ec) {
+  if (ec != std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
+    return ec;
+  std::wstring path = win32::FinalPath(folder.handle.get());
+  if (path.empty())
+    return ec;
+  if (path.back() != L'\\')
+    path += L'\\';
+  return win32::InUseReason(path + name);
+}
+
 struct FolderCache::State {
   std::shared_ptr<const Folder> last;
 };
@@ -747,7 +763,7 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
                        kShareReadWrite, FILE_NON_DIRECTORY_FILE, file, &status)) {
     if (status == kStatusFileIsADirectory)
       return WipeErrc::kNotAFile;
-    return ec;
+    return NamingHolders(*state_->folder, state_->name, ec);
   }
   BY_HANDLE_FILE_INFORMATION info;
   if (std::error_code ec = CheckSameRegularFile(file.get(), expected, info))
@@ -760,7 +776,7 @@ std::error_code EntryRef::OpenFile(const NodeInfo& expected,
   auto state = std::make_unique<WipeHandle::State>();
   if (std::error_code ec = OpenNamedStreams(state_->folder->handle.get(), state_->name, file.get(),
                                             IdentityOf(info), state->streams)) {
-    return ec;
+    return NamingHolders(*state_->folder, state_->name, ec);
   }
   if (!state->streams.empty())
     state->streams_size = state->streams.back().base + state->streams.back().size;
@@ -780,7 +796,7 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
   Handle handle;
   if (std::error_code ec = OpenRelative(state_->folder->handle.get(), state_->name,
                                         DELETE | FILE_READ_ATTRIBUTES, kShareAll, 0, handle)) {
-    return ec;
+    return NamingHolders(*state_->folder, state_->name, ec);
   }
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(handle.get(), &info))
@@ -794,26 +810,23 @@ std::error_code EntryRef::Remove(const NodeInfo& expected) const {
     return WipeErrc::kChanged;
   if (now == NodeKind::kFolder)
     return WipeErrc::kNotAFile;
-  FILE_DISPOSITION_INFO disposition{};
-  disposition.DeleteFile = TRUE;
-  if (!SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition,
-                                  sizeof disposition)) {
-    return LastError();
-  }
+  if (std::error_code ec = win32::MarkForDeletion(handle.get()))
+    return ec;
   handle.reset();
-  // The name goes when the last handle to the file closes. While another
-  // program holds the file open (sharing deletion), it stays: the removal
-  // is only reported once the name no longer leads to the file.
+  // Without POSIX semantics the name goes only when the last handle to the
+  // file closes: while another program holds the file open (sharing
+  // deletion), it stays. The removal is only reported once the name no
+  // longer leads to the file.
   Handle check;
   LONG status = 0;
   if (!OpenRelative(state_->folder->handle.get(), state_->name, FILE_READ_ATTRIBUTES, kShareAll, 0,
                     check, &status)) {
     BY_HANDLE_FILE_INFORMATION after;
     if (GetFileInformationByHandle(check.get(), &after) && IdentityOf(after) == IdentityOf(info)) {
-      return SystemError(ERROR_SHARING_VIOLATION);
+      return NamingHolders(*state_->folder, state_->name, SystemError(ERROR_SHARING_VIOLATION));
     }
   } else if (status == kStatusDeletePending) {
-    return SystemError(ERROR_SHARING_VIOLATION);
+    return NamingHolders(*state_->folder, state_->name, SystemError(ERROR_SHARING_VIOLATION));
   }
   return {};
 }
@@ -843,13 +856,7 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
     return WipeErrc::kReplaced;
   }
   // Only an empty folder can be marked for deletion.
-  FILE_DISPOSITION_INFO disposition{};
-  disposition.DeleteFile = TRUE;
-  if (!SetFileInformationByHandle(handle.get(), FileDispositionInfo, &disposition,
-                                  sizeof disposition)) {
-    return LastError();
-  }
-  return {};
+  return win32::MarkForDeletion(handle.get());
 }
 
 NodeInfo InspectNode(const std::filesystem::path& path) {

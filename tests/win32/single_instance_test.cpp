@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SingleInstance.h"
+#include "win32/helper_process.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +99,24 @@ TEST(SingleInstance, ListenerThatEndedLeavesThePipeToTheNextProgram) {
   }
   SingleInstance next(pipe);
   EXPECT_EQ(next.Start({L"C:\\x"}), SingleInstance::Role::kPrimary);
+}
+
+TEST(SingleInstance, AnotherProgramThatHoldsThePipeNameReceivesNothing) {
+  const std::wstring pipe = TestPipe(L"impostor");
+  // Of this user, but another program file: it answers "taken" at once.
+  kv::test::HelperProcess impostor(L"serve", pipe);
+  ASSERT_TRUE(impostor.ready()) << impostor.first_line();
+
+  SingleInstance sender(pipe);
+  EXPECT_EQ(sender.Start({L"C:\\data\\secret.doc"}), SingleInstance::Role::kRefused);
+  EXPECT_EQ(sender.refusal().why, SingleInstance::Refusal::Why::kOtherProgram);
+  EXPECT_EQ(sender.refusal().pid, impostor.pid());
+  EXPECT_TRUE(sender.refusal().image.ends_with(L"\\kv_win32_test_helper.exe"))
+      << std::string(sender.refusal().image.begin(), sender.refusal().image.end());
+  // The sender shows its own window: it listens nowhere and keeps no items
+  // of others.
+  EXPECT_TRUE(sender.TakeHandedOver().empty());
+  EXPECT_EQ(impostor.ReadLine(), "received 0");
 }
 
 }  // namespace

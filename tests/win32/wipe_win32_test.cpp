@@ -3,6 +3,8 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <winioctl.h>
+// After windows.h, which it needs.
+#include <restartmanager.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "folder_handle.h"
 #include "kvsys.h"
 #include "shredder.h"
 #include "system_info.h"
 #include "test_util.h"
 #include "tree_walk.h"
+#include "win32/helper_process.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -91,6 +95,65 @@ TEST(WipeWin32, FailureTableWithFilesHeldOpen) {
       EXPECT_EQ(ReadBytes(path), std::string(c.remains) == "content" ? content : "");
     }
   }
+}
+
+// Whether the Restart Manager itself lists the process `pid` among those
+// that hold `path` open. Wine's RmGetList is a stub that lists none.
+bool RestartManagerLists(const fs::path& path, DWORD pid) {
+  DWORD session = 0;
+  WCHAR key[CCH_RM_SESSION_KEY + 1] = {};
+  if (RmStartSession(&session, 0, key) != ERROR_SUCCESS)
+    return false;
+  LPCWSTR files[] = {path.c_str()};
+  RM_PROCESS_INFO found[16];
+  UINT needed = 0, count = 16;
+  DWORD reasons = 0;
+  const bool listed =
+      RmRegisterResources(session, 1, files, 0, nullptr, 0, nullptr) == ERROR_SUCCESS &&
+      RmGetList(session, &needed, &count, found, &reasons) == ERROR_SUCCESS &&
+      std::any_of(found, found + std::min<UINT>(count, 16),
+                  [pid](const RM_PROCESS_INFO& info) { return info.Process.dwProcessId == pid; });
+  RmEndSession(session);
+  return listed;
+}
+
+TEST(WipeWin32, AFileHeldWithoutSharingByAnotherProgramNamesIt) {
+  struct Case {
+    const char* what;
+    int16_t passes;
+    WipeStep step;
+  };
+  const Case cases[] = {
+      {"at the overwrite", 2, WipeStep::kOverwrite},
+      {"at the deletion", 0, WipeStep::kDelete},
+  };
+  bool named = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path path = dir / "held.dat";
+    WriteBytes(path, "content");
+    test::HelperProcess holder(L"hold", path.native());
+    ASSERT_TRUE(holder.ready()) << holder.first_line();
+    const WipeOutcome out = WipeFileEx(path, c.passes);
+    EXPECT_EQ(out.step, c.step);
+    // Named or not, the reason stays a sharing violation.
+    EXPECT_EQ(
+        out.reason.default_error_condition(),
+        std::error_code(ERROR_SHARING_VIOLATION, std::system_category()).default_error_condition());
+    named = RestartManagerLists(path, holder.pid());
+    if (named) {
+      EXPECT_EQ(out.reason.message(),
+                "in use by kv_win32_test_helper.exe (PID " + std::to_string(holder.pid()) + ")");
+    } else {
+      EXPECT_EQ(out.reason, std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
+          << out.reason.message();
+    }
+    holder.Release();
+  }
+  if (!named)
+    GTEST_SKIP() << "the Restart Manager names no holder here (Wine's RmGetList is a stub): "
+                    "only the plain reason was checked";
 }
 
 TEST(WipeWin32, MissingFolderFailsAtTheDeletion) {
@@ -242,6 +305,70 @@ TEST(WipeWin32, EveryStepWorksInTheFolderFirstReachedAndOnTheFileFirstSeen) {
   EXPECT_EQ(ReadBytes(dir / "sub" / "file.dat"), "keep");
   ASSERT_FALSE(entry->Inspect(node));
   EXPECT_EQ(node.kind == platform::NodeKind::kMissing, !removed);
+}
+
+// True under Wine, whose ntdll has an export of its own.
+bool RunsUnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// What the deletion seam does: the checked entry moves away and another
+// takes its name, after the check and before the deletion.
+struct SwapAtDeletion {
+  static inline fs::path name, moved, intruder;
+  static inline bool swapped = false;
+  static void Swap(HANDLE) {
+    swapped = MoveFileExW(name.c_str(), moved.c_str(), 0) &&
+              MoveFileExW(intruder.c_str(), name.c_str(), 0);
+  }
+  SwapAtDeletion() {
+    swapped = false;
+    platform::win32::g_before_deletion = &Swap;
+  }
+  ~SwapAtDeletion() { platform::win32::g_before_deletion = nullptr; }
+};
+
+TEST(WipeWin32, TheDeletionRemovesTheCheckedEntryNotOneRenamedIntoItsName) {
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "empty folder" : "file");
+    TempDir dir;
+    SwapAtDeletion::name = dir / "entry";
+    SwapAtDeletion::moved = dir / "moved";
+    SwapAtDeletion::intruder = dir / "intruder";
+    if (folder) {
+      fs::create_directory(dir / "entry");
+      fs::create_directory(dir / "intruder");
+      WriteBytes(dir / "intruder" / "inside", "keep");
+    } else {
+      WriteBytes(dir / "entry", "checked");
+      WriteBytes(dir / "intruder", "keep");
+    }
+    std::unique_ptr<platform::EntryRef> entry;
+    ASSERT_FALSE(platform::EntryRef::Open(dir / "entry", entry));
+    platform::NodeInfo node;
+    ASSERT_FALSE(entry->Inspect(node));
+    std::error_code removed;
+    {
+      const SwapAtDeletion swap;
+      removed = folder ? entry->RemoveFolder(platform::IdentityOf(node)) : entry->Remove(node);
+      ASSERT_TRUE(SwapAtDeletion::swapped) << GetLastError();
+    }
+    EXPECT_FALSE(removed) << removed.message();
+    if (folder) {
+      EXPECT_EQ(ReadBytes(dir / "entry" / "inside"), "keep");
+    } else {
+      EXPECT_EQ(ReadBytes(dir / "entry"), "keep");
+    }
+    // Wine drops the deletion of an entry renamed after its handle was
+    // opened: there the checked entry stays under its new name.
+    if (!RunsUnderWine()) {
+      EXPECT_FALSE(fs::exists(dir / "moved")) << "the checked entry was left";
+    }
+  }
+  if (RunsUnderWine())
+    GTEST_SKIP() << "Wine drops the deletion of an entry renamed after it was opened: only that "
+                    "the entry that took its name is kept was checked";
 }
 
 TEST(WipeWin32, FoldersAreNeverOpenedForWritingOrRemoved) {

@@ -4,9 +4,11 @@
 //
 // The items go into the list exactly as a drop would put them there. When
 // Korvandel already runs for this user, they go to the running window's list
-// instead, and this program ends. Nothing is wiped until the user presses
-// Start Wiping. The command line is taken in UTF-16, so every name reaches
-// the file it names.
+// instead, and this program ends; where the program that answers there is
+// not Korvandel as this user runs it, nothing is handed over and this
+// program opens its own window and says why. Nothing is wiped until the
+// user presses Start Wiping. The command line is taken in UTF-16, so every
+// name reaches the file it names.
 #include <windows.h>
 // After windows.h, which they need.
 #include <commctrl.h>
@@ -48,6 +50,38 @@ void Report(const std::wstring& text, UINT icon) {
     return;
   }
   MessageBoxW(nullptr, text.c_str(), L"Varnholt Korvandel 2003", MB_OK | icon);
+}
+
+// Why this program keeps its items in a window of its own although a
+// program listens where Korvandel hands items over.
+std::wstring RefusalText(const SingleInstance::Refusal& refusal) {
+  using Why = SingleInstance::Refusal::Why;
+  std::wstring holder = refusal.image.empty() ? L"a program" : refusal.image;
+  if (refusal.pid != 0)
+    holder += L" (process " + std::to_wstring(refusal.pid) + L")";
+  std::wstring why;
+  switch (refusal.why) {
+    case Why::kOtherUser:
+      why = L"it runs as another user.";
+      break;
+    case Why::kOtherProgram:
+      why = L"it is not Korvandel.";
+      break;
+    case Why::kLowerIntegrity:
+      why =
+          L"it runs at a lower integrity level than this Korvandel, as a sandboxed program "
+          L"does.";
+      break;
+    case Why::kUnchecked:
+    case Why::kNone:
+      why = L"it could not be checked to be Korvandel.";
+      break;
+  }
+  return L"Korvandel seems to run already, but the files and folders were not handed to it: "
+         L"the program that answered, " +
+         holder + L", was refused because " + why +
+         L"\n\nThey are in this window instead. This window does not take files from other "
+         L"Korvandel windows.";
 }
 
 }  // namespace
@@ -96,6 +130,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       Report(L"The running Korvandel did not answer; try again when it is free.", MB_ICONERROR);
       return 1;
     case SingleInstance::Role::kStandalone:
+    case SingleInstance::Role::kRefused:
     case SingleInstance::Role::kPrimary:
       break;
   }
@@ -118,6 +153,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     instance.NotifyWindow(main.hwnd(), Form1::kItemsHandedOver);
     main.ShowFirst();
     main.DeliverItems(std::move(items));
+    if (instance.refusal().why != SingleInstance::Refusal::Why::kNone)
+      Dialogs::Error(main.hwnd(), RefusalText(instance.refusal()));
     status = Application::Run();
     instance.NotifyWindow(nullptr, 0);
   }

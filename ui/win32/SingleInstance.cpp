@@ -57,16 +57,94 @@ const std::vector<BYTE>& OwnUser() {
   return user;
 }
 
-// True when the program at the server end of `pipe` runs as this user.
-bool ServerIsOwnUser(HANDLE pipe) {
+// The integrity level of `process`'s token (a SECURITY_MANDATORY_*_RID);
+// false when it cannot be read.
+bool ProcessIntegrity(HANDLE process, DWORD& level) {
+  HANDLE raw = nullptr;
+  if (!OpenProcessToken(process, TOKEN_QUERY, &raw))
+    return false;
+  Handle token(raw);
+  DWORD size = 0;
+  GetTokenInformation(token.value, TokenIntegrityLevel, nullptr, 0, &size);
+  std::vector<BYTE> buffer(size);
+  if (size == 0 ||
+      !GetTokenInformation(token.value, TokenIntegrityLevel, buffer.data(), size, &size))
+    return false;
+  PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(buffer.data())->Label.Sid;
+  if (sid == nullptr || !IsValidSid(sid) || *GetSidSubAuthorityCount(sid) == 0)
+    return false;
+  level = *GetSidSubAuthority(sid, *GetSidSubAuthorityCount(sid) - 1u);
+  return true;
+}
+
+// `path` in its long form, where it names a file that exists; as it is
+// otherwise. An 8.3 short name and its long name then compare equal.
+std::wstring LongName(const std::wstring& path) {
+  std::wstring longer(32768, L'\0');
+  const DWORD size =
+      GetLongPathNameW(path.c_str(), longer.data(), static_cast<DWORD>(longer.size()));
+  if (size == 0 || size >= longer.size())
+    return path;
+  longer.resize(size);
+  return longer;
+}
+
+// True when `a` and `b` name the same file as Windows compares paths: with
+// the case of letters ignored.
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+  if (CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL)
+    return true;
+  return CompareStringOrdinal(LongName(a).c_str(), -1, LongName(b).c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// This program's own file.
+std::wstring OwnImage() {
+  std::wstring image(32768, L'\0');
+  image.resize(GetModuleFileNameW(nullptr, image.data(), static_cast<DWORD>(image.size())));
+  return image;
+}
+
+// Whether the program at the server end of `pipe` may receive this
+// program's items: it runs as this user, from this program's file, at an
+// integrity level no lower than this one's. Why::kNone when it may.
+SingleInstance::Refusal CheckServer(HANDLE pipe) {
+  using Why = SingleInstance::Refusal::Why;
+  SingleInstance::Refusal refusal;
+  refusal.why = Why::kUnchecked;
   ULONG pid = 0;
   if (!GetNamedPipeServerProcessId(pipe, &pid))
-    return false;
+    return refusal;
+  refusal.pid = pid;
   Handle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
   if (!process)
-    return false;
+    return refusal;
+  std::wstring image(32768, L'\0');
+  DWORD size = static_cast<DWORD>(image.size());
+  if (!QueryFullProcessImageNameW(process.value, 0, image.data(), &size))
+    return refusal;
+  image.resize(size);
+  refusal.image = image;
   const std::vector<BYTE> user = ProcessUser(process.value);
-  return !user.empty() && user == OwnUser();
+  if (user.empty())
+    return refusal;
+  if (user != OwnUser()) {
+    refusal.why = Why::kOtherUser;
+    return refusal;
+  }
+  if (!SamePath(image, OwnImage())) {
+    refusal.why = Why::kOtherProgram;
+    return refusal;
+  }
+  DWORD server_level = 0, own_level = 0;
+  if (!ProcessIntegrity(process.value, server_level) ||
+      !ProcessIntegrity(GetCurrentProcess(), own_level))
+    return refusal;
+  if (server_level < own_level) {
+    refusal.why = Why::kLowerIntegrity;
+    return refusal;
+  }
+  refusal.why = Why::kNone;
+  return refusal;
 }
 
 // Moves `size` bytes through the overlapped `pipe`, reading or writing. False
@@ -272,8 +350,9 @@ SingleInstance::Role SingleInstance::Start(const Items& items) {
         pipe_name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
         FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr));
     if (client) {
-      if (!ServerIsOwnUser(client.value))
-        return Role::kStandalone;
+      refusal_ = CheckServer(client.value);
+      if (refusal_.why != Refusal::Why::kNone)
+        return Role::kRefused;
       char answer = 0;
       const bool taken = Transfer(client.value, true, message.data(),
                                   static_cast<DWORD>(message.size()), nullptr, left_ms() + 1) &&

@@ -3,9 +3,13 @@
 //
 // The pipe's name carries the user's SID and the session, and only that user
 // may open it (its DACL grants the user alone, and remote clients are
-// refused). The sender checks that the program at the other end runs as the
-// same user before it hands anything over, so a pipe that someone else made
-// under that name never receives the user's paths. The hand-over carries the
+// refused). Any program of the same user may still make a pipe of that name
+// first. So before it hands anything over, the sender checks that the
+// program at the other end is this program: the same user, the same program
+// file, and an integrity level no lower than its own (a sandboxed,
+// low-integrity program of the user must not receive the user's paths).
+// Where the check fails, nothing is sent, and the sender shows its own
+// window and says why. The hand-over carries the
 // paths as their UTF-16 text: a count, then each path, and the running
 // program answers with one byte once it has taken them. The receiver takes
 // only absolute items, so an item is never resolved against the running
@@ -28,8 +32,25 @@ class SingleInstance {
     kHandedOver,   // a running program took the items: this one ends
     kPrimary,      // no program was running: this one listens and shows its window
     kUnreachable,  // a program listens but did not take the items in time
-    kStandalone,   // the pipe could not be made, or another user's program
-                   // holds its name: this one shows its window without listening
+    kStandalone,   // the pipe could not be made, or its name cannot be opened
+                   // by this user: this one shows its window without listening
+    kRefused,      // the program that listens at the pipe is not this program
+                   // (refusal() says why): nothing was handed over, and this
+                   // one shows its window without listening and says why
+  };
+
+  // Why the items were not handed to the program that listens.
+  struct Refusal {
+    enum class Why {
+      kNone,
+      kUnchecked,       // who listens could not be found out
+      kOtherUser,       // it runs as another user
+      kOtherProgram,    // it runs another program file
+      kLowerIntegrity,  // it runs at a lower integrity level than this one
+    };
+    Why why = Why::kNone;
+    DWORD pid = 0;       // the listening process, where known
+    std::wstring image;  // its program file, where known
   };
 
   // `pipe_name` is the pipe's full name (\\.\pipe\...); DefaultPipeName()
@@ -58,9 +79,13 @@ class SingleInstance {
   // The items handed over since the last call, in the order they came.
   Items TakeHandedOver();
 
+  // Why Start refused to hand over (Role::kRefused); Why::kNone otherwise.
+  const Refusal& refusal() const { return refusal_; }
+
  private:
   struct Listener;
   std::wstring pipe_name_;
+  Refusal refusal_;
   std::shared_ptr<Listener> listener_;
 };
 
