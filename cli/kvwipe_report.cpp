@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "unicode.h"
 #include "utf8.h"
 #include "wipe_fs.h"
 
@@ -37,20 +38,8 @@ void AppendCode(std::string& out, char32_t code) {
   }
   if (code < 0x20 || code == 0x7F) {
     AppendEscape(out, static_cast<unsigned>(code));
-  } else if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+    platform::AppendUtf8(out, code);
   }
 }
 
@@ -62,15 +51,15 @@ std::string JsonNative(const std::basic_string<Char>& native) {
     std::string out = "\"";
     for (size_t i = 0; i < native.size(); ++i) {
       const auto unit = static_cast<char32_t>(native[i]);
-      if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < native.size()) {
+      if (platform::IsHighSurrogate(unit) && i + 1 < native.size()) {
         const auto low = static_cast<char32_t>(native[i + 1]);
-        if (low >= 0xDC00 && low <= 0xDFFF) {
-          AppendCode(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        if (platform::IsLowSurrogate(low)) {
+          AppendCode(out, platform::FromSurrogates(unit, low));
           ++i;
           continue;
         }
       }
-      if (unit >= 0xD800 && unit <= 0xDFFF)
+      if (platform::IsSurrogate(unit))
         AppendEscape(out, static_cast<unsigned>(unit));  // unpaired
       else
         AppendCode(out, unit);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "unicode.h"
 #include "utf8.h"
 
 namespace kv::platform::regfile {
@@ -51,24 +52,6 @@ void AppendUtf16(std::string& out, uint32_t unit) {
   out.push_back(static_cast<char>(unit >> 8));
 }
 
-void AppendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
-
 // UTF-16LE bytes as UTF-8 text; with `stop_at_zero`, up to the first zero
 // unit. An odd last byte is ignored; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view data, bool stop_at_zero) {
@@ -82,12 +65,11 @@ std::string Utf16ToUtf8(std::string_view data, bool stop_at_zero) {
     const uint32_t u = unit(k);
     if (u == 0 && stop_at_zero)
       break;
-    uint32_t code = u;
-    if (u >= 0xD800 && u < 0xDC00 && k + 1 < units && unit(k + 1) >= 0xDC00 &&
-        unit(k + 1) < 0xE000) {
-      code = 0x10000 + ((u - 0xD800) << 10) + (unit(k + 1) - 0xDC00);
+    char32_t code = u;
+    if (IsHighSurrogate(u) && k + 1 < units && IsLowSurrogate(unit(k + 1))) {
+      code = FromSurrogates(u, unit(k + 1));
       ++k;
-    } else if (u >= 0xD800 && u < 0xE000) {
+    } else if (IsSurrogate(u)) {
       code = 0xFFFD;
     }
     AppendUtf8(out, code);
