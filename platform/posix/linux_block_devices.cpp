@@ -74,24 +74,6 @@ std::string ReadLine(const fs::path& file) {
   return line;
 }
 
-std::string Unescape(std::string_view escaped) {
-  std::string out;
-  for (size_t i = 0; i < escaped.size(); ++i) {
-    if (escaped[i] == '\\' && i + 3 < escaped.size()) {
-      const std::string digits(escaped.substr(i + 1, 3));
-      char* rest = nullptr;
-      const long value = std::strtol(digits.c_str(), &rest, 8);
-      if (rest == digits.c_str() + 3) {
-        out.push_back(static_cast<char>(value));
-        i += 3;
-        continue;
-      }
-    }
-    out.push_back(escaped[i]);
-  }
-  return out;
-}
-
 // True when the comma-separated `options` hold `option` itself.
 bool HasOption(std::string_view options, std::string_view option) {
   while (!options.empty()) {
@@ -223,6 +205,24 @@ class Walker {
 
 }  // namespace
 
+std::string UnescapeMountField(std::string_view escaped) {
+  std::string out;
+  for (size_t i = 0; i < escaped.size(); ++i) {
+    if (escaped[i] == '\\' && i + 3 < escaped.size()) {
+      const std::string digits(escaped.substr(i + 1, 3));
+      char* rest = nullptr;
+      const long value = std::strtol(digits.c_str(), &rest, 8);
+      if (rest == digits.c_str() + 3) {
+        out.push_back(static_cast<char>(value));
+        i += 3;
+        continue;
+      }
+    }
+    out.push_back(escaped[i]);
+  }
+  return out;
+}
+
 BlockMedia InspectBlockDevice(uint32_t major, uint32_t minor, const std::string& sysfs) {
 #ifdef __linux__
   return Walker(sysfs).Walk(major, minor);
@@ -272,11 +272,11 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text) {
     MountEntry entry;
     entry.major = static_cast<uint32_t>(major);
     entry.minor = static_cast<uint32_t>(minor);
-    entry.mount_point = Unescape(fields[4]);
-    entry.type = Unescape(fields[dash + 1]);
-    entry.source = Unescape(fields[dash + 2]);
+    entry.mount_point = UnescapeMountField(fields[4]);
+    entry.type = UnescapeMountField(fields[dash + 1]);
+    entry.source = UnescapeMountField(fields[dash + 2]);
     if (dash + 3 < fields.size())
-      entry.options = Unescape(fields[dash + 3]);
+      entry.options = UnescapeMountField(fields[dash + 3]);
     mounts.push_back(std::move(entry));
   }
   return mounts;

@@ -50,6 +50,10 @@ struct MountEntry {
 // Parses the text of a mountinfo file; lines that do not parse are skipped.
 std::vector<MountEntry> ParseMountInfo(std::string_view text);
 
+// One field of a mount table line with its octal escapes ("\040" for a
+// blank, and tabs, newlines and backslashes alike) resolved.
+std::string UnescapeMountField(std::string_view escaped);
+
 // The first mount of the file system with device number `device` in
 // /proc/self/mountinfo. False when none is listed.
 bool FindMount(uint64_t device, MountEntry& out);

@@ -1,6 +1,8 @@
 // Linux-specific calls of the POSIX platform layer, with fallbacks.
 #include "linux_support.h"
 
+#include "linux_block_devices.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -195,20 +197,7 @@ bool ReadMountPoints(std::vector<std::string>& points) {
     const size_t stop = line.find(' ', pos);
     const std::string_view escaped =
         line.substr(pos, stop == std::string_view::npos ? line.size() - pos : stop - pos);
-    std::string point;
-    for (size_t i = 0; i < escaped.size(); ++i) {
-      if (escaped[i] == '\\' && i + 3 < escaped.size()) {
-        const std::string digits(escaped.substr(i + 1, 3));
-        char* rest = nullptr;
-        const long value = std::strtol(digits.c_str(), &rest, 8);
-        if (rest == digits.c_str() + 3) {
-          point.push_back(static_cast<char>(value));
-          i += 3;
-          continue;
-        }
-      }
-      point.push_back(escaped[i]);
-    }
+    std::string point = linux_block::UnescapeMountField(escaped);
     points.push_back(std::move(point));
   }
   return !points.empty();
