@@ -23,7 +23,7 @@ std::error_code FileProof::BeforeFirstWrite(const platform::WipeHandle& file, Wi
 }
 
 std::error_code FileProof::AfterLastPass(platform::WipeHandle& file, uint64_t length,
-                                         const StopFlag& stop, const std::function<void()>& between,
+                                         const StopFlag& stop, const platform::KeepAlive& between,
                                          WipeProof& proof, bool& stopped) {
   stopped = false;
   if (have_map_) {

@@ -55,7 +55,7 @@ class FileProof {
   // the file must stay in place. `between` is called after each piece read;
   // a stop requested then ends the read-back with `stopped` set.
   std::error_code AfterLastPass(platform::WipeHandle& file, uint64_t length, const StopFlag& stop,
-                                const std::function<void()>& between, WipeProof& proof,
+                                const platform::KeepAlive& between, WipeProof& proof,
                                 bool& stopped);
 
  private:

@@ -34,7 +34,7 @@ void Flusher::Work() {
 }
 
 std::error_code Flusher::Run(const std::function<std::error_code()>& job,
-                             const std::function<void()>& between) {
+                             const platform::KeepAlive& between) {
   if (!started_ && !no_thread_) {
     try {
       thread_ = std::thread([this] { Work(); });

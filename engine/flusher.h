@@ -8,6 +8,8 @@
 #include <system_error>
 #include <thread>
 
+#include "wipe_fs.h"
+
 namespace kv {
 
 // Runs blocking flushes on one worker thread of its own, started at the
@@ -26,7 +28,7 @@ class Flusher {
   // about every 10 ms until then. `job` must touch nothing that `between`
   // touches. What `between` throws is thrown once the job has ended.
   std::error_code Run(const std::function<std::error_code()>& job,
-                      const std::function<void()>& between);
+                      const platform::KeepAlive& between);
 
  private:
   void Work();

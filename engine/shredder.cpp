@@ -38,7 +38,7 @@ class Reporter {
   }
   bool StopRequested() const { return stop_.Requested(); }
   // What a flush or a cut calls while the device catches up.
-  std::function<void()> Between() const {
+  platform::KeepAlive Between() const {
     return [this] { Waiting(); };
   }
 

@@ -56,7 +56,31 @@ class OutputFile {
  private:
   struct State;
   explicit OutputFile(std::unique_ptr<State> state);
-  std::unique_ptr<State> state_;
+
+  // The buffer written out to the temporary; the first failure is kept.
+  void Drain();
+
+  // What each platform supplies (output_file_posix.cpp, output_file_win32.cpp).
+  // Writes all of `data` to the temporary, or says why not.
+  std::error_code WriteOut(std::string_view data);
+  // Whether what stands at `path` may be replaced: nothing, or a regular
+  // file. A link, folder, FIFO or device gives the reason it may not.
+  std::error_code CheckTarget() const;
+  // Brings the temporary to the device and renames it over `path`; on
+  // failure the temporary goes.
+  std::error_code Replace();
+  // The temporary goes; `path` keeps what it holds.
+  void Discard();
+
+  // Each platform frees its own State.
+  struct StateDeleter {
+    void operator()(State* state) const;
+  };
+  std::unique_ptr<State, StateDeleter> state_;
+  std::string buffer_;
+  std::error_code failure_;  // the first write that failed
+  bool committed_ = false;
+  std::error_code result_;  // what Commit returned
 };
 
 }  // namespace kv::platform

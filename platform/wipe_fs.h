@@ -132,6 +132,12 @@ struct ChangeStamp {
 // nanoseconds since 1970; every file system the program meets can hold it.
 inline constexpr int64_t kSealTime = int64_t{946684800} * 1000000000;
 
+// Called again and again while the program waits for the device (a
+// write-back, a flush, a cut, a read-back), about every 10 ms: a window
+// front turns its message loop inside it, so that its windows stay alive
+// and its Stop button can be pressed. Empty: nothing to call.
+using KeepAlive = std::function<void()>;
+
 // The largest single write request: whole pages, so that no page is split
 // between two requests. A file no longer than this is written in one.
 inline constexpr size_t kMaxWriteRequest = size_t{1} << 20;
@@ -176,7 +182,7 @@ class WipeHandle {
   // Waits until every range whose write-back WriteZerosAt started has
   // reached the device, calling `between` after each wait. Reports a
   // write-back that failed.
-  std::error_code FinishWriteBack(const std::function<void()>& between);
+  std::error_code FinishWriteBack(const KeepAlive& between);
 
   // Brings everything written through this handle to the storage device and
   // waits for it: the blocking part of a flush. It touches nothing but this
@@ -206,13 +212,13 @@ class WipeHandle {
   std::error_code Seal(ChangeStamp& out);
 
   // FinishWriteBack, then Sync, on the calling thread.
-  std::error_code Flush(const std::function<void()>& between);
+  std::error_code Flush(const KeepAlive& between);
 
   // Cuts the file to zero length, back from its end in steps of
   // kTruncateStep with `between` called after each: freeing a large file's
   // blocks can take the file system a long while and the caller's windows
   // must stay alive meanwhile.
-  std::error_code CutToZero(const std::function<void()>& between);
+  std::error_code CutToZero(const KeepAlive& between);
 
   // The file's extent map (extent_map.h). With `sync` the file's data is
   // written to the device first, so that every byte has its place. Fails
@@ -330,6 +336,9 @@ class EntryRef {
 // Inspects `path` without following a link in any component: a convenience
 // over EntryRef for callers that only look.
 NodeInfo InspectNode(const std::filesystem::path& path);
+
+// True when `ec` says that a name, or a folder on its way, does not exist.
+bool IsMissingError(const std::error_code& ec);
 
 }  // namespace kv::platform
 

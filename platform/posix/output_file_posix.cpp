@@ -18,43 +18,16 @@ using posix::LastError;
 using posix::RetryAfterSignal;
 using posix::UniqueFd;
 
-namespace {
-
-constexpr size_t kBufferSize = 4096;
-
-}  // namespace
-
 struct OutputFile::State {
   UniqueFd folder;
   posix::NewVersion next;
   std::string name;  // the file's name in `folder`
-  std::string buffer;
-  std::error_code failure;  // the first write that failed
-  bool committed = false;
-  std::error_code result;  // what Commit returned
-
-  void Drain() {
-    size_t done = 0;
-    while (done < buffer.size() && !failure) {
-      const ssize_t n = RetryAfterSignal(ssize_t{-1}, write, next.fd(), buffer.data() + done,
-                                         buffer.size() - done);
-      if (n < 0) {
-        failure = LastError();
-      } else if (n == 0) {
-        failure = std::make_error_code(std::errc::no_space_on_device);
-      } else {
-        done += static_cast<size_t>(n);
-      }
-    }
-    buffer.clear();
-  }
 };
 
-OutputFile::OutputFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
+OutputFile::OutputFile(std::unique_ptr<State> state) : state_(state.release()) {}
 
-OutputFile::~OutputFile() {
-  if (!state_->committed)
-    state_->next.Discard();
+void OutputFile::StateDeleter::operator()(State* state) const {
+  delete state;
 }
 
 std::unique_ptr<OutputFile> OutputFile::Create(const std::filesystem::path& path,
@@ -80,45 +53,42 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::filesystem::path& path
   ec = state->next.Start(state->folder.get(), state->name);
   if (ec)
     return nullptr;
-  state->buffer.reserve(kBufferSize);
   return std::unique_ptr<OutputFile>(new OutputFile(std::move(state)));
 }
 
-void OutputFile::Write(std::string_view text) {
-  if (state_->committed)
-    return;
-  state_->buffer.append(text);
-  if (state_->buffer.size() >= kBufferSize)
-    state_->Drain();
+std::error_code OutputFile::WriteOut(std::string_view data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = RetryAfterSignal(ssize_t{-1}, write, state_->next.fd(), data.data() + done,
+                                       data.size() - done);
+    if (n < 0)
+      return LastError();
+    if (n == 0)
+      return std::make_error_code(std::errc::no_space_on_device);
+    done += static_cast<size_t>(n);
+  }
+  return {};
 }
 
-std::error_code OutputFile::Commit() {
-  State& s = *state_;
-  if (s.committed)
-    return s.result;
-  s.committed = true;
-  s.Drain();
-  std::error_code ec = s.failure;
-  if (!ec) {
-    // Only a regular file, or nothing, is replaced.
-    struct stat st;
-    if (fstatat(s.folder.get(), s.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-      if (S_ISLNK(st.st_mode))
-        ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-      else if (S_ISDIR(st.st_mode))
-        ec = std::make_error_code(std::errc::is_a_directory);
-      else if (!S_ISREG(st.st_mode))
-        ec = std::make_error_code(std::errc::file_exists);
-    } else if (errno != ENOENT) {
-      ec = LastError();
-    }
-  }
-  if (ec)
-    s.next.Discard();
-  else
-    ec = s.next.Replace();
-  s.result = ec;
-  return ec;
+std::error_code OutputFile::CheckTarget() const {
+  struct stat st;
+  if (fstatat(state_->folder.get(), state_->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? std::error_code() : LastError();
+  if (S_ISLNK(st.st_mode))
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  if (S_ISDIR(st.st_mode))
+    return std::make_error_code(std::errc::is_a_directory);
+  if (!S_ISREG(st.st_mode))
+    return std::make_error_code(std::errc::file_exists);
+  return {};
+}
+
+std::error_code OutputFile::Replace() {
+  return state_->next.Replace();
+}
+
+void OutputFile::Discard() {
+  state_->next.Discard();
 }
 
 FileIdentity OutputFile::identity() const {

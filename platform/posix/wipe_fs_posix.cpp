@@ -247,7 +247,7 @@ std::error_code WipeHandle::WriteZerosAt(uint64_t offset, size_t count, size_t& 
   return error;
 }
 
-std::error_code WipeHandle::FinishWriteBack(const std::function<void()>& between) {
+std::error_code WipeHandle::FinishWriteBack(const KeepAlive& between) {
   if (state_->write_back)
     state_->StartWriteBack(state_->written);
   while (!state_->pending.empty()) {
@@ -289,13 +289,13 @@ std::error_code WipeHandle::SyncFileSystem() {
 #endif
 }
 
-std::error_code WipeHandle::Flush(const std::function<void()>& between) {
+std::error_code WipeHandle::Flush(const KeepAlive& between) {
   if (std::error_code ec = FinishWriteBack(between))
     return ec;
   return Sync();
 }
 
-std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
+std::error_code WipeHandle::CutToZero(const KeepAlive& between) {
   const int fd = state_->fd.get();
   for (off_t size = static_cast<off_t>(std::max<int64_t>(state_->last_seen, 0));;) {
     size = size > static_cast<off_t>(kTruncateStep) ? size - static_cast<off_t>(kTruncateStep) : 0;
@@ -683,18 +683,8 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
   });
 }
 
-NodeInfo InspectNode(const std::filesystem::path& path) {
-  NodeInfo node;
-  std::unique_ptr<EntryRef> entry;
-  if (std::error_code ec = EntryRef::Open(path, entry)) {
-    node.kind = (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
-                    ? NodeKind::kMissing
-                    : NodeKind::kUnknown;
-    return node;
-  }
-  if (entry->Inspect(node))
-    node.kind = NodeKind::kUnknown;
-  return node;
+bool IsMissingError(const std::error_code& ec) {
+  return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
 }
 
 }  // namespace kv::platform

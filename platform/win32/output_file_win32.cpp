@@ -25,7 +25,6 @@ using win32::LastError;
 
 namespace {
 
-constexpr size_t kBufferSize = 4096;
 constexpr size_t kRandomLength = 12;
 constexpr wchar_t kRandomLetters[] =
     L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -69,44 +68,12 @@ struct OutputFile::State {
   std::wstring target;     // the file's "\\?\" path
   std::wstring temporary;  // the temporary's "\\?\" path
   bool marked = false;     // it goes when its handle closes
-  std::string buffer;
-  std::error_code failure;  // the first write that failed
-  bool committed = false;
-  std::error_code result;  // what Commit returned
-
-  void Drain() {
-    size_t done = 0;
-    while (done < buffer.size() && !failure) {
-      DWORD written = 0;
-      if (!WriteFile(file.get(), buffer.data() + done, static_cast<DWORD>(buffer.size() - done),
-                     &written, nullptr)) {
-        failure = LastError();
-      } else if (written == 0) {
-        failure = SystemError(ERROR_DISK_FULL);
-      } else {
-        done += written;
-      }
-    }
-    buffer.clear();
-  }
-
-  // The temporary goes with its handle: it is marked so from the start,
-  // and marked again in case Commit had taken the mark off.
-  void Discard() {
-    if (!file.valid())
-      return;
-    const bool gone = marked && SetDeleteOnClose(file.get(), true);
-    file.reset();
-    if (!gone)
-      DeleteFileW(temporary.c_str());
-  }
 };
 
-OutputFile::OutputFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
+OutputFile::OutputFile(std::unique_ptr<State> state) : state_(state.release()) {}
 
-OutputFile::~OutputFile() {
-  if (!state_->committed)
-    state_->Discard();
+void OutputFile::StateDeleter::operator()(State* state) const {
+  delete state;
 }
 
 std::unique_ptr<OutputFile> OutputFile::Create(const std::filesystem::path& path,
@@ -150,59 +117,66 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::filesystem::path& path
     state->temporary = std::move(temporary);
     break;
   }
-  state->buffer.reserve(kBufferSize);
   return std::unique_ptr<OutputFile>(new OutputFile(std::move(state)));
 }
 
-void OutputFile::Write(std::string_view text) {
-  if (state_->committed)
-    return;
-  state_->buffer.append(text);
-  if (state_->buffer.size() >= kBufferSize)
-    state_->Drain();
+std::error_code OutputFile::WriteOut(std::string_view data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    DWORD written = 0;
+    if (!WriteFile(state_->file.get(), data.data() + done, static_cast<DWORD>(data.size() - done),
+                   &written, nullptr)) {
+      return LastError();
+    }
+    if (written == 0)
+      return SystemError(ERROR_DISK_FULL);
+    done += written;
+  }
+  return {};
 }
 
-std::error_code OutputFile::Commit() {
+std::error_code OutputFile::CheckTarget() const {
+  const DWORD attributes = GetFileAttributesW(state_->target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? std::error_code() : LastError();
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+    return SystemError(ERROR_CANT_ACCESS_FILE);
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+    return SystemError(ERROR_DIRECTORY);
+  if (attributes & FILE_ATTRIBUTE_DEVICE)
+    return SystemError(ERROR_FILE_EXISTS);
+  return {};
+}
+
+std::error_code OutputFile::Replace() {
   State& s = *state_;
-  if (s.committed)
-    return s.result;
-  s.committed = true;
-  s.Drain();
-  std::error_code ec = s.failure;
-  if (!ec && !FlushFileBuffers(s.file.get()))
+  std::error_code ec;
+  if (!FlushFileBuffers(s.file.get()))
     ec = LastError();
-  if (!ec) {
-    // Only a regular file, or nothing, is replaced.
-    const DWORD attributes = GetFileAttributesW(s.target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-      if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        ec = SystemError(ERROR_CANT_ACCESS_FILE);
-      else if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        ec = SystemError(ERROR_DIRECTORY);
-      else if (attributes & FILE_ATTRIBUTE_DEVICE)
-        ec = SystemError(ERROR_FILE_EXISTS);
-    } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-      ec = LastError();
-    }
-  }
-  if (ec) {
-    s.Discard();
-    s.result = ec;
-    return ec;
-  }
   // The mark comes off just before the rename, on the same handle: only a
   // program killed between the two leaves the temporary.
-  if (s.marked && !SetDeleteOnClose(s.file.get(), false))
+  if (!ec && s.marked && !SetDeleteOnClose(s.file.get(), false))
     ec = LastError();
   if (!ec)
     ec = RenameByHandle(s.file.get(), s.target);
   if (!ec)
     FlushFileBuffers(s.file.get());
   if (ec)
-    s.Discard();
+    Discard();
   s.file.reset();
-  s.result = ec;
   return ec;
+}
+
+// The temporary goes with its handle: it is marked so from the start, and
+// marked again in case Replace had taken the mark off.
+void OutputFile::Discard() {
+  State& s = *state_;
+  if (!s.file.valid())
+    return;
+  const bool gone = s.marked && SetDeleteOnClose(s.file.get(), true);
+  s.file.reset();
+  if (!gone)
+    DeleteFileW(s.temporary.c_str());
 }
 
 FileIdentity OutputFile::identity() const {

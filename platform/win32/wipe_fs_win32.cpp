@@ -100,24 +100,6 @@ NodeKind KindOf(DWORD attributes) {
   return NodeKind::kRegular;
 }
 
-bool IsMissingError(const std::error_code& ec) {
-  if (ec.category() != std::system_category())
-    return false;
-  switch (ec.value()) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_DIRECTORY:  // a folder of the path is a file
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool SameFile(const BY_HANDLE_FILE_INFORMATION& info, const NodeInfo& node) {
   const win32::FileIdentity id = IdentityOf(info);
   return id.volume == node.device && id.index == node.inode;
@@ -210,7 +192,7 @@ std::error_code WriteZeros(HANDLE file, uint64_t offset, size_t count, size_t& d
 
 // Cuts `file` to zero length back from its end in steps of kTruncateStep,
 // calling `between` after each step but the last.
-std::error_code CutHandle(HANDLE file, const std::function<void()>& between) {
+std::error_code CutHandle(HANDLE file, const KeepAlive& between) {
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size))
     return LastError();
@@ -434,7 +416,7 @@ std::error_code WipeHandle::WriteZerosAt(uint64_t offset, size_t count, size_t& 
   return error;
 }
 
-std::error_code WipeHandle::FinishWriteBack(const std::function<void()>&) {
+std::error_code WipeHandle::FinishWriteBack(const KeepAlive&) {
   // Writes are flushed whenever a write-back window has filled: nothing was
   // started that could be waited for.
   return {};
@@ -468,7 +450,7 @@ std::error_code WipeHandle::SyncFileSystem() {
   return Sync();
 }
 
-std::error_code WipeHandle::Flush(const std::function<void()>& between) {
+std::error_code WipeHandle::Flush(const KeepAlive& between) {
   std::error_code ec = Sync();
   if (between)
     between();
@@ -574,7 +556,7 @@ std::error_code WipeHandle::ReadBackZeros(uint64_t offset, uint64_t count, bool&
   return {};
 }
 
-std::error_code WipeHandle::CutToZero(const std::function<void()>& between) {
+std::error_code WipeHandle::CutToZero(const KeepAlive& between) {
   for (const NamedStream& stream : state_->streams) {
     if (std::error_code ec = CutHandle(stream.file.get(), between))
       return ec;
@@ -859,16 +841,22 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
   return win32::MarkForDeletion(handle.get());
 }
 
-NodeInfo InspectNode(const std::filesystem::path& path) {
-  NodeInfo node;
-  std::unique_ptr<EntryRef> entry;
-  if (std::error_code ec = EntryRef::Open(path, entry)) {
-    node.kind = IsMissingError(ec) ? NodeKind::kMissing : NodeKind::kUnknown;
-    return node;
+bool IsMissingError(const std::error_code& ec) {
+  if (ec.category() != std::system_category())
+    return false;
+  switch (ec.value()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_DIRECTORY:  // a folder of the path is a file
+      return true;
+    default:
+      return false;
   }
-  if (entry->Inspect(node))
-    node.kind = NodeKind::kUnknown;
-  return node;
 }
 
 }  // namespace kv::platform
