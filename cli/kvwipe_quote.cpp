@@ -121,6 +121,23 @@ std::string DollarQuoted(std::string_view text) {
   return out;
 }
 
+// TerminalText, by the width of the path's characters: a template, so that
+// only the branch of this platform's width is compiled.
+template <typename Char>
+std::string TerminalTextOf(const std::basic_string<Char>& native, const fs::path& path) {
+  if constexpr (sizeof(Char) == 1) {
+    (void)path;
+    return std::string(native.begin(), native.end());
+  } else {
+    try {
+      const std::u8string utf8 = path.u8string();
+      return std::string(utf8.begin(), utf8.end());
+    } catch (...) {
+      return platform::NarrowText(path);
+    }
+  }
+}
+
 }  // namespace
 
 std::string QuoteText(std::string_view text) {
@@ -138,16 +155,7 @@ std::string QuoteText(std::string_view text) {
 }
 
 std::string TerminalText(const fs::path& path) {
-  if constexpr (sizeof(fs::path::value_type) == 1) {
-    return std::string(path.native().begin(), path.native().end());
-  } else {
-    try {
-      const std::u8string utf8 = path.u8string();
-      return std::string(utf8.begin(), utf8.end());
-    } catch (...) {
-      return platform::NarrowText(path);
-    }
-  }
+  return TerminalTextOf(path.native(), path);
 }
 
 std::string QuotePath(const fs::path& path) {
