@@ -29,18 +29,36 @@ bool IsPlainAscii(char32_t code) {
          std::strchr(kPlainPunctuation, static_cast<int>(code)) != nullptr;
 }
 
-Quoting QuotingOf(std::string_view text) {
-  bool plain = text[0] != '-' && text[0] != '^';
+// The code ForEachCharacter gives a byte that is not part of a UTF-8
+// sequence.
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// Calls `each(piece, code)` for each character of `text` in order: a
+// well-formed UTF-8 sequence with its code point, or a byte that is not
+// part of one with kNotUtf8.
+template <typename Each>
+void ForEachCharacter(std::string_view text, const Each& each) {
   for (size_t i = 0; i < text.size();) {
     char32_t code = 0;
-    const size_t length = platform::Utf8Sequence(text.substr(i), code);
-    if (length == 0 || IsControl(code))
-      return Quoting::kEscaped;
-    if (length == 1 && !IsPlainAscii(code))
-      plain = false;
+    size_t length = platform::Utf8Sequence(text.substr(i), code);
+    if (length == 0) {
+      length = 1;
+      code = kNotUtf8;
+    }
+    each(text.substr(i, length), code);
     i += length;
   }
-  return plain ? Quoting::kPlain : Quoting::kSingle;
+}
+
+Quoting QuotingOf(std::string_view text) {
+  Quoting quoting = text[0] == '-' || text[0] == '^' ? Quoting::kSingle : Quoting::kPlain;
+  ForEachCharacter(text, [&quoting](std::string_view piece, char32_t code) {
+    if (code == kNotUtf8 || IsControl(code))
+      quoting = Quoting::kEscaped;
+    else if (quoting == Quoting::kPlain && piece.size() == 1 && !IsPlainAscii(code))
+      quoting = Quoting::kSingle;
+  });
+  return quoting;
 }
 
 std::string SingleQuoted(std::string_view text) {
@@ -85,38 +103,29 @@ char EscapeLetter(char32_t code) {
   }
 }
 
-// Appends the character `sequence` (one UTF-8 sequence, code point `code`)
-// as it stands inside $'...'.
-void AppendEscaped(std::string& out, std::string_view sequence, char32_t code) {
-  if (IsControl(code)) {
+// Appends the character `piece` (code point `code`, kNotUtf8 for a byte
+// outside UTF-8) as it stands inside $'...'.
+void AppendEscaped(std::string& out, std::string_view piece, char32_t code) {
+  if (code == kNotUtf8 || IsControl(code)) {
     if (const char letter = EscapeLetter(code)) {
       out += '\\';
       out += letter;
     } else {
-      for (char byte : sequence)
+      for (char byte : piece)
         AppendOctal(out, static_cast<unsigned char>(byte));
     }
   } else if (code == '\\' || code == '\'') {
     out += '\\';
     out += static_cast<char>(code);
   } else {
-    out.append(sequence);
+    out.append(piece);
   }
 }
 
 std::string DollarQuoted(std::string_view text) {
   std::string out = "$'";
-  for (size_t i = 0; i < text.size();) {
-    char32_t code = 0;
-    const size_t length = platform::Utf8Sequence(text.substr(i), code);
-    if (length == 0) {
-      AppendOctal(out, static_cast<unsigned char>(text[i]));  // not UTF-8
-      ++i;
-      continue;
-    }
-    AppendEscaped(out, text.substr(i, length), code);
-    i += length;
-  }
+  ForEachCharacter(
+      text, [&out](std::string_view piece, char32_t code) { AppendEscaped(out, piece, code); });
   out += "'";
   return out;
 }
