@@ -1,0 +1,125 @@
+// kvwipe's command line: the options, their values and their usage errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "kvwipe_options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kv::cli::ParseCommandLine;
+using kv::cli::ParsedCommandLine;
+using Action = ParsedCommandLine::Action;
+
+ParsedCommandLine Parse(std::initializer_list<const char*> words) {
+  std::vector<fs::path> args = {"kvwipe"};
+  for (const char* word : words)
+    args.emplace_back(word);
+  return ParseCommandLine(args);
+}
+
+TEST(KvwipeOptions, EveryOptionSetsItsField) {
+  const ParsedCommandLine all =
+      Parse({"--passes", "2", "--verify", "a", "--log", "--verbose", "--report", "--help",
+             "--no-preserve-root", "-", "--", "--version", "--"});
+  ASSERT_EQ(all.action, Action::kWipe) << all.error;
+  EXPECT_EQ(all.command.passes, 2);
+  EXPECT_TRUE(all.command.passes_given);
+  EXPECT_TRUE(all.command.overwrite);
+  EXPECT_TRUE(all.command.verify);
+  EXPECT_TRUE(all.command.save_log);
+  EXPECT_TRUE(all.command.verbose);
+  EXPECT_FALSE(all.command.preserve_root);
+  EXPECT_EQ(all.command.report_file, fs::path("--help")) << "a value is taken as it stands";
+  EXPECT_EQ(all.command.items, (std::vector<fs::path>{"a", "-", "--version", "--"}));
+
+  const ParsedCommandLine plain = Parse({"--no-preserve-root", "--preserve-root", "x"});
+  ASSERT_EQ(plain.action, Action::kWipe) << plain.error;
+  EXPECT_EQ(plain.command.passes, 1);
+  EXPECT_FALSE(plain.command.passes_given);
+  EXPECT_FALSE(plain.command.verify || plain.command.save_log || plain.command.verbose);
+  EXPECT_TRUE(plain.command.preserve_root);
+  EXPECT_FALSE(plain.command.report_file.has_value());
+  EXPECT_EQ(plain.command.items, std::vector<fs::path>{"x"});
+
+  const ParsedCommandLine no_overwrite = Parse({"--no-overwrite", "x"});
+  ASSERT_EQ(no_overwrite.action, Action::kWipe) << no_overwrite.error;
+  EXPECT_FALSE(no_overwrite.command.overwrite);
+}
+
+TEST(KvwipeOptions, TheFirstAnswerOrErrorDecides) {
+  const struct {
+    std::initializer_list<const char*> args;
+    Action action;
+    std::string error;
+  } cases[] = {
+      {{}, Action::kUsageError, "no path given"},
+      {{"--", "--"}, Action::kWipe, ""},
+      {{"--passes"}, Action::kUsageError, "--passes needs a number from 1 to 3"},
+      {{"--passes", "4", "x"}, Action::kUsageError, "--passes needs a number from 1 to 3, not 4"},
+      {{"--passes", "-1", "x"},
+       Action::kUsageError,
+       "--passes needs a number from 1 to 3, not '-1'"},
+      {{"--passes", "22", "x"}, Action::kUsageError, "--passes needs a number from 1 to 3, not 22"},
+      {{"--passes", "2", "--no-overwrite", "x"},
+       Action::kUsageError,
+       "--passes and --no-overwrite exclude each other"},
+      {{"--verify", "x", "--no-overwrite"},
+       Action::kUsageError,
+       "--verify and --no-overwrite exclude each other"},
+      {{"--report"}, Action::kUsageError, "--report needs a file name"},
+      {{"--report", "", "x"}, Action::kUsageError, "--report needs a file name"},
+      {{"--bogus", "--help"}, Action::kUsageError, "unknown option '--bogus'"},
+      {{"x", "-v"}, Action::kUsageError, "unknown option '-v'"},
+      // The free-space mode's options mean nothing here.
+      {{"--fill", "x"}, Action::kUsageError, "unknown option '--fill'"},
+      {{"--help", "--bogus"}, Action::kHelp, ""},
+      {{"x", "-h"}, Action::kHelp, ""},
+      {{"--version", "--help"}, Action::kVersion, ""},
+      {{"--no-overwrite", "--passes", "2", "--version"}, Action::kVersion, ""},
+      {{"--", "--help"}, Action::kWipe, ""},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine parsed = Parse(c.args);
+    std::string line;
+    for (const char* arg : c.args)
+      line += std::string(" ") + arg;
+    EXPECT_EQ(parsed.action, c.action) << line;
+    EXPECT_EQ(parsed.error, c.error) << line;
+  }
+}
+
+// The option list is written from the option table; the text around it is
+// fixed.
+TEST(KvwipeOptions, TheHelpListsEveryOptionInItsColumns) {
+  const std::string help = kv::cli::UsageText();
+  const size_t start = help.find("\n\n");
+  ASSERT_NE(start, std::string::npos) << help;
+  const size_t end = help.find("\n\n", start + 2);
+  ASSERT_NE(end, std::string::npos) << help;
+  EXPECT_EQ(help.substr(start + 2, end + 1 - (start + 2)),
+            "  --passes N          overwrite passes, 1 to 3 (default 1)\n"
+            "  --no-overwrite      only cut the files to zero length and delete them\n"
+            "  --verify            after the last pass, read each file back from the\n"
+            "                      device; one that does not read as zeros is kept\n"
+            "  --log               write the last-action log KV_LastLog.Txt\n"
+            "  --report FILE       write what was done to each file and what was seen\n"
+            "                      of it to FILE, as JSON Lines (see man kvwipe)\n"
+            "  --verbose           list every file wiped on standard output\n"
+            "  --no-preserve-root  allow / and the home folder itself to be listed\n"
+            "  --free-space FOLDER clean the free space of the file system holding FOLDER:\n"
+            "                      fill it with zeros (spinning disks), or have the file\n"
+            "                      system discard it (flash, loop and thin devices); the\n"
+            "                      summary goes to standard output\n"
+            "  --fill              with --free-space: fill with zeros whatever the medium\n"
+            "  --help              show this text and exit\n"
+            "  --version           show the version and exit\n");
+  EXPECT_EQ(help.rfind("Usage: kvwipe [--passes N | --no-overwrite]", 0), 0u) << help;
+  EXPECT_EQ(help.substr(end + 2, 10), "A file who") << help;
+}
+
+}  // namespace
