@@ -211,6 +211,7 @@ struct Listing {
 // per device.
 kv::cli::ListedEntry RiskOf(const kv::FileEntry& entry, bool overwrite) {
   kv::cli::ListedEntry listed;
+  listed.reasons = entry.reason;
   if (entry.mark == kv::EntryMark::emRisky && overwrite && entry.reason != kv::kReasonThroughLink &&
       entry.reason != kv::kReasonDevice && entry.reason != kv::kReasonPseudoFile) {
     const kv::platform::NodeInfo node = kv::platform::InspectNode(entry.path);

@@ -1,5 +1,6 @@
 #include "kvwipe_console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -19,6 +20,37 @@ std::string What(const WipeOutcome& outcome) {
   if (outcome.step == WipeStep::kNone)
     return "failed";
   return WipeStepText(outcome.step);
+}
+
+// The reasons a listed entry's mark was given (`listed`, "; "-joined) that
+// `entry` does not hold yet, put first: what the list said of the file, then
+// what was seen of its storage when it was wiped.
+void AddListedReasons(ReportEntry& entry, const std::string& listed) {
+  std::vector<std::string> reasons;
+  for (size_t at = 0; at < listed.size();) {
+    size_t end = listed.find("; ", at);
+    if (end == std::string::npos)
+      end = listed.size();
+    std::string reason = listed.substr(at, end - at);
+    if (!reason.empty() && std::find(entry.risky_reasons.begin(), entry.risky_reasons.end(),
+                                     reason) == entry.risky_reasons.end()) {
+      reasons.push_back(std::move(reason));
+    }
+    at = end + 2;
+  }
+  entry.risky_reasons.insert(entry.risky_reasons.begin(), reasons.begin(), reasons.end());
+}
+
+// Whether any of `reasons` ("; "-joined) says that the overwrite may miss
+// the file's old blocks: the others (a system folder, the program's own
+// files) say why removing the file may harm, not that its content stays.
+bool MayMissOldBlocks(const std::string& reasons) {
+  for (const char* reason : {kReasonCopyOnWrite, kReasonNetwork, kReasonInlineData,
+                             kReasonSharedBlocks, kReasonJournal, kReasonFuse}) {
+    if (reasons.find(reason) != std::string::npos)
+      return true;
+  }
+  return reasons.empty();
 }
 
 }  // namespace
@@ -67,6 +99,8 @@ void ConsoleHost::FileStarted(const fs::path& path, size_t index) {
   // Looked at before the file goes: afterwards there is nothing to see.
   described_[index] =
       Describe(path, index < entries_.size() ? entries_[index].device : std::nullopt);
+  if (keep_report_ && index < entries_.size())
+    AddListedReasons(described_[index], entries_[index].reasons);
   Draw();
 }
 
@@ -119,7 +153,9 @@ void ConsoleHost::ReportFailure(const fs::path& path, const WipeOutcome& outcome
 
 void ConsoleHost::ReportWiped(const fs::path& path, size_t index) {
   if (index < entries_.size() && entries_[index].warn_risky) {
-    std::string warning = "risky file: the overwrite may not reach the old blocks";
+    std::string warning = MayMissOldBlocks(entries_[index].risky_reasons)
+                              ? "risky file: the overwrite may not reach the old blocks"
+                              : "risky file";
     if (!entries_[index].risky_reasons.empty())
       warning += " (" + entries_[index].risky_reasons + ")";
     Report(path, "warning", warning, false);

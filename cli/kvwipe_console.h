@@ -26,6 +26,9 @@ struct ListedEntry {
   // reasons ("; "-joined; empty: none known).
   bool warn_risky = false;
   std::string risky_reasons;
+  // Every reason its mark was given when it was listed ("; "-joined), for
+  // the report.
+  std::string reasons;
   // The device number of its file as it was listed (empty: it named
   // nothing then), so that the storage under it is asked once per device
   // and not looked up file by file.

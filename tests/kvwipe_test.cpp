@@ -236,14 +236,18 @@ TEST(Kvwipe, AHardLinkedFileIsLeftAloneAndFailsTheRun) {
   fs::create_hard_link(dir / "a", dir / "b", ec);
   if (ec)
     GTEST_SKIP() << "no hard links here: " << ec.message();
-  const Outcome run = RunKvwipe(Quote(dir / "a"));
+  const fs::path report = dir / "report.jsonl";
+  const Outcome run = RunKvwipe("--report " + Quote(report) + " " + Quote(dir / "a"));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "kvwipe: " + kv::platform::NarrowText(dir / "a") + ": left alone: " +
-                kv::platform::make_error_code(kv::platform::WipeErrc::kHardLinked).message() +
-                "\n");
+  const std::string hard_linked =
+      kv::platform::make_error_code(kv::platform::WipeErrc::kHardLinked).message();
+  EXPECT_EQ(run.err, "kvwipe: " + kv::platform::NarrowText(dir / "a") +
+                         ": left alone: " + hard_linked + "\n");
   EXPECT_EQ(ReadBytes(dir / "a"), "shared content");
   EXPECT_EQ(ReadBytes(dir / "b"), "shared content");
+  // The reason of its mark is among the report's risky reasons too.
+  EXPECT_NE(ReadBytes(report).find("\"risky_reasons\":[\"" + hard_linked), std::string::npos)
+      << ReadBytes(report);
 }
 
 #ifndef _WIN32
@@ -353,8 +357,8 @@ TEST(Kvwipe, ARiskyFileIsWipedWithAWarning) {
   const Outcome run =
       RunKvwipe(Quote(dir / "kvhelp.qch") + " " + Quote(dir / "plain"), "", Quote(program));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "kvwipe: " + (dir / "kvhelp.qch").string() +
-                         ": warning: risky file: the overwrite may not reach the old blocks (" +
+  // A reason that says nothing of the old blocks is not told as if it did.
+  EXPECT_EQ(run.err, "kvwipe: " + (dir / "kvhelp.qch").string() + ": warning: risky file (" +
                          kv::kReasonProgramFile + ")\n");
   EXPECT_FALSE(fs::exists(dir / "kvhelp.qch"));
   EXPECT_FALSE(fs::exists(dir / "plain"));
