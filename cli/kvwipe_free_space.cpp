@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "free_space.h"
+#include "free_space_text.h"
 #include "last_action_log.h"
 #include "system_info.h"
 

@@ -1,16 +1,11 @@
 #include "free_space.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <deque>
-#include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
-
-#include "last_action_log.h"
-#include "system_info.h"
 
 namespace kv {
 
@@ -89,16 +84,20 @@ class Estimator {
   std::deque<std::pair<Clock::time_point, uint64_t>> samples_;
 };
 
+// What a run of either method shares: the volume, the options, the
+// observer, and the result it fills in.
 class Run {
  public:
   Run(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& options,
       FreeSpaceObserver* observer, FreeSpaceResult& result)
       : volume_(volume), options_(options), observer_(observer), result_(result) {}
 
-  void Fill(const VolumeSpace& start);
+  // Has the file system discard its free blocks, a piece of it at a time
+  // from its start to its end (`start` gives its size), until a stop or a
+  // failure ends it.
   void Trim(const VolumeSpace& start);
 
- private:
+ protected:
   void Report(uint64_t done, uint64_t expected, bool nearly_full) {
     const Clock::time_point now = Clock::now();
     estimator_.Add(now, done);
@@ -133,224 +132,296 @@ class Run {
   Estimator estimator_;
 };
 
-void Run::Fill(const VolumeSpace& start) {
+// A fill: files of zeros, each brought to the device as it grows, until
+// the file system reports itself full; then what was reached and what was
+// not is counted while the files still hold their blocks, and every block
+// is given back at once.
+class FillRun : public Run {
+ public:
+  FillRun(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& options,
+          FreeSpaceObserver* observer, FreeSpaceResult& result, const VolumeSpace& start)
+      : Run(volume, options, observer, result),
+        start_(start),
+        file_limit_(IsFat(result.media.filesystem) ? kFatFileLimit
+                                                   : std::numeric_limits<uint64_t>::max()),
+        min_request_(static_cast<size_t>(
+            std::clamp<uint64_t>(start.block_size, 512, platform::kMaxFillRequest))),
+        space_(start),
+        expected_(Reachable(start)) {}
+
+  // Runs the fill to its end, fills in the result and releases every block.
+  void Fill();
+
+ private:
   enum class End { kFull, kStopped, kFailed, kBound };
-  std::vector<std::unique_ptr<platform::FillFile>> done_files;
-  std::unique_ptr<platform::FillFile> file;
-  uint64_t done_on_device = 0;  // of the files already full
-  uint64_t file_size = 0;       // of the current file
-  uint64_t file_on_device = 0;  // of the current file
-  uint64_t written = 0;
-  const uint64_t file_limit =
-      IsFat(result_.media.filesystem) ? kFatFileLimit : std::numeric_limits<uint64_t>::max();
-  const size_t min_request =
-      static_cast<size_t>(std::clamp<uint64_t>(start.block_size, 512, platform::kMaxFillRequest));
-  size_t request = platform::kMaxFillRequest;
-  size_t successes = 0;
-  bool quota = false;
-  VolumeSpace space = start;
-  uint64_t expected = Reachable(start);
-  uint64_t next_check = kSpaceCheckBytes;
-  uint64_t written_at_flush = std::numeric_limits<uint64_t>::max();
-  bool roll = false;  // the current file can grow no further
+
+  std::error_code Retire();
+  std::error_code OpenFile();
+  void CheckSpace();
+  void ReportFill() { Report(written_, expected_, space_.available <= kNearlyFull); }
+  size_t RequestSize() const;
+  End Loop();
+  std::optional<End> RollIfDue();
+  std::optional<End> Written();
+  std::optional<End> Refused(std::error_code ec, size_t n);
+  std::optional<End> FlushWhenFull();
+  End FlushLast(End end);
+  void CountUnreached(End end);
+  Unreached StillFreeReason(End end) const;
+
+  const VolumeSpace start_;
+  const uint64_t file_limit_;
+  const size_t min_request_;
+  std::vector<std::unique_ptr<platform::FillFile>> done_files_;
+  std::unique_ptr<platform::FillFile> file_;
+  uint64_t done_on_device_ = 0;  // of the files already full
+  uint64_t file_size_ = 0;       // of the current file
+  uint64_t file_on_device_ = 0;  // of the current file
+  uint64_t written_ = 0;
+  size_t request_ = platform::kMaxFillRequest;
+  size_t successes_ = 0;  // requests that went in whole since the size last changed
+  bool quota_ = false;    // a refusal named the user's quota
+  VolumeSpace space_;     // as the file system last said
+  uint64_t expected_;
+  uint64_t next_check_ = kSpaceCheckBytes;
+  uint64_t written_at_flush_ = std::numeric_limits<uint64_t>::max();
+  bool roll_ = false;  // the current file can grow no further
   // A write-back or flush found no block for data already written: that
   // data never reached the device, so later flushes do not count it.
-  bool lost = false;
-  Clock::time_point last_write = Clock::now();
+  bool lost_ = false;
+  Clock::time_point last_write_ = Clock::now();
+};
 
-  // A full file goes to the device before the next one starts.
-  const auto retire = [&]() -> std::error_code {
-    if (!file)
-      return {};
-    if (std::error_code ec = file->Flush())
-      return ec;
-    done_on_device += lost ? file_on_device : file_size;
-    done_files.push_back(std::move(file));
-    file_size = file_on_device = 0;
-    return {};
-  };
-  const auto open_file = [&]() -> std::error_code {
-    if (std::error_code ec = retire())
-      return ec;
-    std::error_code ec = volume_.CreateFillFile(file);
-    if (!ec)
-      ++result_.files;
-    return ec;
-  };
-  const auto check_space = [&] {
-    VolumeSpace now;
-    if (!volume_.Space(now)) {
-      space = now;
-      expected = written + Reachable(space);
-    }
-    next_check = written + kSpaceCheckBytes;
-  };
-
+void FillRun::Fill() {
   End end = End::kFull;
-  if (std::error_code ec = open_file()) {
+  if (std::error_code ec = OpenFile()) {
     if (FillLimitOf(ec) == FillLimit::kNone) {
       Fail(FreeSpaceStep::kCreate, ec);
-      return;
+      return;  // nothing was written, so nothing is counted
     }
-    quota = FillLimitOf(ec) == FillLimit::kQuota;
+    quota_ = FillLimitOf(ec) == FillLimit::kQuota;
   } else {
-    for (;;) {
-      if (StopRaised(options_)) {
-        end = End::kStopped;
-        break;
-      }
-      if (options_.fill_bound != 0 && written >= options_.fill_bound) {
-        end = End::kBound;
-        break;
-      }
-      if (roll || file_size >= file_limit) {
-        roll = false;
-        if (std::error_code ec = open_file()) {
-          if (FillLimitOf(ec) == FillLimit::kNone) {
-            Fail(file ? FreeSpaceStep::kFlush : FreeSpaceStep::kCreate, ec);
-            end = End::kFailed;
-          }
-          break;
-        }
-      }
-      size_t count = request;
-      if (options_.fill_bound != 0)
-        count = static_cast<size_t>(std::min<uint64_t>(count, options_.fill_bound - written));
-      count = static_cast<size_t>(std::min<uint64_t>(count, file_limit - file_size));
-      size_t n = 0;
-      const std::error_code ec = file->Append(count, n);
-      last_write = Clock::now();
-      written += n;
-      file_size += n;
-      if (!ec && written > start.total + kOverrunSlack) {
-        Fail(FreeSpaceStep::kWrite, FreeSpaceErrc::kNotStored);
-        end = End::kFailed;
-        break;
-      }
-      if (!ec) {
-        if (std::error_code settle = file->Settle(file_on_device)) {
-          // A write-back that finds no block: delayed allocation met the
-          // full disk. The file system is full.
-          if (FillLimitOf(settle) == FillLimit::kNone) {
-            Fail(FreeSpaceStep::kFlush, settle);
-            end = End::kFailed;
-          }
-          lost = true;
-          quota = quota || FillLimitOf(settle) == FillLimit::kQuota;
-          break;
-        }
-        if (request < platform::kMaxFillRequest && ++successes >= 4) {
-          request = std::min(request * 2, platform::kMaxFillRequest);
-          successes = 0;
-        }
-        if (written >= next_check)
-          check_space();
-        Report(written, expected, space.available <= kNearlyFull);
-        continue;
-      }
-      successes = 0;
-      const FillLimit limit = FillLimitOf(ec);
-      if (limit == FillLimit::kNone) {
-        Fail(FreeSpaceStep::kWrite, ec);
-        end = End::kFailed;
-        break;
-      }
-      if (limit == FillLimit::kFileTooLarge) {
-        if (n == 0 && file_size == 0) {
-          Fail(FreeSpaceStep::kWrite, ec);  // not even one request fits a file
-          end = End::kFailed;
-          break;
-        }
-        roll = true;
-        continue;
-      }
-      quota = quota || limit == FillLimit::kQuota;
-      check_space();
-      Report(written, expected, space.available <= kNearlyFull);
-      if (request > min_request) {
-        request = std::max(min_request, request / 2);
-        continue;
-      }
-      // Even the smallest request was refused. File systems that allocate at
-      // write-back (XFS, ext4) reserve more than they finally use, and show
-      // the last free blocks only after a flush; a flush is also where such
-      // a file system finds it cannot place what was written. Flush, and go
-      // on while flushing keeps giving room.
-      if (written == written_at_flush)
-        break;
-      written_at_flush = written;
-      if (std::error_code flush = file->Flush()) {
-        if (FillLimitOf(flush) == FillLimit::kNone) {
-          Fail(FreeSpaceStep::kFlush, flush);
-          end = End::kFailed;
-        }
-        lost = true;
-        break;
-      }
-      if (!lost)
-        file_on_device = file_size;
-    }
+    end = Loop();
   }
-
-  // Everything written goes to the device before the result counts it; a
-  // stopped run gives its blocks back without waiting for that.
-  if (file && end != End::kStopped) {
-    if (std::error_code flush = file->Flush()) {
-      if (FillLimitOf(flush) == FillLimit::kNone && end != End::kFailed) {
-        Fail(FreeSpaceStep::kFlush, flush);
-        end = End::kFailed;
-      }
-    } else if (!lost) {
-      file_on_device = file_size;
-    }
-  }
-  result_.written = written;
-  result_.reached = done_on_device + file_on_device;
+  end = FlushLast(end);
+  result_.written = written_;
+  result_.reached = done_on_device_ + file_on_device_;
   // The fill files' own block lists went to the journal; written to their
   // places now, they cover what they took before the release frees them.
-  if (file && end != End::kStopped)
+  if (file_ && end != End::kStopped)
     volume_.Checkpoint();
-
-  // What stayed free, seen while every fill file still holds its blocks.
-  VolumeSpace left;
-  if (!volume_.Space(left)) {
-    const uint64_t kept = std::min(left.free, left.kept_in_free);
-    const uint64_t still = Reachable(left);
-    if (!result_.privileged && left.free - kept > left.available) {
-      result_.unreached.push_back({Unreached::kReservedForRoot, left.free - kept - left.available});
-    }
-    // Root's fill ran with the reserve lowered where the file system has
-    // one to lower: what is still kept, no run can reach.
-    if (kept + left.kept_hidden > 0) {
-      result_.unreached.push_back(
-          {result_.privileged ? Unreached::kKeptByFileSystem : Unreached::kReserveNeedsRoot,
-           kept + left.kept_hidden});
-    }
-    // Free at the start, neither free at the end nor holding zeros known
-    // to be on the device.
-    const uint64_t taken = start.free - std::min(start.free, left.free);
-    if (taken > result_.reached)
-      result_.unreached.push_back({Unreached::kUnconfirmed, taken - result_.reached});
-    if (still > 0) {
-      Unreached why = Unreached::kLeftFree;
-      if (end == End::kStopped)
-        why = Unreached::kStopped;
-      else if (end == End::kFailed || end == End::kBound)
-        why = Unreached::kNotCovered;
-      else if (quota)
-        why = Unreached::kQuota;
-      result_.unreached.push_back({why, still});
-    }
-  }
+  CountUnreached(end);
   if (end == End::kStopped)
     result_.status = FreeSpaceStatus::kStopped;
   else if (end != End::kFailed)
     result_.status = FreeSpaceStatus::kComplete;
 
   // Every block back at once.
-  file.reset();
-  done_files.clear();
-  result_.end_time = Clock::now() - last_write;
+  file_.reset();
+  done_files_.clear();
+  result_.end_time = Clock::now() - last_write_;
+}
+
+// A full file goes to the device before the next one starts.
+std::error_code FillRun::Retire() {
+  if (!file_)
+    return {};
+  if (std::error_code ec = file_->Flush())
+    return ec;
+  done_on_device_ += lost_ ? file_on_device_ : file_size_;
+  done_files_.push_back(std::move(file_));
+  file_size_ = file_on_device_ = 0;
+  return {};
+}
+
+std::error_code FillRun::OpenFile() {
+  if (std::error_code ec = Retire())
+    return ec;
+  std::error_code ec = volume_.CreateFillFile(file_);
+  if (!ec)
+    ++result_.files;
+  return ec;
+}
+
+// Asks the file system how much is still free, for the expected total and
+// the full-disk hint.
+void FillRun::CheckSpace() {
+  VolumeSpace now;
+  if (!volume_.Space(now)) {
+    space_ = now;
+    expected_ = written_ + Reachable(space_);
+  }
+  next_check_ = written_ + kSpaceCheckBytes;
+}
+
+// The next request: the current size, within the bound and the file's limit.
+size_t FillRun::RequestSize() const {
+  size_t count = request_;
+  if (options_.fill_bound != 0)
+    count = static_cast<size_t>(std::min<uint64_t>(count, options_.fill_bound - written_));
+  return static_cast<size_t>(std::min<uint64_t>(count, file_limit_ - file_size_));
+}
+
+// Writes until the file system is full, the bound is met, the stop flag is
+// raised or a step fails.
+FillRun::End FillRun::Loop() {
+  for (;;) {
+    if (StopRaised(options_))
+      return End::kStopped;
+    if (options_.fill_bound != 0 && written_ >= options_.fill_bound)
+      return End::kBound;
+    if (std::optional<End> end = RollIfDue())
+      return *end;
+    size_t n = 0;
+    const std::error_code ec = file_->Append(RequestSize(), n);
+    last_write_ = Clock::now();
+    written_ += n;
+    file_size_ += n;
+    if (std::optional<End> end = ec ? Refused(ec, n) : Written())
+      return *end;
+  }
+}
+
+// A file that can grow no further gives way to a new one; the fill ends
+// when none can be had.
+std::optional<FillRun::End> FillRun::RollIfDue() {
+  if (!roll_ && file_size_ < file_limit_)
+    return std::nullopt;
+  roll_ = false;
+  const std::error_code ec = OpenFile();
+  if (!ec)
+    return std::nullopt;
+  if (FillLimitOf(ec) != FillLimit::kNone)
+    return End::kFull;
+  Fail(file_ ? FreeSpaceStep::kFlush : FreeSpaceStep::kCreate, ec);
+  return End::kFailed;
+}
+
+// After a request that went in: the written data is started on its way to
+// the device, and requests grow back after a few that went in whole.
+std::optional<FillRun::End> FillRun::Written() {
+  if (written_ > start_.total + kOverrunSlack) {
+    Fail(FreeSpaceStep::kWrite, FreeSpaceErrc::kNotStored);
+    return End::kFailed;
+  }
+  if (std::error_code settle = file_->Settle(file_on_device_)) {
+    // A write-back that finds no block: delayed allocation met the full
+    // disk. The file system is full.
+    lost_ = true;
+    quota_ = quota_ || FillLimitOf(settle) == FillLimit::kQuota;
+    if (FillLimitOf(settle) != FillLimit::kNone)
+      return End::kFull;
+    Fail(FreeSpaceStep::kFlush, settle);
+    return End::kFailed;
+  }
+  if (request_ < platform::kMaxFillRequest && ++successes_ >= 4) {
+    request_ = std::min(request_ * 2, platform::kMaxFillRequest);
+    successes_ = 0;
+  }
+  if (written_ >= next_check_)
+    CheckSpace();
+  ReportFill();
+  return std::nullopt;
+}
+
+// After a refused request (`n` bytes of it went in): a full file rolls
+// over, a full file system gets ever smaller requests, and then a flush.
+std::optional<FillRun::End> FillRun::Refused(std::error_code ec, size_t n) {
+  successes_ = 0;
+  const FillLimit limit = FillLimitOf(ec);
+  if (limit == FillLimit::kNone) {
+    Fail(FreeSpaceStep::kWrite, ec);
+    return End::kFailed;
+  }
+  if (limit == FillLimit::kFileTooLarge) {
+    if (n == 0 && file_size_ == 0) {
+      Fail(FreeSpaceStep::kWrite, ec);  // not even one request fits a file
+      return End::kFailed;
+    }
+    roll_ = true;
+    return std::nullopt;
+  }
+  quota_ = quota_ || limit == FillLimit::kQuota;
+  CheckSpace();
+  ReportFill();
+  if (request_ > min_request_) {
+    request_ = std::max(min_request_, request_ / 2);
+    return std::nullopt;
+  }
+  return FlushWhenFull();
+}
+
+// Even the smallest request was refused. File systems that allocate at
+// write-back (XFS, ext4) reserve more than they finally use, and show the
+// last free blocks only after a flush; a flush is also where such a file
+// system finds it cannot place what was written. Flush, and go on while
+// flushing keeps giving room.
+std::optional<FillRun::End> FillRun::FlushWhenFull() {
+  if (written_ == written_at_flush_)
+    return End::kFull;
+  written_at_flush_ = written_;
+  if (std::error_code flush = file_->Flush()) {
+    lost_ = true;
+    if (FillLimitOf(flush) != FillLimit::kNone)
+      return End::kFull;
+    Fail(FreeSpaceStep::kFlush, flush);
+    return End::kFailed;
+  }
+  if (!lost_)
+    file_on_device_ = file_size_;
+  return std::nullopt;
+}
+
+// Everything written goes to the device before the result counts it; a
+// stopped run gives its blocks back without waiting for that. A flush that
+// fails for another reason than a full disk fails the run, unless it had
+// failed already.
+FillRun::End FillRun::FlushLast(End end) {
+  if (!file_ || end == End::kStopped)
+    return end;
+  if (std::error_code flush = file_->Flush()) {
+    if (FillLimitOf(flush) == FillLimit::kNone && end != End::kFailed) {
+      Fail(FreeSpaceStep::kFlush, flush);
+      return End::kFailed;
+    }
+  } else if (!lost_) {
+    file_on_device_ = file_size_;
+  }
+  return end;
+}
+
+// What stayed free, seen while every fill file still holds its blocks.
+void FillRun::CountUnreached(End end) {
+  VolumeSpace left;
+  if (volume_.Space(left))
+    return;
+  const uint64_t kept = std::min(left.free, left.kept_in_free);
+  const uint64_t still = Reachable(left);
+  if (!result_.privileged && left.free - kept > left.available)
+    result_.unreached.push_back({Unreached::kReservedForRoot, left.free - kept - left.available});
+  // Root's fill ran with the reserve lowered where the file system has one
+  // to lower: what is still kept, no run can reach.
+  if (kept + left.kept_hidden > 0) {
+    result_.unreached.push_back(
+        {result_.privileged ? Unreached::kKeptByFileSystem : Unreached::kReserveNeedsRoot,
+         kept + left.kept_hidden});
+  }
+  // Free at the start, neither free at the end nor holding zeros known to
+  // be on the device.
+  const uint64_t taken = start_.free - std::min(start_.free, left.free);
+  if (taken > result_.reached)
+    result_.unreached.push_back({Unreached::kUnconfirmed, taken - result_.reached});
+  if (still > 0)
+    result_.unreached.push_back({StillFreeReason(end), still});
+}
+
+// Why space the fill could have taken is still free at its end.
+Unreached FillRun::StillFreeReason(End end) const {
+  if (end == End::kStopped)
+    return Unreached::kStopped;
+  if (end == End::kFailed || end == End::kBound)
+    return Unreached::kNotCovered;
+  return quota_ ? Unreached::kQuota : Unreached::kLeftFree;
 }
 
 void Run::Trim(const VolumeSpace& start) {
@@ -424,56 +495,28 @@ bool Prepare(platform::FreeSpaceVolume& volume, FreeSpaceMethod method, FreeSpac
   return true;
 }
 
+// Runs `result.method` on the prepared volume, from `start`; whatever is
+// thrown fails the run.
+void RunMethod(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& options,
+               FreeSpaceObserver* observer, FreeSpaceResult& result, const VolumeSpace& start) {
+  try {
+    if (result.method == FreeSpaceMethod::kFill)
+      FillRun(volume, options, observer, result, start).Fill();
+    else
+      Run(volume, options, observer, result).Trim(start);
+  } catch (...) {
+    // Out of memory, or an observer that threw: every fill file is closed
+    // on the way out all the same.
+    result.status = FreeSpaceStatus::kFailed;
+    result.error = std::make_error_code(std::errc::not_enough_memory);
+  }
+}
+
 std::string Named(const std::string& filesystem, const char* otherwise) {
   return filesystem.empty() ? std::string(otherwise) : filesystem;
 }
 
-std::string LogValue(std::string_view label, const std::string& value) {
-  std::string line(label);
-  line.resize(std::max<size_t>(line.size(), 21), ' ');
-  return line + "= " + value;
-}
-
-std::string Bytes(uint64_t bytes) {
-  return std::to_string(bytes) + " bytes";
-}
-
-std::string Millis(std::chrono::steady_clock::duration d) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f ms", std::chrono::duration<double, std::milli>(d).count());
-  return text;
-}
-
 }  // namespace
-
-std::string SizeText(uint64_t bytes) {
-  static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB"};
-  if (bytes < 1024)
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-  double value = static_cast<double>(bytes) / 1024.0;
-  size_t unit = 0;
-  while (value >= 1024.0 && unit + 1 < std::size(kUnits)) {
-    value /= 1024.0;
-    ++unit;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
-  return text;
-}
-
-std::string DurationText(double seconds) {
-  if (seconds < 1.0)
-    return "under 1 s";
-  const auto total = static_cast<unsigned long long>(std::llround(seconds));
-  char text[48];
-  if (total >= 3600)
-    std::snprintf(text, sizeof text, "%llu h %llu min", total / 3600, total % 3600 / 60);
-  else if (total >= 60)
-    std::snprintf(text, sizeof text, "%llu min %llu s", total / 60, total % 60);
-  else
-    std::snprintf(text, sizeof text, "%llu s", total);
-  return text;
-}
 
 const std::error_category& FreeSpaceCategory() {
   static const FreeSpaceErrorCategory category;
@@ -482,70 +525,6 @@ const std::error_category& FreeSpaceCategory() {
 
 std::error_code make_error_code(FreeSpaceErrc e) {
   return {static_cast<int>(e), FreeSpaceCategory()};
-}
-
-const char* FreeSpaceMethodText(FreeSpaceMethod method) {
-  switch (method) {
-    case FreeSpaceMethod::kFill:
-      return "fill with zeros";
-    case FreeSpaceMethod::kTrim:
-      return "discard (FITRIM)";
-    case FreeSpaceMethod::kNone:
-      break;
-  }
-  return "none";
-}
-
-const char* FreeSpaceStepText(FreeSpaceStep step) {
-  switch (step) {
-    case FreeSpaceStep::kFolder:
-      return "reaching the folder";
-    case FreeSpaceStep::kInspect:
-      return "inspecting the file system";
-    case FreeSpaceStep::kCreate:
-      return "creating a fill file";
-    case FreeSpaceStep::kWrite:
-      return "filling";
-    case FreeSpaceStep::kFlush:
-      return "flushing";
-    case FreeSpaceStep::kTrim:
-      return "discarding";
-    case FreeSpaceStep::kSync:
-      return "syncing the file system";
-    case FreeSpaceStep::kLowerReserve:
-      return "lowering the file system's own reserve";
-    case FreeSpaceStep::kRestoreReserve:
-      return "putting back the file system's own reserve";
-    case FreeSpaceStep::kNone:
-      break;
-  }
-  return "failed";
-}
-
-const char* UnreachedText(Unreached why) {
-  switch (why) {
-    case Unreached::kReservedForRoot:
-      return "reserved for the administrator: run as root to reach it";
-    case Unreached::kQuota:
-      return "beyond this user's disk quota";
-    case Unreached::kKeptByFileSystem:
-      return "kept by the file system for its own structures: no file can take it, so old data "
-             "there stays until the file system uses it";
-    case Unreached::kReserveNeedsRoot:
-      return "kept back by the file system for its own use, and deleted data may sit there: a "
-             "run as root lowers this reserve for the fill";
-    case Unreached::kUnconfirmed:
-      return "taken during the run, but not known to hold zeros: the fill files' own block "
-             "lists, writes the file system could not place, or other programs' files";
-    case Unreached::kLeftFree:
-      return "still free at the end: freed by other programs after the fill ended, or held back "
-             "by the file system";
-    case Unreached::kStopped:
-      return "not reached: the run was stopped";
-    case Unreached::kNotCovered:
-      return "not reached: the fill ended early";
-  }
-  return "not reached";
 }
 
 FreeSpaceMethod ChooseFreeSpaceMethod(const platform::MediaInfo& media, bool fill_flash,
@@ -626,18 +605,7 @@ FreeSpaceResult CleanFreeSpace(platform::FreeSpaceVolume& volume, const FreeSpac
     return result;
   }
   result.method = method;
-  try {
-    Run run(volume, options, observer, result);
-    if (method == FreeSpaceMethod::kFill)
-      run.Fill(space);
-    else
-      run.Trim(space);
-  } catch (...) {
-    // Out of memory, or an observer that threw: every fill file is closed
-    // on the way out all the same.
-    result.status = FreeSpaceStatus::kFailed;
-    result.error = std::make_error_code(std::errc::not_enough_memory);
-  }
+  RunMethod(volume, options, observer, result, space);
   // A reserve left lowered outlasts the run: its failure is the one told,
   // before any failure of the fill.
   if (reserve) {
@@ -661,92 +629,6 @@ FreeSpaceResult CleanFreeSpace(const std::filesystem::path& folder, const FreeSp
     return result;
   }
   return CleanFreeSpace(*volume, options, observer);
-}
-
-std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result) {
-  std::vector<std::string> notes;
-  if (result.method == FreeSpaceMethod::kTrim) {
-    notes.push_back(
-        "A discard drops the drive's mapping of the freed blocks: reading them back gives zeros "
-        "or nothing. It is no sanitize: the drive may keep the old content in cells it hides "
-        "until it reuses them.");
-    if (result.media.loop) {
-      notes.push_back(
-          "The loop device gave the freed blocks back to the file system that holds its backing "
-          "file; their old content now lies in that file system's free space, which this run "
-          "did not clean.");
-    }
-    notes.push_back(
-        "File systems count discards differently: ext4 counts the free blocks it discarded and "
-        "skips what it has discarded since it was mounted, so a second run may count little; XFS "
-        "counts the whole range it went through.");
-  }
-  if (result.method == FreeSpaceMethod::kFill &&
-      result.media.media == platform::MediaKind::kFlash) {
-    notes.push_back(
-        "On flash, the zeros go to cells the drive chooses: old copies may stay in cells it "
-        "hides.");
-  }
-  notes.push_back(
-      "Free-space cleaning does not reach names and metadata kept in folders and in the "
-      "journal, blocks that snapshots still hold, or cells a flash drive hides.");
-  return notes;
-}
-
-void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,
-                       const FreeSpaceResult& result) {
-  log.OpenLastLog();
-  if (result.status == FreeSpaceStatus::kRefused || result.status == FreeSpaceStatus::kFailed)
-    log.WriteLogPath(folder);
-  log.WriteUserCancelHeading();
-  if (result.status == FreeSpaceStatus::kStopped)
-    log.WriteLogPath(folder);
-
-  std::vector<std::string> lines;
-  lines.push_back(LogValue("Folder", platform::NarrowText(folder)));
-  const platform::MediaInfo& media = result.media;
-  lines.push_back(LogValue("File System", Named(media.filesystem, "unknown") + " (" +
-                                              platform::FileSystemClassText(media.fs_class) + ")"));
-  std::string medium = platform::MediaKindText(media.media);
-  medium += media.discard ? ", takes discards" : ", no discards";
-  if (!media.stack.empty()) {
-    medium += ", through";
-    for (const std::string& device : media.stack)
-      medium += " " + device;
-  }
-  lines.push_back(LogValue("Medium", medium));
-  lines.push_back(LogValue("Method", FreeSpaceMethodText(result.method)));
-  std::string outcome;
-  switch (result.status) {
-    case FreeSpaceStatus::kComplete:
-      outcome = "complete";
-      break;
-    case FreeSpaceStatus::kRefused:
-      outcome = "refused: " + result.refusal;
-      break;
-    case FreeSpaceStatus::kFailed:
-      outcome =
-          std::string("failed: ") + FreeSpaceStepText(result.step) + ": " + result.error.message();
-      break;
-    case FreeSpaceStatus::kStopped:
-      outcome = "stopped";
-      break;
-  }
-  lines.push_back(LogValue("Result", outcome));
-  lines.push_back(LogValue("Free At Start", Bytes(result.free_at_start)));
-  if (result.method == FreeSpaceMethod::kFill)
-    lines.push_back(LogValue("Written", Bytes(result.written)));
-  uint64_t unreached = 0;
-  for (const UnreachedSpace& space : result.unreached) {
-    lines.push_back(LogValue("Not Reached", Bytes(space.bytes) + ": " + UnreachedText(space.why)));
-    unreached += space.bytes;
-  }
-  if (result.method != FreeSpaceMethod::kNone)
-    lines.push_back(
-        LogValue("End", Millis(result.end_time) + " from the last request to the result"));
-  log.WriteSection("Free Space", lines);
-  log.CloseWithSummary({LogValue("Free Space Reached", Bytes(result.reached)),
-                        LogValue("Not Reached", Bytes(unreached))});
 }
 
 }  // namespace kv

@@ -20,6 +20,9 @@
 //
 // Free-space cleaning does not reach names and metadata in folders and the
 // journal, blocks that snapshots still hold, or cells a flash drive hides.
+//
+// Its results in words, and its record in the last-action log:
+// free_space_text.h.
 #ifndef KORVANDEL_ENGINE_FREE_SPACE_H_
 #define KORVANDEL_ENGINE_FREE_SPACE_H_
 
@@ -35,8 +38,6 @@
 #include "run_state.h"
 
 namespace kv {
-
-class LastActionLog;
 
 enum class FreeSpaceMethod {
   kNone,  // no method ran: the run was refused or failed before it began
@@ -176,25 +177,6 @@ FreeSpaceResult CleanFreeSpace(const std::filesystem::path& folder, const FreeSp
 // The same on a volume that is already open: the seam for tests.
 FreeSpaceResult CleanFreeSpace(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& options,
                                FreeSpaceObserver* observer);
-
-// Sentences on what the result means and does not reach, in the order to
-// show them: for a discard, that it is no sanitize; for a loop device, where
-// the blocks went; always, what free-space cleaning never reaches.
-std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result);
-
-// Writes the run to the last-action log, in the wipe run's manner: the
-// header; the folder under "[Canceled By Error]" when the run was refused or
-// failed, under "[Canceled By User]" when it was stopped; a "[Free Space]"
-// section; then the time and the summary. Its failures are swallowed.
-void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,
-                       const FreeSpaceResult& result);
-
-// A byte count for a person: "1.5 GiB", "300 KiB", "12 bytes" (binary
-// units, one decimal).
-std::string SizeText(uint64_t bytes);
-
-// A time left for a person: "2 h 5 min", "3 min 20 s", "15 s", "under 1 s".
-std::string DurationText(double seconds);
 
 }  // namespace kv
 

@@ -7,6 +7,176 @@
 
 namespace kv {
 
+namespace {
+
+std::vector<platform::FileIdentity> ListedIdentities(const FileList& files) {
+  std::vector<platform::FileIdentity> listed;
+  listed.reserve(files.entries.size());
+  for (const FileEntry& entry : files.entries)
+    listed.push_back(entry.identity);
+  return listed;
+}
+
+// One run of the list (see RunWipe): what the shredder told of its entries,
+// and what goes back to the list.
+class WipeRun {
+ public:
+  WipeRun(FileList& files, FileList& results, const TRunOptions& options,
+          const StopFlag& StopRequested, RunObserver& observer, RunLog& log)
+      : files_(files),
+        results_(results),
+        options_(options),
+        stop_(StopRequested),
+        observer_(observer),
+        log_(log),
+        n_(EntryCount(files)),
+        save_log_(options.SaveLog),
+        partly_(n_, false) {}
+
+  void Go();
+
+ private:
+  void Done(size_t i, const WipeOutcome& outcome);
+  size_t Shred(const std::vector<platform::FileIdentity>& in_use);
+  bool HandOver(Shredder& shredder, size_t& next);
+  void GiveBackUnreached();
+  void End(size_t stop_index);
+
+  FileList& files_;
+  FileList& results_;
+  const TRunOptions& options_;
+  const StopFlag& stop_;
+  RunObserver& observer_;
+  RunLog& log_;
+  const size_t n_;
+  const bool save_log_;
+  size_t failed_ = 0;
+  // The entries a stop left in place, in list order: each was handed to
+  // the shredder and goes back to the list as not reached.
+  std::vector<size_t> left_;
+  // Those of them written to before the stop: they are not what they were,
+  // and must not come back looking untouched.
+  std::vector<bool> partly_;
+};
+
+void WipeRun::Go() {
+  observer_.RunStarted(n_);
+  // The log's own files are the program's, whatever the list says.
+  std::vector<platform::FileIdentity> in_use;
+  if (save_log_) {
+    log_.OpenLastLog();
+    in_use = log_.FilesInUse();
+  }
+  const size_t next = Shred(in_use);
+  const size_t stop_index = !left_.empty() ? left_.front() : next;
+  for (size_t j = next; j < n_; ++j)
+    left_.push_back(j);
+  GiveBackUnreached();
+  if (save_log_) {
+    log_.CloseLastLog(EntryCount(files_), EntryCount(results_), options_.Overwrite,
+                      options_.Passes);
+  }
+  End(stop_index);
+}
+
+// What became of the entry at `i`, as the shredder tells it.
+void WipeRun::Done(size_t i, const WipeOutcome& outcome) {
+  const FileEntry& entry = files_.entries[i];
+  if (outcome.stopped) {
+    left_.push_back(i);
+    partly_[i] = outcome.proof.bytes_written > 0;
+  } else if (outcome.code > 0 && !outcome.deleted) {
+    // A file that was overwritten and whose name is gone is deleted, even
+    // when its cut failed on the way: listing it would claim it survived.
+    // The entry keeps the identity it was listed with: a later run must
+    // still find that file.
+    FileEntry kept = entry;
+    kept.mark = EntryMark::emFailed;
+    kept.reason = ReasonText(outcome);
+    AddEntry(results_, std::move(kept));
+    ++failed_;
+    if (save_log_)
+      log_.WriteLogPath(entry.path);
+  }
+  observer_.FileDone(entry.path, i, outcome);
+}
+
+// Wipes the entries in list order until the end of the list or a stop, and
+// returns the first entry not handed to the shredder. Files that other
+// programs hold open for writing are left alone: what such a program writes
+// during the wipe would stay on the disk.
+size_t WipeRun::Shred(const std::vector<platform::FileIdentity>& in_use) {
+  platform::OpenWriters writers;
+  writers.Find(ListedIdentities(files_));
+  Shredder shredder(
+      static_cast<int16_t>(options_.Passes), stop_, &observer_, in_use,
+      [this](size_t i, const WipeOutcome& outcome) { Done(i, outcome); }, BatchLimits{},
+      options_.Verify, &writers);
+  size_t next = 0;
+  const bool stopped = HandOver(shredder, next);
+  // A stop leaves the files waiting for their batch's flush in place.
+  if (stopped || stop_.Requested())
+    shredder.Abandon();
+  else
+    shredder.Finish();
+  return next;
+}
+
+// Hands the entries to `shredder` from `next` on; `next` ends at the first
+// entry not handed to it. True when a stop ended the list early.
+bool WipeRun::HandOver(Shredder& shredder, size_t& next) {
+  for (; next < n_; ++next) {
+    if (stop_.Requested())
+      return true;
+    const FileEntry& entry = files_.entries[next];
+    observer_.FileStarted(entry.path, next);
+    // Stopped while the file was announced: it is not started.
+    if (stop_.Requested())
+      return true;
+    if (!shredder.Wipe(next, entry.path, &entry.identity)) {
+      ++next;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The entries not reached go back to the list (and the log) with fresh
+// marks; one a stop left partly overwritten is marked risky.
+void WipeRun::GiveBackUnreached() {
+  if (save_log_)
+    log_.WriteUserCancelHeading();
+  for (size_t j : left_) {
+    FileEntry unreached = files_.entries[j];
+    if (save_log_)
+      log_.WriteLogPath(unreached.path);
+    RefreshMark(unreached);
+    if (partly_[j]) {
+      unreached.mark = EntryMark::emRisky;
+      unreached.reason = unreached.reason.empty()
+                             ? std::string(kReasonPartlyOverwritten)
+                             : std::string(kReasonPartlyOverwritten) + "; " + unreached.reason;
+    }
+    AddEntry(results_, std::move(unreached));
+  }
+}
+
+// The list becomes the entries not deleted, and the observer hears the end.
+void WipeRun::End(size_t stop_index) {
+  RunSummary summary;
+  summary.total = n_;
+  summary.failed = failed_;
+  summary.not_deleted = EntryCount(results_);
+  summary.stop_index = stop_index;
+  summary.stopped = stop_index < n_;
+  ClearEntries(files_);
+  ReplaceEntries(files_, results_);
+  ClearEntries(results_);
+  observer_.RunEnded(summary);
+}
+
+}  // namespace
+
 std::filesystem::path::string_type FileNamePart(const std::filesystem::path& path) {
   const auto& text = path.native();
   for (size_t i = text.size(); i > 0; --i) {
@@ -18,119 +188,7 @@ std::filesystem::path::string_type FileNamePart(const std::filesystem::path& pat
 
 void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
              const StopFlag& StopRequested, RunObserver& observer, RunLog& log) {
-  const size_t n = EntryCount(files);
-  const bool save_log = RunOptions.SaveLog;
-  const auto passes = static_cast<int16_t>(RunOptions.Passes);
-
-  observer.RunStarted(n);
-  // The log's own files are the program's, whatever the list says.
-  std::vector<platform::FileIdentity> in_use;
-  if (save_log) {
-    log.OpenLastLog();
-    in_use = log.FilesInUse();
-  }
-
-  size_t failed = 0;
-  // The entries a stop left in place, in list order: each was handed to
-  // the shredder and goes back to the list as not reached.
-  std::vector<size_t> left;
-  // Those of them written to before the stop: they are not what they were,
-  // and must not come back looking untouched.
-  std::vector<bool> partly(n, false);
-  const auto done = [&](size_t i, const WipeOutcome& outcome) {
-    const FileEntry& entry = files.entries[i];
-    if (outcome.stopped) {
-      left.push_back(i);
-      partly[i] = outcome.proof.bytes_written > 0;
-    } else if (outcome.code > 0 && !outcome.deleted) {
-      // A file that was overwritten and whose name is gone is deleted, even
-      // when its cut failed on the way: listing it would claim it survived.
-      // The entry keeps the identity it was listed with: a later run must
-      // still find that file.
-      FileEntry kept = entry;
-      kept.mark = EntryMark::emFailed;
-      kept.reason = ReasonText(outcome);
-      AddEntry(results, std::move(kept));
-      ++failed;
-      if (save_log)
-        log.WriteLogPath(entry.path);
-    }
-    observer.FileDone(entry.path, i, outcome);
-  };
-
-  // The first entry not handed to the shredder.
-  size_t next = 0;
-  {
-    // Files that other programs hold open for writing are left alone: what
-    // such a program writes during the wipe would stay on the disk.
-    platform::OpenWriters writers;
-    {
-      std::vector<platform::FileIdentity> listed;
-      listed.reserve(n);
-      for (const FileEntry& entry : files.entries)
-        listed.push_back(entry.identity);
-      writers.Find(listed);
-    }
-    Shredder shredder(passes, StopRequested, &observer, in_use, done, BatchLimits{},
-                      RunOptions.Verify, &writers);
-    bool stopped = false;
-    for (; next < n; ++next) {
-      if (StopRequested.Requested()) {
-        stopped = true;
-        break;
-      }
-      const FileEntry& entry = files.entries[next];
-      observer.FileStarted(entry.path, next);
-      if (StopRequested.Requested()) {
-        // Stopped while the file was announced: it is not started.
-        stopped = true;
-        break;
-      }
-      if (!shredder.Wipe(next, entry.path, &entry.identity)) {
-        ++next;
-        stopped = true;
-        break;
-      }
-    }
-    // A stop leaves the files waiting for their batch's flush in place.
-    if (stopped || StopRequested.Requested())
-      shredder.Abandon();
-    else
-      shredder.Finish();
-  }
-  const size_t stop_index = !left.empty() ? left.front() : next;
-  for (size_t j = next; j < n; ++j)
-    left.push_back(j);
-
-  if (save_log)
-    log.WriteUserCancelHeading();
-  for (size_t j : left) {
-    FileEntry unreached = files.entries[j];
-    if (save_log)
-      log.WriteLogPath(unreached.path);
-    RefreshMark(unreached);
-    if (partly[j]) {
-      unreached.mark = EntryMark::emRisky;
-      unreached.reason = unreached.reason.empty()
-                             ? std::string(kReasonPartlyOverwritten)
-                             : std::string(kReasonPartlyOverwritten) + "; " + unreached.reason;
-    }
-    AddEntry(results, std::move(unreached));
-  }
-  if (save_log) {
-    log.CloseLastLog(EntryCount(files), EntryCount(results), RunOptions.Overwrite,
-                     RunOptions.Passes);
-  }
-  RunSummary summary;
-  summary.total = n;
-  summary.failed = failed;
-  summary.not_deleted = EntryCount(results);
-  summary.stop_index = stop_index;
-  summary.stopped = stop_index < n;
-  ClearEntries(files);
-  ReplaceEntries(files, results);
-  ClearEntries(results);
-  observer.RunEnded(summary);
+  WipeRun(files, results, RunOptions, StopRequested, observer, log).Go();
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "free_space.h"
+#include "free_space_text.h"
 #include "last_action_log.h"
 #include "system_info.h"
 #include "test_util.h"

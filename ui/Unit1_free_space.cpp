@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Unit1.h"
+#include "free_space_text.h"
 
 namespace kv {
 namespace {

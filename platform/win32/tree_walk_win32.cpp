@@ -131,120 +131,179 @@ WalkedEntry Walked(std::wstring path, const FileIdentity& identity, NodeKind kin
   return entry;
 }
 
+// Whether `name` in `folder` is a mounted volume. A mounted volume is
+// neither entered nor delivered: removing its name would unmount it.
+bool IsMountedVolume(HANDLE folder, const Name& name) {
+  if (!(name.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      name.reparse_tag != IO_REPARSE_TAG_MOUNT_POINT) {
+    return false;
+  }
+  Handle link;
+  return !win32::OpenRelative(folder, name.text, FILE_READ_ATTRIBUTES, kShareAll, 0, link) &&
+         win32::IsVolumeMountPoint(link.get());
+}
+
+// The identity to deliver `name` of `level` with: the enumerated file ID
+// where the folder's enumeration was found to agree with the files' own,
+// else the file's own, opened for it. The first name opened settles which
+// holds for the folder.
+FileIdentity EntryIdentity(Level& level, const Name& name) {
+  const FileIdentity enumerated{level.volume, name.file_id, true};
+  if (level.probed && !level.look_each && name.file_id != 0)
+    return enumerated;
+  Handle file;
+  if (win32::OpenRelative(level.folder.get(), name.text, FILE_READ_ATTRIBUTES, kShareAll, 0,
+                          file)) {
+    return enumerated;
+  }
+  const win32::FileIdentity id = win32::IdentityOf(file.get());
+  if (!id.valid)
+    return enumerated;
+  if (!level.probed) {
+    level.probed = true;
+    level.look_each = id.volume != level.volume || id.index != name.file_id;
+  }
+  return FileIdentity{id.volume, id.index, true};
+}
+
+// One walk: a handle for every folder on the way down from the root to the
+// folder being read.
+class Walk {
+ public:
+  Walk(const std::filesystem::path& root, const std::function<void(WalkedEntry&&)>& deliver,
+       const std::function<void(const std::filesystem::path&, std::error_code)>& problem,
+       const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder)
+      : root_(root), deliver_(deliver), problem_(problem), folder_(folder) {}
+
+  // Walks the whole tree below the root (see WalkFolder).
+  void Go();
+
+ private:
+  void Report(const std::wstring& path, std::error_code ec) const {
+    if (problem_)
+      problem_(std::filesystem::path(path), ec);
+  }
+  void Entered(Level& level, const std::filesystem::path& shown) const;
+  bool OpenRoot();
+  void Take(Level& level, const Name& name);
+  void Descend(HANDLE parent, const std::wstring& name, std::wstring path, std::wstring exact);
+
+  const std::filesystem::path& root_;
+  const std::function<void(WalkedEntry&&)>& deliver_;
+  const std::function<void(const std::filesystem::path&, std::error_code)>& problem_;
+  const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder_;
+  std::vector<Level> stack_;
+};
+
+void Walk::Go() {
+  if (!OpenRoot())
+    return;
+  while (!stack_.empty()) {
+    Level& level = stack_.back();
+    if (level.next == level.names.size()) {
+      stack_.pop_back();
+      continue;
+    }
+    Take(level, level.names[level.next++]);
+  }
+}
+
+// Tells `folder_` of the folder open in `level`, and learns its volume.
+void Walk::Entered(Level& level, const std::filesystem::path& shown) const {
+  const win32::FileIdentity id = win32::IdentityOf(level.folder.get());
+  level.volume = id.volume;
+  if (folder_ && id.valid)
+    folder_(shown, FileIdentity{id.volume, id.index, true});
+}
+
+// Opens the root without a reparse point on the way and reads its names,
+// as the first level. False, with the reason reported, when it cannot be
+// opened.
+bool Walk::OpenRoot() {
+  Level level;
+  const std::wstring full = win32::LongPath(root_);
+  std::error_code ec = full.empty() ? std::error_code(ERROR_INVALID_NAME, std::system_category())
+                                    : win32::OpenFolderNoFollow(full, kListAccess, level.folder);
+  if (ec) {
+    Report(root_.native(), ec);
+    return false;
+  }
+  level.path = root_.native();
+  if (level.path.empty() || !IsSeparator(level.path.back()))
+    level.path.push_back(L'\\');
+  level.exact = full;
+  if (level.exact.back() != L'\\')
+    level.exact.push_back(L'\\');
+  Entered(level, root_);
+  if (std::error_code read_error = ReadNames(level.folder.get(), level.names))
+    Report(root_.native(), read_error);
+  stack_.push_back(std::move(level));
+  return true;
+}
+
+// Takes one name of the folder being read: delivers it, enters it or
+// reports why it is neither.
+void Walk::Take(Level& level, const Name& name) {
+  if (!win32::IsSingleName(name.text)) {
+    Report(level.path + name.text, WipeErrc::kBadName);
+    return;
+  }
+  std::wstring exact;
+  std::wstring path = ChildPath(level, name.text, exact);
+  if (IsMountedVolume(level.folder.get(), name)) {
+    Report(path, WipeErrc::kMountPoint);
+    return;
+  }
+  // Any other reparse point is delivered as itself, as the enumeration saw
+  // it.
+  if (!(name.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      (name.attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    const FileIdentity identity = EntryIdentity(level, name);
+    deliver_(Walked(std::move(path), identity, KindOfAttributes(name.attributes)));
+    return;
+  }
+  Descend(level.folder.get(), name.text, std::move(path), std::move(exact));
+}
+
+// Opens the folder `name` relative to `parent` and enters it as the next
+// level; delivers it as a link where it became a reparse point since the
+// enumeration.
+void Walk::Descend(HANDLE parent, const std::wstring& name, std::wstring path, std::wstring exact) {
+  Level sub;
+  if (std::error_code ec = win32::OpenRelative(parent, name, kListAccess, kShareAll,
+                                               FILE_DIRECTORY_FILE, sub.folder)) {
+    Report(path, ec);
+    return;
+  }
+  // Swapped for a reparse point between the enumeration and the open.
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(sub.folder.get(), &info)) {
+    Report(path, LastError());
+    return;
+  }
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    const win32::FileIdentity id = win32::IdentityOf(info);
+    deliver_(Walked(std::move(path), FileIdentity{id.volume, id.index, true}, NodeKind::kLink));
+    return;
+  }
+  Entered(sub, std::filesystem::path(path));
+  std::error_code read_error = ReadNames(sub.folder.get(), sub.names);
+  path.push_back(L'\\');
+  exact.push_back(L'\\');
+  sub.path = std::move(path);
+  sub.exact = std::move(exact);
+  if (read_error)
+    Report(sub.path, read_error);
+  stack_.push_back(std::move(sub));
+}
+
 }  // namespace
 
 void WalkFolder(
     const std::filesystem::path& root, const std::function<void(WalkedEntry&&)>& deliver,
     const std::function<void(const std::filesystem::path&, std::error_code)>& problem,
     const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder) {
-  const auto report = [&problem](const std::wstring& path, std::error_code ec) {
-    if (problem)
-      problem(std::filesystem::path(path), ec);
-  };
-  // Tells `folder` of the folder open in `level`, and learns its volume.
-  const auto entered = [&folder](Level& level, const std::filesystem::path& shown) {
-    const win32::FileIdentity id = win32::IdentityOf(level.folder.get());
-    level.volume = id.volume;
-    if (folder && id.valid)
-      folder(shown, FileIdentity{id.volume, id.index, true});
-  };
-
-  std::vector<Level> stack;
-  {
-    Level level;
-    const std::wstring full = win32::LongPath(root);
-    std::error_code ec = full.empty() ? std::error_code(ERROR_INVALID_NAME, std::system_category())
-                                      : win32::OpenFolderNoFollow(full, kListAccess, level.folder);
-    if (ec) {
-      report(root.native(), ec);
-      return;
-    }
-    level.path = root.native();
-    if (level.path.empty() || !IsSeparator(level.path.back()))
-      level.path.push_back(L'\\');
-    level.exact = full;
-    if (level.exact.back() != L'\\')
-      level.exact.push_back(L'\\');
-    entered(level, root);
-    if (std::error_code read_error = ReadNames(level.folder.get(), level.names))
-      report(root.native(), read_error);
-    stack.push_back(std::move(level));
-  }
-
-  while (!stack.empty()) {
-    Level& level = stack.back();
-    if (level.next == level.names.size()) {
-      stack.pop_back();
-      continue;
-    }
-    const Name& name = level.names[level.next++];
-    if (!win32::IsSingleName(name.text)) {
-      report(level.path + name.text, WipeErrc::kBadName);
-      continue;
-    }
-    std::wstring exact;
-    std::wstring path = ChildPath(level, name.text, exact);
-    // A mounted volume is neither entered nor delivered: removing its name
-    // would unmount it.
-    if ((name.attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-        name.reparse_tag == IO_REPARSE_TAG_MOUNT_POINT) {
-      Handle link;
-      if (!win32::OpenRelative(level.folder.get(), name.text, FILE_READ_ATTRIBUTES, kShareAll, 0,
-                               link) &&
-          win32::IsVolumeMountPoint(link.get())) {
-        report(path, WipeErrc::kMountPoint);
-        continue;
-      }
-    }
-    // Any other reparse point is delivered as itself, as the enumeration saw
-    // it.
-    if (!(name.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        (name.attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-      FileIdentity identity{level.volume, name.file_id, true};
-      if (!level.probed || level.look_each || name.file_id == 0) {
-        Handle file;
-        if (!win32::OpenRelative(level.folder.get(), name.text, FILE_READ_ATTRIBUTES, kShareAll, 0,
-                                 file)) {
-          const win32::FileIdentity id = win32::IdentityOf(file.get());
-          if (id.valid) {
-            if (!level.probed) {
-              level.probed = true;
-              level.look_each = id.volume != level.volume || id.index != name.file_id;
-            }
-            identity = FileIdentity{id.volume, id.index, true};
-          }
-        }
-      }
-      deliver(Walked(std::move(path), identity, KindOfAttributes(name.attributes)));
-      continue;
-    }
-    Level sub;
-    if (std::error_code ec = win32::OpenRelative(level.folder.get(), name.text, kListAccess,
-                                                 kShareAll, FILE_DIRECTORY_FILE, sub.folder)) {
-      report(path, ec);
-      continue;
-    }
-    // Swapped for a reparse point between the enumeration and the open.
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(sub.folder.get(), &info)) {
-      report(path, LastError());
-      continue;
-    }
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-      const win32::FileIdentity id = win32::IdentityOf(info);
-      deliver(Walked(std::move(path), FileIdentity{id.volume, id.index, true}, NodeKind::kLink));
-      continue;
-    }
-    entered(sub, std::filesystem::path(path));
-    std::error_code read_error = ReadNames(sub.folder.get(), sub.names);
-    path.push_back(L'\\');
-    exact.push_back(L'\\');
-    sub.path = std::move(path);
-    sub.exact = std::move(exact);
-    if (read_error)
-      report(sub.path, read_error);
-    stack.push_back(std::move(sub));
-  }
+  Walk(root, deliver, problem, folder).Go();
 }
 
 }  // namespace kv::platform

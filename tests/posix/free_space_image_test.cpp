@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "free_space.h"
+#include "free_space_text.h"
 #include "test_util.h"
 
 namespace kv {

@@ -1,0 +1,230 @@
+#include "free_space_text.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+
+#include "last_action_log.h"
+#include "system_info.h"
+
+namespace kv {
+
+namespace {
+
+// A log line: the label padded to the log's column, then the value.
+std::string LogValue(std::string_view label, const std::string& value) {
+  std::string line(label);
+  line.resize(std::max<size_t>(line.size(), 21), ' ');
+  return line + "= " + value;
+}
+
+std::string Bytes(uint64_t bytes) {
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string Millis(std::chrono::steady_clock::duration d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f ms", std::chrono::duration<double, std::milli>(d).count());
+  return text;
+}
+
+// The log's "Medium" value: its kind, whether it takes discards, and the
+// devices it passes through.
+std::string MediumText(const platform::MediaInfo& media) {
+  std::string medium = platform::MediaKindText(media.media);
+  medium += media.discard ? ", takes discards" : ", no discards";
+  if (!media.stack.empty()) {
+    medium += ", through";
+    for (const std::string& device : media.stack)
+      medium += " " + device;
+  }
+  return medium;
+}
+
+// The log's "Result" value: how the run ended, with the refusal's or the
+// failure's reason.
+std::string OutcomeText(const FreeSpaceResult& result) {
+  switch (result.status) {
+    case FreeSpaceStatus::kComplete:
+      return "complete";
+    case FreeSpaceStatus::kRefused:
+      return "refused: " + result.refusal;
+    case FreeSpaceStatus::kFailed:
+      return std::string("failed: ") + FreeSpaceStepText(result.step) + ": " +
+             result.error.message();
+    case FreeSpaceStatus::kStopped:
+      return "stopped";
+  }
+  return {};
+}
+
+// The "[Free Space]" section's lines; `unreached` gets the bytes they name
+// as not reached.
+std::vector<std::string> LogLines(const std::filesystem::path& folder,
+                                  const FreeSpaceResult& result, uint64_t& unreached) {
+  std::vector<std::string> lines;
+  lines.push_back(LogValue("Folder", platform::NarrowText(folder)));
+  const platform::MediaInfo& media = result.media;
+  const std::string filesystem = media.filesystem.empty() ? "unknown" : media.filesystem;
+  lines.push_back(LogValue(
+      "File System", filesystem + " (" + platform::FileSystemClassText(media.fs_class) + ")"));
+  lines.push_back(LogValue("Medium", MediumText(media)));
+  lines.push_back(LogValue("Method", FreeSpaceMethodText(result.method)));
+  lines.push_back(LogValue("Result", OutcomeText(result)));
+  lines.push_back(LogValue("Free At Start", Bytes(result.free_at_start)));
+  if (result.method == FreeSpaceMethod::kFill)
+    lines.push_back(LogValue("Written", Bytes(result.written)));
+  unreached = 0;
+  for (const UnreachedSpace& space : result.unreached) {
+    lines.push_back(LogValue("Not Reached", Bytes(space.bytes) + ": " + UnreachedText(space.why)));
+    unreached += space.bytes;
+  }
+  if (result.method != FreeSpaceMethod::kNone)
+    lines.push_back(
+        LogValue("End", Millis(result.end_time) + " from the last request to the result"));
+  return lines;
+}
+
+}  // namespace
+
+std::string SizeText(uint64_t bytes) {
+  static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB"};
+  if (bytes < 1024)
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  double value = static_cast<double>(bytes) / 1024.0;
+  size_t unit = 0;
+  while (value >= 1024.0 && unit + 1 < std::size(kUnits)) {
+    value /= 1024.0;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+  return text;
+}
+
+std::string DurationText(double seconds) {
+  if (seconds < 1.0)
+    return "under 1 s";
+  const auto total = static_cast<unsigned long long>(std::llround(seconds));
+  char text[48];
+  if (total >= 3600)
+    std::snprintf(text, sizeof text, "%llu h %llu min", total / 3600, total % 3600 / 60);
+  else if (total >= 60)
+    std::snprintf(text, sizeof text, "%llu min %llu s", total / 60, total % 60);
+  else
+    std::snprintf(text, sizeof text, "%llu s", total);
+  return text;
+}
+
+const char* FreeSpaceMethodText(FreeSpaceMethod method) {
+  switch (method) {
+    case FreeSpaceMethod::kFill:
+      return "fill with zeros";
+    case FreeSpaceMethod::kTrim:
+      return "discard (FITRIM)";
+    case FreeSpaceMethod::kNone:
+      break;
+  }
+  return "none";
+}
+
+const char* FreeSpaceStepText(FreeSpaceStep step) {
+  switch (step) {
+    case FreeSpaceStep::kFolder:
+      return "reaching the folder";
+    case FreeSpaceStep::kInspect:
+      return "inspecting the file system";
+    case FreeSpaceStep::kCreate:
+      return "creating a fill file";
+    case FreeSpaceStep::kWrite:
+      return "filling";
+    case FreeSpaceStep::kFlush:
+      return "flushing";
+    case FreeSpaceStep::kTrim:
+      return "discarding";
+    case FreeSpaceStep::kSync:
+      return "syncing the file system";
+    case FreeSpaceStep::kLowerReserve:
+      return "lowering the file system's own reserve";
+    case FreeSpaceStep::kRestoreReserve:
+      return "putting back the file system's own reserve";
+    case FreeSpaceStep::kNone:
+      break;
+  }
+  return "failed";
+}
+
+const char* UnreachedText(Unreached why) {
+  switch (why) {
+    case Unreached::kReservedForRoot:
+      return "reserved for the administrator: run as root to reach it";
+    case Unreached::kQuota:
+      return "beyond this user's disk quota";
+    case Unreached::kKeptByFileSystem:
+      return "kept by the file system for its own structures: no file can take it, so old data "
+             "there stays until the file system uses it";
+    case Unreached::kReserveNeedsRoot:
+      return "kept back by the file system for its own use, and deleted data may sit there: a "
+             "run as root lowers this reserve for the fill";
+    case Unreached::kUnconfirmed:
+      return "taken during the run, but not known to hold zeros: the fill files' own block "
+             "lists, writes the file system could not place, or other programs' files";
+    case Unreached::kLeftFree:
+      return "still free at the end: freed by other programs after the fill ended, or held back "
+             "by the file system";
+    case Unreached::kStopped:
+      return "not reached: the run was stopped";
+    case Unreached::kNotCovered:
+      return "not reached: the fill ended early";
+  }
+  return "not reached";
+}
+
+std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result) {
+  std::vector<std::string> notes;
+  if (result.method == FreeSpaceMethod::kTrim) {
+    notes.push_back(
+        "A discard drops the drive's mapping of the freed blocks: reading them back gives zeros "
+        "or nothing. It is no sanitize: the drive may keep the old content in cells it hides "
+        "until it reuses them.");
+    if (result.media.loop) {
+      notes.push_back(
+          "The loop device gave the freed blocks back to the file system that holds its backing "
+          "file; their old content now lies in that file system's free space, which this run "
+          "did not clean.");
+    }
+    notes.push_back(
+        "File systems count discards differently: ext4 counts the free blocks it discarded and "
+        "skips what it has discarded since it was mounted, so a second run may count little; XFS "
+        "counts the whole range it went through.");
+  }
+  if (result.method == FreeSpaceMethod::kFill &&
+      result.media.media == platform::MediaKind::kFlash) {
+    notes.push_back(
+        "On flash, the zeros go to cells the drive chooses: old copies may stay in cells it "
+        "hides.");
+  }
+  notes.push_back(
+      "Free-space cleaning does not reach names and metadata kept in folders and in the "
+      "journal, blocks that snapshots still hold, or cells a flash drive hides.");
+  return notes;
+}
+
+void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,
+                       const FreeSpaceResult& result) {
+  log.OpenLastLog();
+  if (result.status == FreeSpaceStatus::kRefused || result.status == FreeSpaceStatus::kFailed)
+    log.WriteLogPath(folder);
+  log.WriteUserCancelHeading();
+  if (result.status == FreeSpaceStatus::kStopped)
+    log.WriteLogPath(folder);
+  uint64_t unreached = 0;
+  log.WriteSection("Free Space", LogLines(folder, result, unreached));
+  log.CloseWithSummary({LogValue("Free Space Reached", Bytes(result.reached)),
+                        LogValue("Not Reached", Bytes(unreached))});
+}
+
+}  // namespace kv
