@@ -26,6 +26,7 @@
 #include "EndSignals.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "HandOver.h"
 #include "SingleInstance.h"
 #include "file_list.h"
 
@@ -52,20 +53,20 @@ bool DisplayAvailable() {
   return false;
 }
 
-// Items handed over while a question box is open or a run works wait until
-// the window is free again: the list the user confirms is the list that is
-// wiped, and a run's list never changes under it.
+// Puts the items of this program's command line and of every later
+// hand-over on the main window's list once the window is free
+// (kv::hand_over::Delivery), and brings the window to the front.
 class ListDelivery {
  public:
   void Add(const SingleInstance::Items& items) {
-    pending_.insert(pending_.end(), items.begin(), items.end());
+    delivery_.Add(items);
     QTimer::singleShot(0, [this] { Deliver(); });
   }
 
  private:
   void Deliver() {
-    if (Form1 == nullptr || Form1->Logic.RunInProgress ||
-        QApplication::activeModalWidget() != nullptr) {
+    const bool free = Form1 != nullptr && QApplication::activeModalWidget() == nullptr;
+    if (Form1 == nullptr || !delivery_.DeliverTo(Form1->Logic, free)) {
       if (!waiting_) {
         waiting_ = true;
         QTimer::singleShot(200, [this] {
@@ -75,10 +76,6 @@ class ListDelivery {
       }
       return;
     }
-    const SingleInstance::Items items = std::move(pending_);
-    pending_.clear();
-    Form1->Logic.SetActivePage(kv::Page::kWipe);
-    Form1->Logic.dragDropFiles(items);
     if (Form1->isMinimized())
       Form1->showNormal();
     Form1->raise();
@@ -113,7 +110,7 @@ class ListDelivery {
     out.commit();
   }
 
-  SingleInstance::Items pending_;
+  kv::hand_over::Delivery delivery_;
   bool waiting_ = false;
   bool help_opened_ = false;
 };
