@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "HandOver.h"
+#include "PathText.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr int kLockWaitMs = 500;
 // with the process that holds it.
 class FolderLock {
  public:
-  FolderLock(const OwnFolder& folder, const QByteArray& name) {
+  FolderLock(const kv::platform::posix::OwnFolder& folder, const QByteArray& name) {
     do {
       fd_ = openat(folder.Descriptor(), name.constData(),
                    O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
@@ -91,7 +92,9 @@ QString SingleInstance::ListeningPath() const {
 }
 
 SingleInstance::Role SingleInstance::Start(const Items& items, ItemsHandler on_items) {
-  folder_ = OwnFolder::Open(QFileInfo(socket_path_).path(), OwnFolder::Access::kOwnerOnly);
+  using kv::platform::posix::OwnFolder;
+  folder_ =
+      OwnFolder::Open(PathFromText(QFileInfo(socket_path_).path()), OwnFolder::Access::kOwnerOnly);
   if (!folder_.IsOpen() || socket_name_.isEmpty())
     return Role::kStandalone;
   // Most starts find the running program at once, without the lock.

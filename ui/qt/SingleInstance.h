@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "OwnFolder.h"
+#include "posix/own_folder_posix.h"
 
 class SingleInstance : public QObject {
  public:
@@ -64,7 +64,7 @@ class SingleInstance : public QObject {
 
   QString socket_path_;
   QByteArray socket_name_;  // its last component
-  OwnFolder folder_;
+  kv::platform::posix::OwnFolder folder_;
   QLocalServer server_;
   ItemsHandler on_items_;
 };
