@@ -9,9 +9,6 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QSaveFile>
-#include <QTextBrowser>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -28,7 +25,7 @@
 #include "Form2.h"
 #include "HandOver.h"
 #include "SingleInstance.h"
-#include "file_list.h"
+#include "TestHooks.h"
 
 namespace {
 
@@ -80,39 +77,11 @@ class ListDelivery {
       Form1->showNormal();
     Form1->raise();
     Form1->activateWindow();
-    Report();
-  }
-
-  // Test mode, for the check of the installed program (scripts/test-package):
-  // with KORVANDEL_TEST_REPORT naming a file, the first delivery also presses
-  // the Wipe page's help button (topic "2"), and after every delivery the
-  // file is replaced by the list, one "list <path>" line per entry, and the
-  // page the help window shows, as "help <address>".
-  void Report() {
-    const QString file = qEnvironmentVariable("KORVANDEL_TEST_REPORT");
-    if (file.isEmpty())
-      return;
-    if (!help_opened_) {
-      help_opened_ = true;
-      Form1->Logic.SpeedButton4Click();
-    }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-      return;
-    for (size_t i = 0; i < kv::EntryCount(Form1->Logic.ListBox1); ++i) {
-      out.write("list ");
-      const std::string& path = kv::EntryPath(Form1->Logic.ListBox1, i).native();
-      out.write(path.data(), static_cast<qint64>(path.size()));
-      out.write("\n");
-    }
-    if (const auto* viewer = Form1->findChild<QTextBrowser*>("HelpViewer"))
-      out.write("help " + viewer->source().toEncoded() + "\n");
-    out.commit();
+    test_hooks::ItemsDelivered();
   }
 
   kv::hand_over::Delivery delivery_;
   bool waiting_ = false;
-  bool help_opened_ = false;
 };
 
 }  // namespace
