@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -84,12 +85,11 @@ class ListDelivery {
   bool waiting_ = false;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // The arguments are taken as bytes, before Qt sees them, so that every file
-  // name arrives exactly as it is on disk.
-  SingleInstance::Items items;
+// Reads the command line into `items`. The arguments are taken as bytes,
+// before Qt sees them, so that every file name arrives exactly as it is on
+// disk. Gives the exit status when the program ends here (--help,
+// --version, an unknown option).
+std::optional<int> ReadCommandLine(int argc, char** argv, SingleInstance::Items& items) {
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -123,21 +123,13 @@ int main(int argc, char** argv) {
     }
     items.push_back(item);
   }
+  return std::nullopt;
+}
 
-  if (!DisplayAvailable()) {
-    std::fputs(
-        "korvandel: no display found (DISPLAY is not set); start it in a desktop session or "
-        "under xvfb-run\n",
-        stderr);
-    return 1;
-  }
-  // Qt gets none of the arguments: they are all files for the list.
-  int qt_argc = 1;
-  char* qt_argv[] = {argv[0], nullptr};
-  Application application(qt_argc, qt_argv);
-
-  ListDelivery delivery;
-  SingleInstance instance(SingleInstance::DefaultSocketPath());
+// Hands `items` to the running program, or becomes it: `delivery` then takes
+// every later hand-over. Gives the exit status when the program ends here.
+std::optional<int> StartInstance(SingleInstance& instance, const SingleInstance::Items& items,
+                                 ListDelivery& delivery) {
   switch (instance.Start(
       items, [&delivery](const SingleInstance::Items& handed) { delivery.Add(handed); })) {
     case SingleInstance::Role::kHandedOver:
@@ -155,6 +147,32 @@ int main(int argc, char** argv) {
     case SingleInstance::Role::kPrimary:
       break;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SingleInstance::Items items;
+  if (const std::optional<int> status = ReadCommandLine(argc, argv, items))
+    return *status;
+
+  if (!DisplayAvailable()) {
+    std::fputs(
+        "korvandel: no display found (DISPLAY is not set); start it in a desktop session or "
+        "under xvfb-run\n",
+        stderr);
+    return 1;
+  }
+  // Qt gets none of the arguments: they are all files for the list.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
+  Application application(qt_argc, qt_argv);
+
+  ListDelivery delivery;
+  SingleInstance instance(SingleInstance::DefaultSocketPath());
+  if (const std::optional<int> status = StartInstance(instance, items, delivery))
+    return *status;
 
   new TForm1();  // assigns Form1 before its creation code runs
   new TForm2();  // assigns Form2; stays hidden
