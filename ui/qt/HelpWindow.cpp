@@ -29,8 +29,8 @@
 #include <memory>
 
 #include "Dialogs.h"
-#include "OwnFolder.h"
 #include "PathText.h"
+#include "posix/own_folder_posix.h"
 #include "system_info.h"
 
 namespace {
@@ -122,13 +122,15 @@ QString HelpWindow::WorkingCollectionFile() {
   // A link, another user's folder or one that others may write in, where
   // the cache's folder should be, is never used: the help then opens in
   // place.
-  OwnFolder folder = OwnFolder::Open(cache + "/help", OwnFolder::Access::kOthersMayRead);
+  using kv::platform::posix::OwnFolder;
+  OwnFolder folder =
+      OwnFolder::Open(PathFromText(cache + "/help"), OwnFolder::Access::kOthersMayRead);
   if (!folder.IsOpen())
     return collection.filePath();
-  const QByteArray stamp = HelpStamp(collection, help);
+  const std::string stamp = HelpStamp(collection, help).toStdString();
   if (folder.Read("source", stamp.size()) == stamp && folder.IsFile("kvhelp.qhc") &&
       folder.IsFile("kvhelp.qch"))
-    return folder.FilePath("kvhelp.qhc");
+    return DisplayText(folder.FilePath("kvhelp.qhc"));
   // Another build of the help: the old copy and its search index go, by
   // their names. The stamp goes first and comes back last, so that a copy
   // cut short is never taken for a whole one.
@@ -136,10 +138,11 @@ QString HelpWindow::WorkingCollectionFile() {
   for (const char* name : kCacheFiles)
     cleared = folder.RemoveFile(name) && cleared;
   cleared = folder.RemoveTree(kSearchIndex) && cleared;
-  if (!cleared || !folder.CopyIn(help.filePath(), "kvhelp.qch") ||
-      !folder.CopyIn(collection.filePath(), "kvhelp.qhc") || !folder.Write("source", stamp))
+  if (!cleared || !folder.CopyIn(PathFromText(help.filePath()), "kvhelp.qch") ||
+      !folder.CopyIn(PathFromText(collection.filePath()), "kvhelp.qhc") ||
+      !folder.Write("source", stamp))
     return collection.filePath();
-  return folder.FilePath("kvhelp.qhc");
+  return DisplayText(folder.FilePath("kvhelp.qhc"));
 }
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {

@@ -5,19 +5,21 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 #include <cerrno>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "HandOver.h"
+#include "PathText.h"
 
 namespace {
 
-constexpr quint32 kMagic = 0x4B564831;  // "KVH1"
-constexpr quint32 kMaxItems = 1000000;
-constexpr char kTaken = 'K';
 constexpr int kConnectMs = 2000;
 // The running program answers from its event loop, which turns even inside
 // a question box or a wipe run; a program that does not answer within this
@@ -28,18 +30,13 @@ constexpr int kAnswerMs = 15000;
 // goes on without the lock.
 constexpr int kLockWaitMs = 500;
 
-QByteArray Bytes(const std::filesystem::path& path) {
-  const std::string& native = path.native();
-  return QByteArray(native.data(), static_cast<qsizetype>(native.size()));
-}
-
 // The exclusive lock on `name` in `folder`, held from construction (when it
 // could be had) to destruction. The lock file is opened without following a
 // link and stays in place: only the kernel's lock on it counts, which ends
 // with the process that holds it.
 class FolderLock {
  public:
-  FolderLock(const OwnFolder& folder, const QByteArray& name) {
+  FolderLock(const kv::platform::posix::OwnFolder& folder, const QByteArray& name) {
     do {
       fd_ = openat(folder.Descriptor(), name.constData(),
                    O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
@@ -95,7 +92,9 @@ QString SingleInstance::ListeningPath() const {
 }
 
 SingleInstance::Role SingleInstance::Start(const Items& items, ItemsHandler on_items) {
-  folder_ = OwnFolder::Open(QFileInfo(socket_path_).path(), OwnFolder::Access::kOwnerOnly);
+  using kv::platform::posix::OwnFolder;
+  folder_ =
+      OwnFolder::Open(PathFromText(QFileInfo(socket_path_).path()), OwnFolder::Access::kOwnerOnly);
   if (!folder_.IsOpen() || socket_name_.isEmpty())
     return Role::kStandalone;
   // Most starts find the running program at once, without the lock.
@@ -118,15 +117,8 @@ SingleInstance::HandOverResult SingleInstance::HandOver(const Items& items) {
   socket.connectToServer(socket_path_);
   if (!socket.waitForConnected(kConnectMs))
     return HandOverResult::kNoServer;
-  QByteArray message;
-  {
-    QDataStream out(&message, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << kMagic << static_cast<quint32>(items.size());
-    for (const std::filesystem::path& item : items)
-      out << Bytes(item);
-  }
-  socket.write(message);
+  const std::string message = kv::hand_over::Encode(items);
+  socket.write(message.data(), static_cast<qint64>(message.size()));
   while (socket.bytesToWrite() > 0) {
     if (!socket.waitForBytesWritten(kAnswerMs))
       return HandOverResult::kNoAnswer;
@@ -134,8 +126,9 @@ SingleInstance::HandOverResult SingleInstance::HandOver(const Items& items) {
   if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(kAnswerMs))
     return HandOverResult::kNoAnswer;
   char answer = 0;
-  return socket.getChar(&answer) && answer == kTaken ? HandOverResult::kTaken
-                                                     : HandOverResult::kNoAnswer;
+  return socket.getChar(&answer) && answer == kv::hand_over::kTakenAnswer
+             ? HandOverResult::kTaken
+             : HandOverResult::kNoAnswer;
 }
 
 bool SingleInstance::Listen() {
@@ -158,32 +151,24 @@ void SingleInstance::Accept() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
     socket->setParent(this);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      QDataStream in(socket);
-      in.setVersion(QDataStream::Qt_6_0);
-      in.startTransaction();
-      quint32 magic = 0;
-      quint32 count = 0;
-      in >> magic >> count;
-      if (in.status() == QDataStream::Ok && (magic != kMagic || count > kMaxItems)) {
+    auto reader = std::make_shared<kv::hand_over::Reader>();
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
+      if (reader->state() != kv::hand_over::Reader::State::kReading)
+        return;  // one message a connection: what follows it is not read
+      while (reader->state() == kv::hand_over::Reader::State::kReading &&
+             socket->bytesAvailable() > 0) {
+        const QByteArray bytes = socket->read(socket->bytesAvailable());
+        reader->Feed(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+      }
+      if (reader->state() == kv::hand_over::Reader::State::kMalformed) {
         socket->abort();
         return;
       }
-      Items items;
-      items.reserve(in.status() == QDataStream::Ok ? count : 0);
-      for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QByteArray bytes;
-        in >> bytes;
-        // Only absolute items are taken: an empty or relative one would be
-        // resolved against this program's folder, not the sender's.
-        if (bytes.startsWith('/'))
-          items.emplace_back(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-      }
-      if (!in.commitTransaction())
+      if (reader->state() != kv::hand_over::Reader::State::kWhole)
         return;  // the rest has not arrived yet
       if (on_items_)
-        on_items_(items);
-      socket->putChar(kTaken);
+        on_items_(reader->TakeItems());
+      socket->putChar(kv::hand_over::kTakenAnswer);
       socket->flush();
     });
   }

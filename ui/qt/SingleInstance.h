@@ -2,11 +2,9 @@
 // hands its items to the running one over a local socket and ends.
 //
 // The socket lies in a folder that only the user can reach, and is itself
-// open to its owner only. The hand-over carries the paths as their exact
-// bytes: a count, then each path, and the running program answers with one
-// byte once it has taken them. The sender makes every item absolute; the
-// receiver takes only absolute items, so an item is never resolved against
-// the running program's folder.
+// open to its owner only. The hand-over is the message of HandOver.h, which
+// carries the paths as their exact bytes and says which items the running
+// program takes; this class is its transport.
 #ifndef KORVANDEL_UI_QT_SINGLEINSTANCE_H_
 #define KORVANDEL_UI_QT_SINGLEINSTANCE_H_
 
@@ -17,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "OwnFolder.h"
+#include "posix/own_folder_posix.h"
 
 class SingleInstance : public QObject {
  public:
@@ -66,7 +64,7 @@ class SingleInstance : public QObject {
 
   QString socket_path_;
   QByteArray socket_name_;  // its last component
-  OwnFolder folder_;
+  kv::platform::posix::OwnFolder folder_;
   QLocalServer server_;
   ItemsHandler on_items_;
 };

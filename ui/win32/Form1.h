@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Controls.h"
+#include "HandOver.h"
 #include "MainView.h"
 #include "Unit1.h"
 #include "settings.h"
@@ -202,7 +203,7 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
   bool menu_pictures_ = false;
   bool shown_once_ = false;
   bool timer1_ = false;
-  std::vector<std::filesystem::path> pending_items_;
+  kv::hand_over::Delivery delivery_;
   POINT place_{};  // where the window was when it was hidden
 };
 

@@ -306,24 +306,18 @@ void Form1::OpenFolder(const std::filesystem::path& folder) {
 }
 
 void Form1::DeliverItems(std::vector<std::filesystem::path> items) {
-  for (std::filesystem::path& item : items)
-    pending_items_.push_back(std::move(item));
+  delivery_.Add(std::move(items));
   TryDelivery();
 }
 
 void Form1::TryDelivery() {
-  if (pending_items_.empty() || hwnd_ == nullptr)
+  if (!delivery_.Waiting() || hwnd_ == nullptr)
     return;
-  // The list a question asks about is the list that is acted on, and a
-  // run's list never changes under it: items wait until the window is free.
-  if (!shown_once_ || Dialogs::ModalOpen() || Logic.RunInProgress || !IsWindowVisible(hwnd_)) {
+  const bool free = shown_once_ && !Dialogs::ModalOpen() && IsWindowVisible(hwnd_);
+  if (!delivery_.DeliverTo(Logic, free)) {
     SetTimer(hwnd_, kDeliveryTimer, 200, nullptr);
     return;
   }
-  const std::vector<std::filesystem::path> items = std::move(pending_items_);
-  pending_items_.clear();
-  Logic.SetActivePage(kv::Page::kWipe);
-  Logic.dragDropFiles(items);
   if (IsIconic(hwnd_))
     ::ShowWindow(hwnd_, SW_RESTORE);
   SetForegroundWindow(hwnd_);

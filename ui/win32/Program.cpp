@@ -15,6 +15,7 @@
 #include <objbase.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,12 +85,11 @@ std::wstring RefusalText(const SingleInstance::Refusal& refusal) {
          L"Korvandel windows.";
 }
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  // The command line as UTF-16, split as the shell splits it.
+// Reads the command line, as UTF-16 and split as the shell splits it, into
+// `items`. Gives the exit status when the program ends here (--help,
+// --version, an unknown option).
+std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items) {
   const std::vector<std::filesystem::path> arguments = kv::platform::ProgramArguments(0, nullptr);
-  std::vector<std::filesystem::path> items;
   bool options_done = false;
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::wstring& arg = arguments[i].native();
@@ -121,6 +121,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     items.push_back(item);
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  std::vector<std::filesystem::path> items;
+  if (const std::optional<int> status = ReadCommandLine(items))
+    return *status;
 
   SingleInstance instance(SingleInstance::DefaultPipeName());
   switch (instance.Start(items)) {

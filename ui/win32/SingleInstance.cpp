@@ -4,19 +4,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
-#include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
 
+#include "HandOver.h"
+
 namespace {
 
-constexpr uint32_t kMagic = 0x3148564B;  // "KVH1"
-constexpr char kTaken = 1;
-constexpr uint32_t kMaxItems = 1000000;
-constexpr uint32_t kMaxItemUnits = 32767;  // the longest path Windows has
-constexpr uint64_t kMaxMessageBytes = 64ull << 20;
 // How long a sender waits for the running program to be free and to answer,
 // and how long the running program waits for a sender's next bytes.
 constexpr DWORD kHandOverMs = 10000;
@@ -178,25 +173,6 @@ bool Transfer(HANDLE pipe, bool write, void* buffer, DWORD size, HANDLE stop, DW
   return true;
 }
 
-bool IsSeparator(wchar_t c) {
-  return c == L'\\' || c == L'/';
-}
-
-// True for a path that means the same whatever the current folder and drive:
-// "C:\..." or a UNC or device path ("\\server\share\...", "\\?\C:\...").
-// "\\x", "C:x" and relative names depend on them.
-bool IsAbsoluteItem(const std::wstring& text) {
-  if (text.size() >= 3 && text[1] == L':' && IsSeparator(text[2]) &&
-      ((text[0] >= L'A' && text[0] <= L'Z') || (text[0] >= L'a' && text[0] <= L'z')))
-    return true;
-  return text.size() >= 3 && IsSeparator(text[0]) && IsSeparator(text[1]) && !IsSeparator(text[2]);
-}
-
-template <typename T>
-void Append(std::string& message, const T& value) {
-  message.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 }  // namespace
 
 // The listening side: owned jointly by the SingleInstance and its thread, so
@@ -242,29 +218,18 @@ struct SingleInstance::Listener {
 
   // Reads one hand-over, keeps its items and answers.
   void Serve() {
-    uint32_t header[2] = {0, 0};
-    if (!Transfer(pipe.value, false, header, sizeof header, stop.value, kReadMs) ||
-        header[0] != kMagic || header[1] > kMaxItems)
-      return;
-    Items items;
-    uint64_t total = 0;
-    for (uint32_t i = 0; i < header[1]; ++i) {
-      uint32_t units = 0;
-      if (!Transfer(pipe.value, false, &units, sizeof units, stop.value, kReadMs) ||
-          units > kMaxItemUnits)
+    kv::hand_over::Reader reader;
+    std::string bytes;
+    while (reader.state() == kv::hand_over::Reader::State::kReading) {
+      bytes.resize(reader.Wanted());
+      if (!Transfer(pipe.value, false, bytes.data(), static_cast<DWORD>(bytes.size()), stop.value,
+                    kReadMs))
         return;
-      total += units * sizeof(wchar_t);
-      if (total > kMaxMessageBytes)
-        return;
-      std::wstring text(units, L'\0');
-      if (units > 0 && !Transfer(pipe.value, false, text.data(),
-                                 static_cast<DWORD>(units * sizeof(wchar_t)), stop.value, kReadMs))
-        return;
-      // Only absolute items are taken: an empty or relative one would be
-      // resolved against this program's folder, not the sender's.
-      if (IsAbsoluteItem(text))
-        items.emplace_back(std::move(text));
+      reader.Feed(bytes);
     }
+    if (reader.state() != kv::hand_over::Reader::State::kWhole)
+      return;
+    Items items = reader.TakeItems();
     HWND notify = nullptr;
     UINT notify_message = 0;
     {
@@ -276,7 +241,7 @@ struct SingleInstance::Listener {
     }
     if (notify != nullptr)
       PostMessageW(notify, notify_message, 0, 0);
-    char answer = kTaken;
+    char answer = kv::hand_over::kTakenAnswer;
     Transfer(pipe.value, true, &answer, 1, stop.value, kReadMs);
     // The sender closes its end once it has read the answer.
     char rest = 0;
@@ -328,14 +293,7 @@ SingleInstance::Role SingleInstance::Start(const Items& items) {
     return Role::kStandalone;
   SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
 
-  std::string message;
-  Append(message, kMagic);
-  Append(message, static_cast<uint32_t>(items.size()));
-  for (const std::filesystem::path& item : items) {
-    const std::wstring& text = item.native();
-    Append(message, static_cast<uint32_t>(text.size()));
-    message.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
-  }
+  std::string message = kv::hand_over::Encode(items);
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandOverMs);
   auto left_ms = [&deadline] {
@@ -357,7 +315,7 @@ SingleInstance::Role SingleInstance::Start(const Items& items) {
       const bool taken = Transfer(client.value, true, message.data(),
                                   static_cast<DWORD>(message.size()), nullptr, left_ms() + 1) &&
                          Transfer(client.value, false, &answer, 1, nullptr, left_ms() + 1) &&
-                         answer == kTaken;
+                         answer == kv::hand_over::kTakenAnswer;
       return taken ? Role::kHandedOver : Role::kUnreachable;
     }
     const DWORD error = GetLastError();

@@ -9,11 +9,9 @@
 // file, and an integrity level no lower than its own (a sandboxed,
 // low-integrity program of the user must not receive the user's paths).
 // Where the check fails, nothing is sent, and the sender shows its own
-// window and says why. The hand-over carries the
-// paths as their UTF-16 text: a count, then each path, and the running
-// program answers with one byte once it has taken them. The receiver takes
-// only absolute items, so an item is never resolved against the running
-// program's folder.
+// window and says why. The hand-over is the message of HandOver.h, which
+// carries the paths as their UTF-16 text and says which items the running
+// program takes; this class is its transport.
 #ifndef KORVANDEL_UI_WIN32_SINGLEINSTANCE_H_
 #define KORVANDEL_UI_WIN32_SINGLEINSTANCE_H_
 

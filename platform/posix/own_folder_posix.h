@@ -7,15 +7,18 @@
 // folder it names. Inside, files are created, replaced and removed by their
 // single names relative to the descriptor, and no link is ever followed: a
 // link is removed as a name, never what it names.
-#ifndef KORVANDEL_UI_QT_OWNFOLDER_H_
-#define KORVANDEL_UI_QT_OWNFOLDER_H_
+#ifndef KORVANDEL_PLATFORM_POSIX_OWN_FOLDER_POSIX_H_
+#define KORVANDEL_PLATFORM_POSIX_OWN_FOLDER_POSIX_H_
 
 #include <sys/stat.h>
 
-#include <QByteArray>
-#include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv::platform::posix {
 
 class OwnFolder {
  public:
@@ -37,12 +40,12 @@ class OwnFolder {
   // must be a real folder (not a symbolic link to one), owned by this user,
   // and open to others no further than `access` allows; anything else gives
   // a folder that is not open, and nothing is created or changed.
-  static OwnFolder Open(const QString& path, Access access);
+  static OwnFolder Open(const std::filesystem::path& path, Access access);
 
   bool IsOpen() const { return fd_ >= 0; }
   // The folder's path as it was opened, and the path of `name` in it.
-  const QString& Path() const { return path_; }
-  QString FilePath(const char* name) const;
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path FilePath(const char* name) const;
   int Descriptor() const { return fd_; }
 
   // What the folder holds under `name`, not following a link; nothing when
@@ -53,16 +56,16 @@ class OwnFolder {
 
   // The regular file `name` (never through a link), when it has at most
   // `max_bytes` bytes.
-  std::optional<QByteArray> Read(const char* name, qint64 max_bytes) const;
+  std::optional<std::string> Read(const char* name, size_t max_bytes) const;
 
   // Replaces `name` with a file of `bytes`, mode 0600: written to a new
   // version beside it that a killed program does not leave behind
-  // (kv::platform::posix::NewVersion), flushed and renamed over `name`, so
+  // (NewVersion), flushed and renamed over `name`, so
   // a reader finds the old file or the whole new one. Whatever stood under
   // `name` goes as a name: a link there is replaced, never written through.
-  bool Write(const char* name, const QByteArray& bytes);
+  bool Write(const char* name, std::string_view bytes);
   // The same with a copy of the file at `source`.
-  bool CopyIn(const QString& source, const char* name);
+  bool CopyIn(const std::filesystem::path& source, const char* name);
 
   // Removes `name` when it is not a folder (a link goes as a link). True
   // when nothing of that name is left.
@@ -74,11 +77,13 @@ class OwnFolder {
   bool RemoveTree(const char* name);
 
  private:
-  OwnFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+  OwnFolder(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
   bool Replace(const char* name, const std::function<bool(int)>& fill);
 
   int fd_ = -1;
-  QString path_;
+  std::filesystem::path path_;
 };
 
-#endif  // KORVANDEL_UI_QT_OWNFOLDER_H_
+}  // namespace kv::platform::posix
+
+#endif  // KORVANDEL_PLATFORM_POSIX_OWN_FOLDER_POSIX_H_

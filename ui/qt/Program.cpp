@@ -9,15 +9,13 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QSaveFile>
-#include <QTextBrowser>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -26,8 +24,9 @@
 #include "EndSignals.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "HandOver.h"
 #include "SingleInstance.h"
-#include "file_list.h"
+#include "TestHooks.h"
 
 namespace {
 
@@ -52,20 +51,20 @@ bool DisplayAvailable() {
   return false;
 }
 
-// Items handed over while a question box is open or a run works wait until
-// the window is free again: the list the user confirms is the list that is
-// wiped, and a run's list never changes under it.
+// Puts the items of this program's command line and of every later
+// hand-over on the main window's list once the window is free
+// (kv::hand_over::Delivery), and brings the window to the front.
 class ListDelivery {
  public:
   void Add(const SingleInstance::Items& items) {
-    pending_.insert(pending_.end(), items.begin(), items.end());
+    delivery_.Add(items);
     QTimer::singleShot(0, [this] { Deliver(); });
   }
 
  private:
   void Deliver() {
-    if (Form1 == nullptr || Form1->Logic.RunInProgress ||
-        QApplication::activeModalWidget() != nullptr) {
+    const bool free = Form1 != nullptr && QApplication::activeModalWidget() == nullptr;
+    if (Form1 == nullptr || !delivery_.DeliverTo(Form1->Logic, free)) {
       if (!waiting_) {
         waiting_ = true;
         QTimer::singleShot(200, [this] {
@@ -75,55 +74,22 @@ class ListDelivery {
       }
       return;
     }
-    const SingleInstance::Items items = std::move(pending_);
-    pending_.clear();
-    Form1->Logic.SetActivePage(kv::Page::kWipe);
-    Form1->Logic.dragDropFiles(items);
     if (Form1->isMinimized())
       Form1->showNormal();
     Form1->raise();
     Form1->activateWindow();
-    Report();
+    test_hooks::ItemsDelivered();
   }
 
-  // Test mode, for the check of the installed program (scripts/test-package):
-  // with KORVANDEL_TEST_REPORT naming a file, the first delivery also presses
-  // the Wipe page's help button (topic "2"), and after every delivery the
-  // file is replaced by the list, one "list <path>" line per entry, and the
-  // page the help window shows, as "help <address>".
-  void Report() {
-    const QString file = qEnvironmentVariable("KORVANDEL_TEST_REPORT");
-    if (file.isEmpty())
-      return;
-    if (!help_opened_) {
-      help_opened_ = true;
-      Form1->Logic.SpeedButton4Click();
-    }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-      return;
-    for (size_t i = 0; i < kv::EntryCount(Form1->Logic.ListBox1); ++i) {
-      out.write("list ");
-      const std::string& path = kv::EntryPath(Form1->Logic.ListBox1, i).native();
-      out.write(path.data(), static_cast<qint64>(path.size()));
-      out.write("\n");
-    }
-    if (const auto* viewer = Form1->findChild<QTextBrowser*>("HelpViewer"))
-      out.write("help " + viewer->source().toEncoded() + "\n");
-    out.commit();
-  }
-
-  SingleInstance::Items pending_;
+  kv::hand_over::Delivery delivery_;
   bool waiting_ = false;
-  bool help_opened_ = false;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // The arguments are taken as bytes, before Qt sees them, so that every file
-  // name arrives exactly as it is on disk.
-  SingleInstance::Items items;
+// Reads the command line into `items`. The arguments are taken as bytes,
+// before Qt sees them, so that every file name arrives exactly as it is on
+// disk. Gives the exit status when the program ends here (--help,
+// --version, an unknown option).
+std::optional<int> ReadCommandLine(int argc, char** argv, SingleInstance::Items& items) {
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -157,21 +123,13 @@ int main(int argc, char** argv) {
     }
     items.push_back(item);
   }
+  return std::nullopt;
+}
 
-  if (!DisplayAvailable()) {
-    std::fputs(
-        "korvandel: no display found (DISPLAY is not set); start it in a desktop session or "
-        "under xvfb-run\n",
-        stderr);
-    return 1;
-  }
-  // Qt gets none of the arguments: they are all files for the list.
-  int qt_argc = 1;
-  char* qt_argv[] = {argv[0], nullptr};
-  Application application(qt_argc, qt_argv);
-
-  ListDelivery delivery;
-  SingleInstance instance(SingleInstance::DefaultSocketPath());
+// Hands `items` to the running program, or becomes it: `delivery` then takes
+// every later hand-over. Gives the exit status when the program ends here.
+std::optional<int> StartInstance(SingleInstance& instance, const SingleInstance::Items& items,
+                                 ListDelivery& delivery) {
   switch (instance.Start(
       items, [&delivery](const SingleInstance::Items& handed) { delivery.Add(handed); })) {
     case SingleInstance::Role::kHandedOver:
@@ -189,6 +147,32 @@ int main(int argc, char** argv) {
     case SingleInstance::Role::kPrimary:
       break;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SingleInstance::Items items;
+  if (const std::optional<int> status = ReadCommandLine(argc, argv, items))
+    return *status;
+
+  if (!DisplayAvailable()) {
+    std::fputs(
+        "korvandel: no display found (DISPLAY is not set); start it in a desktop session or "
+        "under xvfb-run\n",
+        stderr);
+    return 1;
+  }
+  // Qt gets none of the arguments: they are all files for the list.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
+  Application application(qt_argc, qt_argv);
+
+  ListDelivery delivery;
+  SingleInstance instance(SingleInstance::DefaultSocketPath());
+  if (const std::optional<int> status = StartInstance(instance, items, delivery))
+    return *status;
 
   new TForm1();  // assigns Form1 before its creation code runs
   new TForm2();  // assigns Form2; stays hidden

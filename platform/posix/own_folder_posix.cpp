@@ -1,16 +1,16 @@
-#include "OwnFolder.h"
-
-#include "posix/new_version_posix.h"
+#include "own_folder_posix.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <string>
 #include <utility>
 
+#include "new_version_posix.h"
+
+namespace kv::platform::posix {
 namespace {
 
 // Folders nested deeper than this inside a tree being removed are left: the
@@ -104,28 +104,26 @@ OwnFolder::~OwnFolder() {
     close(fd_);
 }
 
-OwnFolder OwnFolder::Open(const QString& path, Access access) {
-  QByteArray native = QFile::encodeName(path);
-  while (native.size() > 1 && native.endsWith('/'))
-    native.chop(1);
-  const qsizetype slash = native.lastIndexOf('/');
-  const QByteArray parent = slash < 0    ? QByteArray(".")
-                            : slash == 0 ? QByteArray("/")
-                                         : native.left(slash);
-  const QByteArray name = native.mid(slash + 1);
-  if (name.isEmpty() || name == "." || name == "..")
+OwnFolder OwnFolder::Open(const std::filesystem::path& path, Access access) {
+  std::string native = path.native();
+  while (native.size() > 1 && native.back() == '/')
+    native.pop_back();
+  const size_t slash = native.rfind('/');
+  const std::string parent = slash == std::string::npos ? std::string(".")
+                             : slash == 0               ? std::string("/")
+                                                        : native.substr(0, slash);
+  const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..")
     return {};
-  const int above =
-      Retry([&] { return open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  const int above = Retry([&] { return open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (above < 0)
     return {};
-  if (mkdirat(above, name.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+  if (mkdirat(above, name.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
     close(above);
     return {};
   }
-  const int fd = Retry([&] {
-    return openat(above, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  });
+  const int fd = Retry(
+      [&] { return openat(above, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
   close(above);
   if (fd < 0)
     return {};
@@ -137,11 +135,11 @@ OwnFolder OwnFolder::Open(const QString& path, Access access) {
     close(fd);
     return {};
   }
-  return OwnFolder(fd, QFile::decodeName(native));
+  return OwnFolder(fd, native);
 }
 
-QString OwnFolder::FilePath(const char* name) const {
-  return path_ + '/' + QFile::decodeName(name);
+std::filesystem::path OwnFolder::FilePath(const char* name) const {
+  return path_ / name;
 }
 
 std::optional<struct stat> OwnFolder::Status(const char* name) const {
@@ -156,7 +154,7 @@ bool OwnFolder::IsFile(const char* name) const {
   return st && S_ISREG(st->st_mode);
 }
 
-std::optional<QByteArray> OwnFolder::Read(const char* name, qint64 max_bytes) const {
+std::optional<std::string> OwnFolder::Read(const char* name, size_t max_bytes) const {
   if (fd_ < 0)
     return std::nullopt;
   const int fd = Retry(
@@ -164,8 +162,9 @@ std::optional<QByteArray> OwnFolder::Read(const char* name, qint64 max_bytes) co
   if (fd < 0)
     return std::nullopt;
   struct stat st;
-  QByteArray bytes;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= max_bytes;
+  std::string bytes;
+  bool ok =
+      fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= max_bytes;
   while (ok) {
     char buffer[4096];
     const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -175,30 +174,27 @@ std::optional<QByteArray> OwnFolder::Read(const char* name, qint64 max_bytes) co
       ok = n == 0;
       break;
     }
-    bytes.append(buffer, n);
+    bytes.append(buffer, static_cast<size_t>(n));
     ok = bytes.size() <= max_bytes;
   }
   close(fd);
-  return ok ? std::optional<QByteArray>(bytes) : std::nullopt;
+  return ok ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
 }
 
 bool OwnFolder::Replace(const char* name, const std::function<bool(int)>& fill) {
   if (fd_ < 0)
     return false;
-  kv::platform::posix::RemoveOwnStaleTemporaries(fd_, name);
-  kv::platform::posix::NewVersion version;
+  RemoveOwnStaleTemporaries(fd_, name);
+  NewVersion version;
   return !version.Start(fd_, name) && fill(version.fd()) && !version.Replace();
 }
 
-bool OwnFolder::Write(const char* name, const QByteArray& bytes) {
-  return Replace(name, [&](int fd) {
-    return WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
-  });
+bool OwnFolder::Write(const char* name, std::string_view bytes) {
+  return Replace(name, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
-bool OwnFolder::CopyIn(const QString& source, const char* name) {
-  const QByteArray from = QFile::encodeName(source);
-  const int in = Retry([&] { return open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+bool OwnFolder::CopyIn(const std::filesystem::path& source, const char* name) {
+  const int in = Retry([&] { return open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
   if (in < 0)
     return false;
   struct stat st;
@@ -253,3 +249,5 @@ bool OwnFolder::RemoveTree(const char* name) {
   return EmptyFolder(sub, self.st_dev, 1) &&
          (unlinkat(fd_, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
 }
+
+}  // namespace kv::platform::posix
