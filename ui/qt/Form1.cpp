@@ -240,31 +240,31 @@ void TForm1::ApplyDesign() {
   // The pop-up menu on the program picture.
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  const auto item = [](QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = caption == "-" ? menu->addSeparator() : menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-  };
-  Close1 = item(PopupMenu1, "Close1", "E&xit From Korvandel");
-  N3 = item(PopupMenu1, "N3", "-");
-  Help1 = item(PopupMenu1, "Help1", "Korvandel &Help");
-  About1 = item(PopupMenu1, "About1", "&About Korvandel");
-  N2 = item(PopupMenu1, "N2", "-");
-  QMenu* online = PopupMenu1->addMenu("&Go Online");
-  online1 = online->menuAction();
-  online1->setObjectName("online1");
-  online->setObjectName("online1Menu");
-  Website1 = item(online, "Website1", "Varnholt &Web site");
-  UpdatePage1 = item(online, "UpdatePage1", "Korvandel &Update Page");
-  N4 = item(online, "N4", "-");
-  cont1 = item(online, "cont1", "Con&tact With Varnholt");
-  N1 = item(PopupMenu1, "N1", "-");
-  Configurations1 = item(PopupMenu1, "Configurations1", "&Configurations");
-  CleanFreeSpace1 = item(PopupMenu1, "CleanFreeSpace1", "Clean &Free Space...");
+  AddMenuRows(PopupMenu1, kv::kPopupMenu1Rows);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(10);
+}
+
+void TForm1::AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows) {
+  for (const kv::MenuRow& row : rows) {
+    QAction* action = nullptr;
+    if (row.text == nullptr) {
+      action = menu->addSeparator();
+    } else if (!row.submenu.empty()) {
+      QMenu* submenu = menu->addMenu(row.text);
+      submenu->setObjectName(QString(row.name) + "Menu");
+      action = submenu->menuAction();
+      AddMenuRows(submenu, row.submenu);
+    } else {
+      action = menu->addAction(row.text);
+      connect(action, &QAction::triggered, this, [this, click = row.click] { (Logic.*click)(); });
+    }
+    action->setObjectName(row.name);
+    if (row.picture != nullptr)
+      menu_pictures_.emplace_back(action, row.picture);
+  }
 }
 
 void TForm1::BindControls() {
@@ -327,18 +327,6 @@ void TForm1::BindControls() {
   };
   for (const auto& [button, handler] : buttons)
     connect(button, &QToolButton::clicked, this, [this, handler = handler] { (Logic.*handler)(); });
-  const std::pair<QAction*, void (kv::Unit1::*)()> items[] = {
-      {Close1, &kv::Unit1::Close1Click},
-      {Help1, &kv::Unit1::Help1Click},
-      {About1, &kv::Unit1::About1Click},
-      {Website1, &kv::Unit1::Website1Click},
-      {UpdatePage1, &kv::Unit1::UpdatePage1Click},
-      {cont1, &kv::Unit1::cont1Click},
-      {Configurations1, &kv::Unit1::Configurations1Click},
-      {CleanFreeSpace1, &kv::Unit1::CleanFreeSpace1Click},
-  };
-  for (const auto& [item, handler] : items)
-    connect(item, &QAction::triggered, this, [this, handler = handler] { (Logic.*handler)(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Logic.Timer1Timer(); });
 
   BindWipePage();
@@ -457,16 +445,12 @@ void TForm1::ReleaseMarkIcons() {
 void TForm1::SwitchMenuPainterOn() {
   XPMenu1 = std::make_unique<XPMenuStyle>();
   PopupMenu1->setStyle(XPMenu1.get());
-  PopupMenu1->findChild<QMenu*>("online1Menu")->setStyle(XPMenu1.get());
+  for (QMenu* submenu : PopupMenu1->findChildren<QMenu*>())
+    submenu->setStyle(XPMenu1.get());
 }
 
 void TForm1::GiveMenuPictures() {
-  const std::pair<QAction*, const char*> pictures[] = {
-      {Close1, "menu_exit"},    {Help1, "menu_help"},         {About1, "menu_about"},
-      {online1, "menu_online"}, {Website1, "menu_online"},    {Configurations1, "menu_options"},
-      {cont1, "menu_contact"},  {UpdatePage1, "menu_update"}, {CleanFreeSpace1, "menu_free_space"},
-  };
-  for (const auto& [action, picture] : pictures)
+  for (const auto& [action, picture] : menu_pictures_)
     action->setIcon(Icons::Icon(picture));
 }
 
