@@ -144,82 +144,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ApplyDesign() {
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  setWindowIcon(Icons::Icon("program_32"));
-  setFixedSize(378, 321);
-  // Centred on the desktop when first shown. A position set by the program
-  // is one that a window manager keeps.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
-  // The window's font: 11 pixels high, in the narrow sans serif faces the
-  // layout was made for, or the desktop's own when it has none of them.
-  QFont font = this->font();
-  font.setFamilies({"MS Sans Serif", "Tahoma", "Liberation Sans", "Arial", "Helvetica"});
-  font.setPixelSize(11);
-  setFont(font);
-  setAcceptDrops(true);
-
-  // Caption bar and information panels.
-  SetBackground(Panel4, QColor(174, 174, 255));
-  SetBackground(Panel1, QColor(193, 193, 225));
-  SetBackground(Panel2, QColor(193, 193, 225));
-  Panel4->raise();
-  SetTextColor(Label37, QColor(0, 0, 128));
-  Image2->setPixmap(Icons::Picture("program", QSize(16, 16)));
-  const struct {
-    QToolButton* button;
-    const char* picture;
-    QSize size;
-  } glyphs[] = {
-      {SpeedButton7, "about", {15, 15}},     {SpeedButton12, "options", {11, 11}},
-      {SpeedButton8, "wipe_page", {16, 16}}, {SpeedButton10, "minimize", {13, 11}},
-      {SpeedButton9, "help", {13, 11}},      {SpeedButton11, "close", {13, 11}},
-      {SpeedButton1, "add", {16, 16}},       {SpeedButton2, "remove", {16, 16}},
-      {SpeedButton3, "clear", {16, 16}},     {SpeedButton4, "page_help", {16, 15}},
-      {SpeedButton5, "page_help", {16, 15}},
-  };
-  for (const auto& glyph : glyphs) {
-    glyph.button->setIcon(QIcon(Icons::Picture(glyph.picture, glyph.size)));
-    glyph.button->setIconSize(glyph.size);
-  }
-  BitBtn1->setIcon(Icons::Icon("start_wipe"));
-  BitBtn1->setIconSize(QSize(16, 16));
-  BitBtn1->setStyleSheet("QPushButton { padding-left: 4px; padding-right: 4px; }");
-
-  // Link labels.
-  for (QLabel* label : {Label2, Label27, Label10, Label12, Label14}) {
-    SetTextColor(label, Qt::blue);
-  }
-  SetTextColor(Label22, Qt::red);
-  SetTextColor(Label21, QColor(0, 128, 0));
-  SetPixelFont(Label5, 24, true);
-  SetPixelFont(Label6, 13, true);
-  SetPixelFont(Label7, 35, true, "Times New Roman");
-  SetTextColor(Label7, Qt::red);
-  Label5->setAttribute(Qt::WA_TranslucentBackground);
-  Image1->setPixmap(Icons::Picture("logo", QSize(135, 70)));
-  Image3->setPixmap(Icons::Picture("about_icon", QSize(32, 32)));
-
-  // Texts that must fit the room the design gives them.
-  for (QLabel* label : {Label3, Label4, Label23, Label24})
-    FitWidth(label, Panel1->width() - 12);
-  FitWidth(Label37, Label37->width());
-  FitWidth(Label20, Edit1->x() - Label20->x() - 2);
-  for (QCheckBox* box : {CheckBox1, CheckBox7})
-    FitWidth(box, box->width());
-  for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8}) {
-    FitWidth(box, 165);
-    box->adjustSize();
-  }
-  // Labels that size themselves to their text, in their fitted fonts.
-  for (QLabel* label : findChildren<QLabel*>()) {
-    if (label->property("autoSize").toBool())
-      label->adjustSize();
-  }
-  PlaceInGaps(Label3, {{"You can press", 7, Label5}});
-  PlaceInGaps(Label4, {{"Press", 30, Label6}});
-  PlaceInGaps(Label23, {{"You can choose", 46, Label25},
-                        {"You can choose" + QString(46, ' ') + "or set", 18, Label26}});
+  ApplyWindowDesign();
+  ApplyColoursAndFonts();
+  ApplyPictures();
+  FitTexts();
 
   // The page control shows no tabs: pages change through the buttons, the
   // menu and the keys only.
@@ -245,6 +173,91 @@ void TForm1::ApplyDesign() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(10);
+}
+
+void TForm1::ApplyWindowDesign() {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowIcon(Icons::Icon("program_32"));
+  setFixedSize(378, 321);
+  // Centred on the desktop when first shown. A position set by the program
+  // is one that a window manager keeps.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  // The window's font: 11 pixels high, in the narrow sans serif faces the
+  // layout was made for, or the desktop's own when it has none of them.
+  QFont font = this->font();
+  font.setFamilies({"MS Sans Serif", "Tahoma", "Liberation Sans", "Arial", "Helvetica"});
+  font.setPixelSize(11);
+  setFont(font);
+  setAcceptDrops(true);
+}
+
+void TForm1::ApplyColoursAndFonts() {
+  // Caption bar and information panels.
+  SetBackground(Panel4, QColor(174, 174, 255));
+  SetBackground(Panel1, QColor(193, 193, 225));
+  SetBackground(Panel2, QColor(193, 193, 225));
+  Panel4->raise();
+  SetTextColor(Label37, QColor(0, 0, 128));
+  // Link labels.
+  for (QLabel* label : {Label2, Label27, Label10, Label12, Label14}) {
+    SetTextColor(label, Qt::blue);
+  }
+  SetTextColor(Label22, Qt::red);
+  SetTextColor(Label21, QColor(0, 128, 0));
+  SetPixelFont(Label5, 24, true);
+  SetPixelFont(Label6, 13, true);
+  SetPixelFont(Label7, 35, true, "Times New Roman");
+  SetTextColor(Label7, Qt::red);
+  Label5->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TForm1::ApplyPictures() {
+  Image2->setPixmap(Icons::Picture("program", QSize(16, 16)));
+  const struct {
+    QToolButton* button;
+    const char* picture;
+    QSize size;
+  } glyphs[] = {
+      {SpeedButton7, "about", {15, 15}},     {SpeedButton12, "options", {11, 11}},
+      {SpeedButton8, "wipe_page", {16, 16}}, {SpeedButton10, "minimize", {13, 11}},
+      {SpeedButton9, "help", {13, 11}},      {SpeedButton11, "close", {13, 11}},
+      {SpeedButton1, "add", {16, 16}},       {SpeedButton2, "remove", {16, 16}},
+      {SpeedButton3, "clear", {16, 16}},     {SpeedButton4, "page_help", {16, 15}},
+      {SpeedButton5, "page_help", {16, 15}},
+  };
+  for (const auto& glyph : glyphs) {
+    glyph.button->setIcon(QIcon(Icons::Picture(glyph.picture, glyph.size)));
+    glyph.button->setIconSize(glyph.size);
+  }
+  BitBtn1->setIcon(Icons::Icon("start_wipe"));
+  BitBtn1->setIconSize(QSize(16, 16));
+  BitBtn1->setStyleSheet("QPushButton { padding-left: 4px; padding-right: 4px; }");
+  Image1->setPixmap(Icons::Picture("logo", QSize(135, 70)));
+  Image3->setPixmap(Icons::Picture("about_icon", QSize(32, 32)));
+}
+
+void TForm1::FitTexts() {
+  // Texts that must fit the room the design gives them.
+  for (QLabel* label : {Label3, Label4, Label23, Label24})
+    FitWidth(label, Panel1->width() - 12);
+  FitWidth(Label37, Label37->width());
+  FitWidth(Label20, Edit1->x() - Label20->x() - 2);
+  for (QCheckBox* box : {CheckBox1, CheckBox7})
+    FitWidth(box, box->width());
+  for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8}) {
+    FitWidth(box, 165);
+    box->adjustSize();
+  }
+  // Labels that size themselves to their text, in their fitted fonts.
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (label->property("autoSize").toBool())
+      label->adjustSize();
+  }
+  PlaceInGaps(Label3, {{"You can press", 7, Label5}});
+  PlaceInGaps(Label4, {{"Press", 30, Label6}});
+  PlaceInGaps(Label23, {{"You can choose", 46, Label25},
+                        {"You can choose" + QString(46, ' ') + "or set", 18, Label26}});
 }
 
 void TForm1::AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows) {

@@ -106,6 +106,12 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
 
  private:
   void ApplyDesign();
+  void ApplyWindowDesign();
+  void ApplyColoursAndFonts();
+  void ApplyPictures();
+  // Fits the texts into the room the design gives them, and lays the
+  // overlays over the gaps left for them.
+  void FitTexts();
   // Adds `rows` to `menu`, their submenus with them, each action named as
   // its row and triggering its row's handler.
   void AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows);
