@@ -52,6 +52,12 @@ HBITMAP Picture(const wchar_t* name);
 void DrawPicture(HDC dc, HBITMAP picture, int x, int y, int width = 0, int height = 0);
 SIZE PictureSize(HBITMAP picture);
 
+// --- painting -----------------------------------------------------------------
+
+// Answers WM_PAINT for `window` through an off-screen buffer of its client
+// area's size, so that nothing flickers: `paint` draws into the buffer.
+void PaintBuffered(HWND window, const std::function<void(HDC dc, const RECT& client)>& paint);
+
 // --- surfaces -----------------------------------------------------------------
 
 enum class Bevel {
@@ -135,6 +141,16 @@ class Surface {
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Paint(HDC dc);
+  // The hand over a link label; false when the cursor is over none.
+  bool SetLinkCursor();
+  // The mouse at `point` (client coordinates): a press moves the window or
+  // is kept for the label under it, a release clicks the pressed label, a
+  // double click goes to the label or picture under it, and a right release
+  // to the picture under it (false where there is none).
+  void LeftButtonDown(POINT point);
+  void LeftButtonUp(POINT point);
+  void DoubleClick(POINT point);
+  bool RightButtonUp(POINT point);
   void MeasureLabel(Label& label);
   Label* LabelAt(POINT point);
   Image* ImageAt(POINT point);

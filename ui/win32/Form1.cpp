@@ -365,10 +365,16 @@ LRESULT CALLBACK Form1::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 }
 
 LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  for (auto part : {&Form1::HandleDrawing, &Form1::HandleInput, &Form1::HandleWindowState,
+                    &Form1::HandleEnding}) {
+    if (const std::optional<LRESULT> result = (this->*part)(message, wparam, lparam))
+      return *result;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+std::optional<LRESULT> Form1::HandleDrawing(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      Command(LOWORD(wparam), HIWORD(wparam));
-      return 0;
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item.CtlType == ODT_MENU)
@@ -397,7 +403,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         SetBkColor(dc, surface->background());
         return reinterpret_cast<LRESULT>(surface->background_brush());
       }
-      break;
+      return std::nullopt;
     }
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lparam);
@@ -405,31 +411,23 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         ListTipText(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
         return 0;
       }
-      break;
+      return std::nullopt;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> Form1::HandleInput(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      Command(LOWORD(wparam), HIWORD(wparam));
+      return 0;
     case WM_SYSCOMMAND:
       // F10 and Alt alone would open a menu bar that this window does not
       // have; F10 is the key map's.
       if ((wparam & 0xFFF0) == SC_KEYMENU && lparam == 0)
         return 0;
-      break;
-    case WM_SHOWWINDOW:
-      if (wparam != FALSE)
-        Logic.FormShow();
-      break;
-    case WM_ACTIVATEAPP:
-      // The platform's notice that the program became the active
-      // application arrives posted, as it does to the application object.
-      if (wparam != FALSE)
-        PostMessageW(hwnd_, kActivated, 0, 0);
-      break;
-    case kActivated:
-      Logic.ApplicationEvents1Activate();
-      return 0;
-    case controls::kSurfaceFocused:
-      if (TabSheet4 != nullptr && reinterpret_cast<HWND>(lparam) == TabSheet4->hwnd())
-        Logic.TabSheet4Enter();
-      return 0;
+      return std::nullopt;
     case WM_TIMER:
       if (wparam == kTimer1) {
         Logic.Timer1Timer();
@@ -446,6 +444,29 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DROPFILES:
       DropFiles(reinterpret_cast<HDROP>(wparam));
       return 0;
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> Form1::HandleWindowState(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SHOWWINDOW:
+      if (wparam != FALSE)
+        Logic.FormShow();
+      return std::nullopt;
+    case WM_ACTIVATEAPP:
+      // The platform's notice that the program became the active
+      // application arrives posted, as it does to the application object.
+      if (wparam != FALSE)
+        PostMessageW(hwnd_, kActivated, 0, 0);
+      return std::nullopt;
+    case kActivated:
+      Logic.ApplicationEvents1Activate();
+      return 0;
+    case controls::kSurfaceFocused:
+      if (TabSheet4 != nullptr && reinterpret_cast<HWND>(lparam) == TabSheet4->hwnd())
+        Logic.TabSheet4Enter();
+      return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wparam));
       const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
@@ -453,6 +474,12 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> Form1::HandleEnding(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
     case WM_QUERYENDSESSION:
       if (Logic.RunInProgress) {
         // The run stops as Stop stops it, its log written, and the program
@@ -486,7 +513,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return DefWindowProcW(self, message, wparam, lparam);
     }
   }
-  return DefWindowProcW(hwnd_, message, wparam, lparam);
+  return std::nullopt;
 }
 
 void Form1::Command(int id, int code) {

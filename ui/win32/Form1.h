@@ -163,6 +163,15 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  // The window's messages by kind, each the result of a message it handles
+  // and nothing for one the platform's default handling gets: owner-drawn
+  // items, colours and tips; commands, keys, timers, handed-over and dropped
+  // items; showing, activation, focus and DPI; the session's end, closing
+  // and destruction.
+  std::optional<LRESULT> HandleDrawing(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> HandleInput(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> HandleWindowState(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> HandleEnding(UINT message, WPARAM wparam, LPARAM lparam);
   void Command(int id, int code);
   void CreateCaptionBar();
   void CreateWipePage();
