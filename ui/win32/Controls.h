@@ -68,28 +68,30 @@ enum class Bevel {
 };
 
 // A label as the designer's TLabel: drawn by its surface, not a window.
+// Every member has a default, so that a label is made with designated
+// initializers naming only what differs.
 struct Label {
-  std::string name;  // the designer's name, "Label2"
+  std::string name = {};  // the designer's name, "Label2"
   int x = 0, y = 0;
   int width = 0, height = 0;  // 0: sized to the text
-  std::wstring text;
+  std::wstring text = {};
   Font font = Font::kNormal;
   COLORREF colour = CLR_INVALID;  // CLR_INVALID: the window-text colour
   bool link = false;              // hand cursor
   bool enabled = true;            // grey when not
   bool moves_window = false;      // a left press moves the window (Label37)
-  std::function<void()> click;
-  std::function<void()> double_click;
+  std::function<void()> click = {};
+  std::function<void()> double_click = {};
   RECT bounds{};  // where it lies, at the surface's DPI
 };
 
-// A picture as the designer's TImage.
+// A picture as the designer's TImage; made as a label is.
 struct Image {
-  std::string name;
+  std::string name = {};
   int x = 0, y = 0, width = 0, height = 0;
   HBITMAP picture = nullptr;
-  std::function<void()> double_click;
-  std::function<void(POINT screen)> right_click;  // on the button's release
+  std::function<void()> double_click = {};
+  std::function<void(POINT screen)> right_click = {};  // on the button's release
   RECT bounds{};
 };
 

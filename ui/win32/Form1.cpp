@@ -162,26 +162,10 @@ void Form1::CreateCaptionBar() {
   Panel4 = controls::Surface::Create(hwnd_, "Panel4", 0, 0, 378, 22, kCaptionColour,
                                      controls::Bevel::kNone, true);
   placement_.Add(Panel4->hwnd(), 0, 0, 378, 22);
-  controls::Image Image2;
-  Image2.name = "Image2";
-  Image2.x = 6;
-  Image2.y = 2;
-  Image2.width = Image2.height = 16;
-  Image2.picture = controls::Picture(L"program");
-  Image2.double_click = [this] { Logic.Image2DblClick(); };
-  Image2.right_click = [this](POINT screen) { ShowPopupMenu(screen); };
-  Panel4->AddImage(std::move(Image2));
-  controls::Label Label37;
-  Label37.name = "Label37";
-  Label37.x = 26;
-  Label37.y = 4;
-  Label37.width = 93;
-  Label37.height = 13;
-  Label37.text = L"Korvandel 2003";
-  Label37.font = Font::kCaption;
-  Label37.colour = RGB(0, 0, 128);  // navy
-  Label37.moves_window = true;
-  Panel4->AddLabel(std::move(Label37));
+  // clang-format off
+  Panel4->AddImage({.name = "Image2", .x = 6, .y = 2, .width = 16, .height = 16, .picture = controls::Picture(L"program"), .double_click = [this] { Logic.Image2DblClick(); }, .right_click = [this](POINT screen) { ShowPopupMenu(screen); }});
+  Panel4->AddLabel({.name = "Label37", .x = 26, .y = 4, .width = 93, .height = 13, .text = L"Korvandel 2003", .font = Font::kCaption, .colour = RGB(0, 0, 128) /* navy */, .moves_window = true});
+  // clang-format on
   HWND bar = Panel4->hwnd();
   auto button = [&](int id, const char* name, int x, int y, int w, int h, const wchar_t* glyph,
                     const wchar_t* hint) {
