@@ -72,7 +72,7 @@ void Form1::CreateWipePage() {
 }
 
 void Form1::CreateListTip() {
-  // The Part's list has no hint; the tip here says why a row is risky or
+  // The designer's list has no hint; the tip here says why a row is risky or
   // failed ("reached through a symbolic link"), and a row with nothing to
   // say shows none.
   list_tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
