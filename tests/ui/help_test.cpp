@@ -129,7 +129,7 @@ class HelpTest : public QObject {
     else if (how == 1)
       QTest::keyClick(Form1->windowHandle(), Qt::Key_F1);  // as a user's key arrives
     else
-      Form1->Help1->trigger();
+      Form1->findChild<QAction*>("Help1")->trigger();
     QVERIFY(Window()->isVisible());
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Contents"));
     QCOMPARE(PageShown(), QString("index.html"));

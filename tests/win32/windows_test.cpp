@@ -16,8 +16,10 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -315,6 +317,39 @@ TEST_F(WindowsTest, DoubleClickOnTheProgramPictureAsksAndYesCloses) {
   EXPECT_EQ(main_->hwnd(), nullptr);  // destroyed
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "the program ends";
+}
+
+// The program picture's menu holds the window logic's rows, in order, each
+// item carrying its row for the painter, and an item's command reaches its
+// row's handler.
+TEST_F(WindowsTest, PopupMenuHoldsTheLogicsRowsAndItsCommandsReachTheirHandlers) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  std::vector<std::pair<HMENU, std::span<const kv::MenuRow>>> menus{
+      {main_->PopupMenu1, kv::kPopupMenu1Rows}};
+  std::map<std::string, UINT> commands;
+  for (size_t m = 0; m < menus.size(); ++m) {
+    const auto [menu, rows] = menus[m];
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+      MENUITEMINFOW item{};
+      item.cbSize = sizeof item;
+      item.fMask = MIIM_DATA | MIIM_ID | MIIM_SUBMENU;
+      ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item));
+      EXPECT_EQ(reinterpret_cast<const kv::MenuRow*>(item.dwItemData), &rows[i]) << rows[i].name;
+      EXPECT_EQ(item.hSubMenu != nullptr, !rows[i].submenu.empty()) << rows[i].name;
+      if (item.hSubMenu != nullptr)
+        menus.emplace_back(item.hSubMenu, rows[i].submenu);
+      else if (rows[i].click != nullptr)
+        commands[rows[i].name] = item.wID;
+    }
+  }
+  Command(static_cast<int>(commands.at("About1")));
+  EXPECT_EQ(main_->Logic.ActivePage, kv::Page::kAbout);
+  Command(static_cast<int>(commands.at("Configurations1")));
+  EXPECT_EQ(main_->Logic.ActivePage, kv::Page::kOptions);
+  answers_.yes = {false};
+  Command(static_cast<int>(commands.at("Close1")));
+  EXPECT_EQ(Asked(0), L"Confirm: Are You Sure To Exit From Varnholt Korvandel 2003?");
 }
 
 TEST_F(WindowsTest, WipeFromTheWindowRemovesTheFilesWritesTheLogAndOptionsAreStoredAsSaved) {

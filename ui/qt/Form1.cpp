@@ -144,82 +144,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ApplyDesign() {
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  setWindowIcon(Icons::Icon("program_32"));
-  setFixedSize(378, 321);
-  // Centred on the desktop when first shown. A position set by the program
-  // is one that a window manager keeps.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
-  // The window's font: 11 pixels high, in the narrow sans serif faces the
-  // layout was made for, or the desktop's own when it has none of them.
-  QFont font = this->font();
-  font.setFamilies({"MS Sans Serif", "Tahoma", "Liberation Sans", "Arial", "Helvetica"});
-  font.setPixelSize(11);
-  setFont(font);
-  setAcceptDrops(true);
-
-  // Caption bar and information panels.
-  SetBackground(Panel4, QColor(174, 174, 255));
-  SetBackground(Panel1, QColor(193, 193, 225));
-  SetBackground(Panel2, QColor(193, 193, 225));
-  Panel4->raise();
-  SetTextColor(Label37, QColor(0, 0, 128));
-  Image2->setPixmap(Icons::Picture("program", QSize(16, 16)));
-  const struct {
-    QToolButton* button;
-    const char* picture;
-    QSize size;
-  } glyphs[] = {
-      {SpeedButton7, "about", {15, 15}},     {SpeedButton12, "options", {11, 11}},
-      {SpeedButton8, "wipe_page", {16, 16}}, {SpeedButton10, "minimize", {13, 11}},
-      {SpeedButton9, "help", {13, 11}},      {SpeedButton11, "close", {13, 11}},
-      {SpeedButton1, "add", {16, 16}},       {SpeedButton2, "remove", {16, 16}},
-      {SpeedButton3, "clear", {16, 16}},     {SpeedButton4, "page_help", {16, 15}},
-      {SpeedButton5, "page_help", {16, 15}},
-  };
-  for (const auto& glyph : glyphs) {
-    glyph.button->setIcon(QIcon(Icons::Picture(glyph.picture, glyph.size)));
-    glyph.button->setIconSize(glyph.size);
-  }
-  BitBtn1->setIcon(Icons::Icon("start_wipe"));
-  BitBtn1->setIconSize(QSize(16, 16));
-  BitBtn1->setStyleSheet("QPushButton { padding-left: 4px; padding-right: 4px; }");
-
-  // Link labels.
-  for (QLabel* label : {Label2, Label27, Label10, Label12, Label14}) {
-    SetTextColor(label, Qt::blue);
-  }
-  SetTextColor(Label22, Qt::red);
-  SetTextColor(Label21, QColor(0, 128, 0));
-  SetPixelFont(Label5, 24, true);
-  SetPixelFont(Label6, 13, true);
-  SetPixelFont(Label7, 35, true, "Times New Roman");
-  SetTextColor(Label7, Qt::red);
-  Label5->setAttribute(Qt::WA_TranslucentBackground);
-  Image1->setPixmap(Icons::Picture("logo", QSize(135, 70)));
-  Image3->setPixmap(Icons::Picture("about_icon", QSize(32, 32)));
-
-  // Texts that must fit the room the design gives them.
-  for (QLabel* label : {Label3, Label4, Label23, Label24})
-    FitWidth(label, Panel1->width() - 12);
-  FitWidth(Label37, Label37->width());
-  FitWidth(Label20, Edit1->x() - Label20->x() - 2);
-  for (QCheckBox* box : {CheckBox1, CheckBox7})
-    FitWidth(box, box->width());
-  for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8}) {
-    FitWidth(box, 165);
-    box->adjustSize();
-  }
-  // Labels that size themselves to their text, in their fitted fonts.
-  for (QLabel* label : findChildren<QLabel*>()) {
-    if (label->property("autoSize").toBool())
-      label->adjustSize();
-  }
-  PlaceInGaps(Label3, {{"You can press", 7, Label5}});
-  PlaceInGaps(Label4, {{"Press", 30, Label6}});
-  PlaceInGaps(Label23, {{"You can choose", 46, Label25},
-                        {"You can choose" + QString(46, ' ') + "or set", 18, Label26}});
+  ApplyWindowDesign();
+  ApplyColoursAndFonts();
+  ApplyPictures();
+  FitTexts();
 
   // The page control shows no tabs: pages change through the buttons, the
   // menu and the keys only.
@@ -240,31 +168,116 @@ void TForm1::ApplyDesign() {
   // The pop-up menu on the program picture.
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  const auto item = [](QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = caption == "-" ? menu->addSeparator() : menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-  };
-  Close1 = item(PopupMenu1, "Close1", "E&xit From Korvandel");
-  N3 = item(PopupMenu1, "N3", "-");
-  Help1 = item(PopupMenu1, "Help1", "Korvandel &Help");
-  About1 = item(PopupMenu1, "About1", "&About Korvandel");
-  N2 = item(PopupMenu1, "N2", "-");
-  QMenu* online = PopupMenu1->addMenu("&Go Online");
-  online1 = online->menuAction();
-  online1->setObjectName("online1");
-  online->setObjectName("online1Menu");
-  Website1 = item(online, "Website1", "Varnholt &Web site");
-  UpdatePage1 = item(online, "UpdatePage1", "Korvandel &Update Page");
-  N4 = item(online, "N4", "-");
-  cont1 = item(online, "cont1", "Con&tact With Varnholt");
-  N1 = item(PopupMenu1, "N1", "-");
-  Configurations1 = item(PopupMenu1, "Configurations1", "&Configurations");
-  CleanFreeSpace1 = item(PopupMenu1, "CleanFreeSpace1", "Clean &Free Space...");
+  AddMenuRows(PopupMenu1, kv::kPopupMenu1Rows);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(10);
+}
+
+void TForm1::ApplyWindowDesign() {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowIcon(Icons::Icon("program_32"));
+  setFixedSize(378, 321);
+  // Centred on the desktop when first shown. A position set by the program
+  // is one that a window manager keeps.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  // The window's font: 11 pixels high, in the narrow sans serif faces the
+  // layout was made for, or the desktop's own when it has none of them.
+  QFont font = this->font();
+  font.setFamilies({"MS Sans Serif", "Tahoma", "Liberation Sans", "Arial", "Helvetica"});
+  font.setPixelSize(11);
+  setFont(font);
+  setAcceptDrops(true);
+}
+
+void TForm1::ApplyColoursAndFonts() {
+  // Caption bar and information panels.
+  SetBackground(Panel4, QColor(174, 174, 255));
+  SetBackground(Panel1, QColor(193, 193, 225));
+  SetBackground(Panel2, QColor(193, 193, 225));
+  Panel4->raise();
+  SetTextColor(Label37, QColor(0, 0, 128));
+  // Link labels.
+  for (QLabel* label : {Label2, Label27, Label10, Label12, Label14}) {
+    SetTextColor(label, Qt::blue);
+  }
+  SetTextColor(Label22, Qt::red);
+  SetTextColor(Label21, QColor(0, 128, 0));
+  SetPixelFont(Label5, 24, true);
+  SetPixelFont(Label6, 13, true);
+  SetPixelFont(Label7, 35, true, "Times New Roman");
+  SetTextColor(Label7, Qt::red);
+  Label5->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TForm1::ApplyPictures() {
+  Image2->setPixmap(Icons::Picture("program", QSize(16, 16)));
+  const struct {
+    QToolButton* button;
+    const char* picture;
+    QSize size;
+  } glyphs[] = {
+      {SpeedButton7, "about", {15, 15}},     {SpeedButton12, "options", {11, 11}},
+      {SpeedButton8, "wipe_page", {16, 16}}, {SpeedButton10, "minimize", {13, 11}},
+      {SpeedButton9, "help", {13, 11}},      {SpeedButton11, "close", {13, 11}},
+      {SpeedButton1, "add", {16, 16}},       {SpeedButton2, "remove", {16, 16}},
+      {SpeedButton3, "clear", {16, 16}},     {SpeedButton4, "page_help", {16, 15}},
+      {SpeedButton5, "page_help", {16, 15}},
+  };
+  for (const auto& glyph : glyphs) {
+    glyph.button->setIcon(QIcon(Icons::Picture(glyph.picture, glyph.size)));
+    glyph.button->setIconSize(glyph.size);
+  }
+  BitBtn1->setIcon(Icons::Icon("start_wipe"));
+  BitBtn1->setIconSize(QSize(16, 16));
+  BitBtn1->setStyleSheet("QPushButton { padding-left: 4px; padding-right: 4px; }");
+  Image1->setPixmap(Icons::Picture("logo", QSize(135, 70)));
+  Image3->setPixmap(Icons::Picture("about_icon", QSize(32, 32)));
+}
+
+void TForm1::FitTexts() {
+  // Texts that must fit the room the design gives them.
+  for (QLabel* label : {Label3, Label4, Label23, Label24})
+    FitWidth(label, Panel1->width() - 12);
+  FitWidth(Label37, Label37->width());
+  FitWidth(Label20, Edit1->x() - Label20->x() - 2);
+  for (QCheckBox* box : {CheckBox1, CheckBox7})
+    FitWidth(box, box->width());
+  for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8}) {
+    FitWidth(box, 165);
+    box->adjustSize();
+  }
+  // Labels that size themselves to their text, in their fitted fonts.
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (label->property("autoSize").toBool())
+      label->adjustSize();
+  }
+  PlaceInGaps(Label3, {{"You can press", 7, Label5}});
+  PlaceInGaps(Label4, {{"Press", 30, Label6}});
+  PlaceInGaps(Label23, {{"You can choose", 46, Label25},
+                        {"You can choose" + QString(46, ' ') + "or set", 18, Label26}});
+}
+
+void TForm1::AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows) {
+  for (const kv::MenuRow& row : rows) {
+    QAction* action = nullptr;
+    if (row.text == nullptr) {
+      action = menu->addSeparator();
+    } else if (!row.submenu.empty()) {
+      QMenu* submenu = menu->addMenu(row.text);
+      submenu->setObjectName(QString(row.name) + "Menu");
+      action = submenu->menuAction();
+      AddMenuRows(submenu, row.submenu);
+    } else {
+      action = menu->addAction(row.text);
+      connect(action, &QAction::triggered, this, [this, click = row.click] { (Logic.*click)(); });
+    }
+    action->setObjectName(row.name);
+    if (row.picture != nullptr)
+      menu_pictures_.emplace_back(action, row.picture);
+  }
 }
 
 void TForm1::BindControls() {
@@ -327,18 +340,6 @@ void TForm1::BindControls() {
   };
   for (const auto& [button, handler] : buttons)
     connect(button, &QToolButton::clicked, this, [this, handler = handler] { (Logic.*handler)(); });
-  const std::pair<QAction*, void (kv::Unit1::*)()> items[] = {
-      {Close1, &kv::Unit1::Close1Click},
-      {Help1, &kv::Unit1::Help1Click},
-      {About1, &kv::Unit1::About1Click},
-      {Website1, &kv::Unit1::Website1Click},
-      {UpdatePage1, &kv::Unit1::UpdatePage1Click},
-      {cont1, &kv::Unit1::cont1Click},
-      {Configurations1, &kv::Unit1::Configurations1Click},
-      {CleanFreeSpace1, &kv::Unit1::CleanFreeSpace1Click},
-  };
-  for (const auto& [item, handler] : items)
-    connect(item, &QAction::triggered, this, [this, handler = handler] { (Logic.*handler)(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Logic.Timer1Timer(); });
 
   BindWipePage();
@@ -457,16 +458,12 @@ void TForm1::ReleaseMarkIcons() {
 void TForm1::SwitchMenuPainterOn() {
   XPMenu1 = std::make_unique<XPMenuStyle>();
   PopupMenu1->setStyle(XPMenu1.get());
-  PopupMenu1->findChild<QMenu*>("online1Menu")->setStyle(XPMenu1.get());
+  for (QMenu* submenu : PopupMenu1->findChildren<QMenu*>())
+    submenu->setStyle(XPMenu1.get());
 }
 
 void TForm1::GiveMenuPictures() {
-  const std::pair<QAction*, const char*> pictures[] = {
-      {Close1, "menu_exit"},    {Help1, "menu_help"},         {About1, "menu_about"},
-      {online1, "menu_online"}, {Website1, "menu_online"},    {Configurations1, "menu_options"},
-      {cont1, "menu_contact"},  {UpdatePage1, "menu_update"}, {CleanFreeSpace1, "menu_free_space"},
-  };
-  for (const auto& [action, picture] : pictures)
+  for (const auto& [action, picture] : menu_pictures_)
     action->setIcon(Icons::Icon(picture));
 }
 

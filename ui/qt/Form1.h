@@ -17,9 +17,12 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "MainView.h"
+#include "PopupMenu.h"
 #include "Unit1.h"
 #include "settings.h"
 #include "ui_Form1.h"
@@ -39,8 +42,6 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
 
   FileListModel* ListBox1Model = nullptr;
   QMenu* PopupMenu1 = nullptr;
-  QAction *Close1, *N3, *Help1, *About1, *N2, *online1, *Website1, *UpdatePage1, *N4, *cont1, *N1,
-      *Configurations1, *CleanFreeSpace1;
   QTimer* Timer1 = nullptr;
   // The three mark pictures, by EntryMark; null once released.
   std::array<QPixmap*, 3> MarkIcons{};
@@ -105,12 +106,23 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
 
  private:
   void ApplyDesign();
+  void ApplyWindowDesign();
+  void ApplyColoursAndFonts();
+  void ApplyPictures();
+  // Fits the texts into the room the design gives them, and lays the
+  // overlays over the gaps left for them.
+  void FitTexts();
+  // Adds `rows` to `menu`, their submenus with them, each action named as
+  // its row and triggering its row's handler.
+  void AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows);
   void BindControls();
   void BindWipePage();
   void BindOptionsPage();
   void BindAboutPage();
 
   std::unique_ptr<XPMenuStyle> XPMenu1;
+  // The menu's actions that have a picture, with its name.
+  std::vector<std::pair<QAction*, const char*>> menu_pictures_;
   QObject* key_preview_ = nullptr;
   QPoint place_;  // where the window was when it was hidden
 };

@@ -147,6 +147,29 @@ QString HelpWindow::WorkingCollectionFile() {
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("HelpWindow");
+  OpenEngine();
+
+  // Contents and Index come first; the search engine is created after the
+  // setup, so that it indexes only when the Search tab is first opened.
+  QHelpContentWidget* contents = engine_->contentWidget();
+  QHelpIndexWidget* index = engine_->indexWidget();
+  ready_ = engine_->setupData();
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(CreateTabs(contents, index));
+  splitter->addWidget(CreatePageView());
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({240, 520});
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(splitter);
+
+  setWindowTitle(engine_->customValue("WindowTitle", "Korvandel Help").toString());
+  start_page_ = QUrl(engine_->customValue("defaultHomepage").toString());
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+void HelpWindow::OpenEngine() {
   QString working = WorkingCollectionFile();
   std::unique_ptr<QTemporaryDir> private_copy;
   const bool in_place =
@@ -171,17 +194,33 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   if (private_copy != nullptr)
     new PrivateCopy(std::move(private_copy), this);
   engine_->setUsesFilterEngine(true);
+}
 
-  // Contents and Index come first; the search engine is created after the
-  // setup, so that it indexes only when the Search tab is first opened.
-  QHelpContentWidget* contents = engine_->contentWidget();
-  QHelpIndexWidget* index = engine_->indexWidget();
-  ready_ = engine_->setupData();
-
+QWidget* HelpWindow::CreateTabs(QHelpContentWidget* contents, QHelpIndexWidget* index) {
   tabs_ = new QTabWidget;
   tabs_->setObjectName("HelpTabs");
   tabs_->addTab(contents, "Contents");
+  tabs_->addTab(CreateIndexPage(index), "Index");
+  QWidget* search_page = CreateSearchPage();
+  tabs_->addTab(search_page, "Search");
 
+  connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
+  connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& at) {
+    if (QHelpContentItem* item = engine_->contentModel()->contentItemAt(at))
+      ShowPage(item->url());
+  });
+  connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this,
+          [this] { SelectInContents(viewer_->source()); });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this, search_page](int tab) {
+    if (ready_ && can_index_ && !indexed_ && tabs_->widget(tab) == search_page) {
+      indexed_ = true;
+      engine_->searchEngine()->reindexDocumentation();
+    }
+  });
+  return tabs_;
+}
+
+QWidget* HelpWindow::CreateIndexPage(QHelpIndexWidget* index) {
   auto* index_page = new QWidget;
   auto* index_filter = new QLineEdit;
   index_filter->setObjectName("IndexFilter");
@@ -191,8 +230,21 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   index_layout->setContentsMargins(4, 4, 4, 4);
   index_layout->addWidget(index_filter);
   index_layout->addWidget(index);
-  tabs_->addTab(index_page, "Index");
 
+  connect(index_filter, &QLineEdit::textChanged, index,
+          [index](const QString& text) { index->filterIndices(text); });
+  connect(index_filter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+  connect(index, &QHelpIndexWidget::documentActivated, this,
+          [this](const QHelpLink& document) { ShowPage(document.url); });
+  connect(index, &QHelpIndexWidget::documentsActivated, this,
+          [this](const QList<QHelpLink>& documents) {
+            if (!documents.isEmpty())
+              ShowPage(documents.first().url);
+          });
+  return index_page;
+}
+
+QWidget* HelpWindow::CreateSearchPage() {
   QHelpSearchEngine* search = engine_->searchEngine();
   QHelpSearchQueryWidget* query = search->queryWidget();
   QHelpSearchResultWidget* results = search->resultWidget();
@@ -201,8 +253,18 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   search_layout->setContentsMargins(4, 4, 4, 4);
   search_layout->addWidget(query);
   search_layout->addWidget(results, 1);
-  tabs_->addTab(search_page, "Search");
 
+  connect(query, &QHelpSearchQueryWidget::search, search,
+          [search, query] { search->search(query->searchInput()); });
+  connect(search, &QHelpSearchEngine::indexingStarted, query,
+          [query] { query->setEnabled(false); });
+  connect(search, &QHelpSearchEngine::indexingFinished, query,
+          [query] { query->setEnabled(true); });
+  connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::ShowPage);
+  return search_page;
+}
+
+QWidget* HelpWindow::CreatePageView() {
   viewer_ = new HelpViewer(engine_, this);
   viewer_->setObjectName("HelpViewer");
   viewer_->setOpenLinks(false);
@@ -223,55 +285,13 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   page_layout->addLayout(buttons);
   page_layout->addWidget(viewer_, 1);
 
-  auto* splitter = new QSplitter;
-  splitter->addWidget(tabs_);
-  splitter->addWidget(page);
-  splitter->setStretchFactor(1, 1);
-  splitter->setSizes({240, 520});
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 6, 6, 6);
-  layout->addWidget(splitter);
-
-  setWindowTitle(engine_->customValue("WindowTitle", "Korvandel Help").toString());
-  start_page_ = QUrl(engine_->customValue("defaultHomepage").toString());
-
-  connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
-  connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& at) {
-    if (QHelpContentItem* item = engine_->contentModel()->contentItemAt(at))
-      ShowPage(item->url());
-  });
-  connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this,
-          [this] { SelectInContents(viewer_->source()); });
-  connect(index_filter, &QLineEdit::textChanged, index,
-          [index](const QString& text) { index->filterIndices(text); });
-  connect(index_filter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
-  connect(index, &QHelpIndexWidget::documentActivated, this,
-          [this](const QHelpLink& document) { ShowPage(document.url); });
-  connect(index, &QHelpIndexWidget::documentsActivated, this,
-          [this](const QList<QHelpLink>& documents) {
-            if (!documents.isEmpty())
-              ShowPage(documents.first().url);
-          });
-  connect(query, &QHelpSearchQueryWidget::search, search,
-          [search, query] { search->search(query->searchInput()); });
-  connect(search, &QHelpSearchEngine::indexingStarted, query,
-          [query] { query->setEnabled(false); });
-  connect(search, &QHelpSearchEngine::indexingFinished, query,
-          [query] { query->setEnabled(true); });
-  connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::ShowPage);
-  connect(tabs_, &QTabWidget::currentChanged, this, [this, search_page](int tab) {
-    if (ready_ && can_index_ && !indexed_ && tabs_->widget(tab) == search_page) {
-      indexed_ = true;
-      engine_->searchEngine()->reindexDocumentation();
-    }
-  });
   connect(viewer_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
   connect(viewer_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
   connect(viewer_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
   connect(back, &QToolButton::clicked, viewer_, &QTextBrowser::backward);
   connect(forward, &QToolButton::clicked, viewer_, &QTextBrowser::forward);
   connect(viewer_, &QTextBrowser::sourceChanged, this, &HelpWindow::SelectInContents);
-  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+  return page;
 }
 
 void HelpWindow::ShowFinder() {

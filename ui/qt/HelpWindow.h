@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <QWidget>
 
+class QHelpContentWidget;
 class QHelpEngine;
+class QHelpIndexWidget;
 class QTabWidget;
 class QTextBrowser;
 
@@ -46,6 +48,15 @@ class HelpWindow : public QWidget {
   void ShowTopic(const QString& id);
 
  private:
+  // Opens the help engine on the working collection, or on a private copy
+  // of it, and says whether it may index.
+  void OpenEngine();
+  // The finder's tabs: Contents, Index (with its filter) and Search.
+  QWidget* CreateTabs(QHelpContentWidget* contents, QHelpIndexWidget* index);
+  QWidget* CreateIndexPage(QHelpIndexWidget* index);
+  QWidget* CreateSearchPage();
+  // The page viewer with its Back and Forward buttons.
+  QWidget* CreatePageView();
   void ShowPage(const QUrl& url);
   void OpenLink(const QUrl& link);
   void SelectInContents(const QUrl& url);

@@ -120,6 +120,22 @@ void MoveWindowByMouse(HWND window) {
   SendMessageW(window, WM_SYSCOMMAND, 0xF012, 0);
 }
 
+void PaintBuffered(HWND window, const std::function<void(HDC dc, const RECT& client)>& paint) {
+  PAINTSTRUCT paint_info;
+  HDC dc = BeginPaint(window, &paint_info);
+  RECT client;
+  GetClientRect(window, &client);
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(buffer, bitmap);
+  paint(buffer, client);
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, old);
+  DeleteObject(bitmap);
+  DeleteDC(buffer);
+  EndPaint(window, &paint_info);
+}
+
 // --- Surface ------------------------------------------------------------------
 
 Surface* Surface::Create(HWND parent, const std::string& name, int x, int y, int width, int height,
@@ -179,98 +195,34 @@ LRESULT CALLBACK Surface::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
 }
 
 LRESULT Surface::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(hwnd_, &paint);
+    case WM_PAINT:
       // Drawn off screen first, so the labels never flicker.
-      RECT client;
-      GetClientRect(hwnd_, &client);
-      HDC buffer = CreateCompatibleDC(dc);
-      HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-      HGDIOBJ old = SelectObject(buffer, bitmap);
-      Paint(buffer);
-      BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-      SelectObject(buffer, old);
-      DeleteObject(bitmap);
-      DeleteDC(buffer);
-      EndPaint(hwnd_, &paint);
+      PaintBuffered(hwnd_, [this](HDC dc, const RECT&) { Paint(dc); });
       return 0;
-    }
-    case WM_SETCURSOR: {
-      POINT point;
-      GetCursorPos(&point);
-      ScreenToClient(hwnd_, &point);
-      if (reinterpret_cast<HWND>(wparam) == hwnd_) {
-        if (const Label* label = LabelAt(point); label != nullptr && label->link) {
-          SetCursor(LoadCursorW(nullptr, IDC_HAND));
-          return TRUE;
-        }
-      }
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wparam) == hwnd_ && SetLinkCursor())
+        return TRUE;
       break;
-    }
-    case WM_LBUTTONDOWN: {
-      const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      Label* label = LabelAt(point);
-      if (label != nullptr && label->moves_window) {
-        MoveWindowByMouse(GetAncestor(hwnd_, GA_ROOT));
-        return 0;
-      }
-      if (label != nullptr || ImageAt(point) != nullptr) {
-        // A press on a label or a picture is the label's, never a move.
-        pressed_label_ = label;
-        SetCapture(hwnd_);
-        return 0;
-      }
-      if (moves_window_)
-        MoveWindowByMouse(GetAncestor(hwnd_, GA_ROOT));
+    case WM_LBUTTONDOWN:
+      LeftButtonDown(point);
       return 0;
-    }
-    case WM_LBUTTONUP: {
-      Label* pressed = std::exchange(pressed_label_, nullptr);
-      if (GetCapture() == hwnd_)
-        ReleaseCapture();
-      const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      if (pressed != nullptr && pressed == LabelAt(point) && pressed->enabled && pressed->click)
-        pressed->click();
+    case WM_LBUTTONUP:
+      LeftButtonUp(point);
       return 0;
-    }
     case WM_CAPTURECHANGED:
       pressed_label_ = nullptr;
       return 0;
-    case WM_LBUTTONDBLCLK: {
-      const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      if (Label* label = LabelAt(point)) {
-        if (label->moves_window) {
-          MoveWindowByMouse(GetAncestor(hwnd_, GA_ROOT));
-        } else if (label->double_click) {
-          label->double_click();
-        } else if (label->click) {
-          label->click();  // the second click of a double click is a click too
-        }
-        return 0;
-      }
-      if (Image* image = ImageAt(point)) {
-        if (image->double_click)
-          image->double_click();
-        return 0;
-      }
-      if (moves_window_)
-        MoveWindowByMouse(GetAncestor(hwnd_, GA_ROOT));
+    case WM_LBUTTONDBLCLK:
+      DoubleClick(point);
       return 0;
-    }
-    case WM_RBUTTONUP: {
-      const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      if (Image* image = ImageAt(point); image != nullptr && image->right_click) {
-        POINT screen = point;
-        ClientToScreen(hwnd_, &screen);
-        image->right_click(screen);
+    case WM_RBUTTONUP:
+      if (RightButtonUp(point))
         return 0;
-      }
       break;
-    }
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_DRAWITEM:
@@ -289,6 +241,71 @@ LRESULT Surface::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
   }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+bool Surface::SetLinkCursor() {
+  POINT point;
+  GetCursorPos(&point);
+  ScreenToClient(hwnd_, &point);
+  const Label* label = LabelAt(point);
+  if (label == nullptr || !label->link)
+    return false;
+  SetCursor(LoadCursorW(nullptr, IDC_HAND));
+  return true;
+}
+
+void Surface::LeftButtonDown(POINT point) {
+  Label* label = LabelAt(point);
+  if (label != nullptr && label->moves_window) {
+    MoveWindowByMouse(GetAncestor(hwnd_, GA_ROOT));
+    return;
+  }
+  if (label != nullptr || ImageAt(point) != nullptr) {
+    // A press on a label or a picture is the label's, never a move.
+    pressed_label_ = label;
+    SetCapture(hwnd_);
+    return;
+  }
+  if (moves_window_)
+    MoveWindowByMouse(GetAncestor(hwnd_, GA_ROOT));
+}
+
+void Surface::LeftButtonUp(POINT point) {
+  Label* pressed = std::exchange(pressed_label_, nullptr);
+  if (GetCapture() == hwnd_)
+    ReleaseCapture();
+  if (pressed != nullptr && pressed == LabelAt(point) && pressed->enabled && pressed->click)
+    pressed->click();
+}
+
+void Surface::DoubleClick(POINT point) {
+  if (Label* label = LabelAt(point)) {
+    if (label->moves_window) {
+      MoveWindowByMouse(GetAncestor(hwnd_, GA_ROOT));
+    } else if (label->double_click) {
+      label->double_click();
+    } else if (label->click) {
+      label->click();  // the second click of a double click is a click too
+    }
+    return;
+  }
+  if (Image* image = ImageAt(point)) {
+    if (image->double_click)
+      image->double_click();
+    return;
+  }
+  if (moves_window_)
+    MoveWindowByMouse(GetAncestor(hwnd_, GA_ROOT));
+}
+
+bool Surface::RightButtonUp(POINT point) {
+  Image* image = ImageAt(point);
+  if (image == nullptr || !image->right_click)
+    return false;
+  POINT screen = point;
+  ClientToScreen(hwnd_, &screen);
+  image->right_click(screen);
+  return true;
 }
 
 void Surface::Paint(HDC dc) {

@@ -52,6 +52,12 @@ HBITMAP Picture(const wchar_t* name);
 void DrawPicture(HDC dc, HBITMAP picture, int x, int y, int width = 0, int height = 0);
 SIZE PictureSize(HBITMAP picture);
 
+// --- painting -----------------------------------------------------------------
+
+// Answers WM_PAINT for `window` through an off-screen buffer of its client
+// area's size, so that nothing flickers: `paint` draws into the buffer.
+void PaintBuffered(HWND window, const std::function<void(HDC dc, const RECT& client)>& paint);
+
 // --- surfaces -----------------------------------------------------------------
 
 enum class Bevel {
@@ -62,28 +68,30 @@ enum class Bevel {
 };
 
 // A label as the designer's TLabel: drawn by its surface, not a window.
+// Every member has a default, so that a label is made with designated
+// initializers naming only what differs.
 struct Label {
-  std::string name;  // the designer's name, "Label2"
+  std::string name = {};  // the designer's name, "Label2"
   int x = 0, y = 0;
   int width = 0, height = 0;  // 0: sized to the text
-  std::wstring text;
+  std::wstring text = {};
   Font font = Font::kNormal;
   COLORREF colour = CLR_INVALID;  // CLR_INVALID: the window-text colour
   bool link = false;              // hand cursor
   bool enabled = true;            // grey when not
   bool moves_window = false;      // a left press moves the window (Label37)
-  std::function<void()> click;
-  std::function<void()> double_click;
+  std::function<void()> click = {};
+  std::function<void()> double_click = {};
   RECT bounds{};  // where it lies, at the surface's DPI
 };
 
-// A picture as the designer's TImage.
+// A picture as the designer's TImage; made as a label is.
 struct Image {
-  std::string name;
+  std::string name = {};
   int x = 0, y = 0, width = 0, height = 0;
   HBITMAP picture = nullptr;
-  std::function<void()> double_click;
-  std::function<void(POINT screen)> right_click;  // on the button's release
+  std::function<void()> double_click = {};
+  std::function<void(POINT screen)> right_click = {};  // on the button's release
   RECT bounds{};
 };
 
@@ -135,6 +143,16 @@ class Surface {
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Paint(HDC dc);
+  // The hand over a link label; false when the cursor is over none.
+  bool SetLinkCursor();
+  // The mouse at `point` (client coordinates): a press moves the window or
+  // is kept for the label under it, a release clicks the pressed label, a
+  // double click goes to the label or picture under it, and a right release
+  // to the picture under it (false where there is none).
+  void LeftButtonDown(POINT point);
+  void LeftButtonUp(POINT point);
+  void DoubleClick(POINT point);
+  bool RightButtonUp(POINT point);
   void MeasureLabel(Label& label);
   Label* LabelAt(POINT point);
   Image* ImageAt(POINT point);

@@ -30,27 +30,6 @@ constexpr COLORREF kCaptionColour = 0x00FFAEAE;
 // Posted when the program has become the active application.
 constexpr UINT kActivated = WM_APP + 2;
 
-// A row of the pop-up menu: its item, caption and picture.
-struct MenuRow {
-  int id;               // 0 for a separator or a submenu
-  const wchar_t* text;  // nullptr for a separator
-  const wchar_t* picture;
-};
-
-// Close1, N3, Help1, About1, N2, online1 (its submenu: Website1,
-// UpdatePage1, N4, cont1), N1, Configurations1, CleanFreeSpace1.
-const MenuRow kRowClose1{Form1::kClose1, L"E&xit From Korvandel", L"menu_exit"};
-const MenuRow kRowHelp1{Form1::kHelp1, L"Korvandel &Help", L"menu_help"};
-const MenuRow kRowAbout1{Form1::kAbout1, L"&About Korvandel", L"menu_about"};
-const MenuRow kRowonline1{0, L"&Go Online", L"menu_online"};
-const MenuRow kRowWebsite1{Form1::kWebsite1, L"Varnholt &Web site", L"menu_online"};
-const MenuRow kRowUpdatePage1{Form1::kUpdatePage1, L"Korvandel &Update Page", L"menu_update"};
-const MenuRow kRowcont1{Form1::kcont1, L"Con&tact With Varnholt", L"menu_contact"};
-const MenuRow kRowConfigurations1{Form1::kConfigurations1, L"&Configurations", L"menu_options"};
-const MenuRow kRowCleanFreeSpace1{Form1::kCleanFreeSpace1, L"Clean &Free Space...",
-                                  L"menu_free_space"};
-const MenuRow kRowSeparator{0, nullptr, nullptr};
-
 // The menu painter's font: the system's menu font, with Tahoma in place of
 // "MS Sans Serif".
 HFONT MenuFont(UINT dpi) {
@@ -183,26 +162,10 @@ void Form1::CreateCaptionBar() {
   Panel4 = controls::Surface::Create(hwnd_, "Panel4", 0, 0, 378, 22, kCaptionColour,
                                      controls::Bevel::kNone, true);
   placement_.Add(Panel4->hwnd(), 0, 0, 378, 22);
-  controls::Image Image2;
-  Image2.name = "Image2";
-  Image2.x = 6;
-  Image2.y = 2;
-  Image2.width = Image2.height = 16;
-  Image2.picture = controls::Picture(L"program");
-  Image2.double_click = [this] { Logic.Image2DblClick(); };
-  Image2.right_click = [this](POINT screen) { ShowPopupMenu(screen); };
-  Panel4->AddImage(std::move(Image2));
-  controls::Label Label37;
-  Label37.name = "Label37";
-  Label37.x = 26;
-  Label37.y = 4;
-  Label37.width = 93;
-  Label37.height = 13;
-  Label37.text = L"Korvandel 2003";
-  Label37.font = Font::kCaption;
-  Label37.colour = RGB(0, 0, 128);  // navy
-  Label37.moves_window = true;
-  Panel4->AddLabel(std::move(Label37));
+  // clang-format off
+  Panel4->AddImage({.name = "Image2", .x = 6, .y = 2, .width = 16, .height = 16, .picture = controls::Picture(L"program"), .double_click = [this] { Logic.Image2DblClick(); }, .right_click = [this](POINT screen) { ShowPopupMenu(screen); }});
+  Panel4->AddLabel({.name = "Label37", .x = 26, .y = 4, .width = 93, .height = 13, .text = L"Korvandel 2003", .font = Font::kCaption, .colour = RGB(0, 0, 128) /* navy */, .moves_window = true});
+  // clang-format on
   HWND bar = Panel4->hwnd();
   auto button = [&](int id, const char* name, int x, int y, int w, int h, const wchar_t* glyph,
                     const wchar_t* hint) {
@@ -227,36 +190,34 @@ void Form1::CreateCaptionBar() {
 
 void Form1::CreatePopupMenu() {
   PopupMenu1 = ::CreatePopupMenu();
-  HMENU online = ::CreatePopupMenu();
-  auto add = [](HMENU menu, const MenuRow& row, HMENU submenu = nullptr) {
+  AddMenuRows(PopupMenu1, kv::kPopupMenu1Rows);
+}
+
+void Form1::AddMenuRows(HMENU menu, std::span<const kv::MenuRow> rows) {
+  for (const kv::MenuRow& row : rows) {
+    // Each row travels with its item, for the painter.
     MENUITEMINFOW item{};
     item.cbSize = sizeof item;
+    item.dwItemData = reinterpret_cast<ULONG_PTR>(&row);
+    const std::wstring text = row.text != nullptr ? Wide(row.text) : std::wstring();
     if (row.text == nullptr) {
       item.fMask = MIIM_FTYPE | MIIM_DATA;
       item.fType = MFT_SEPARATOR;
     } else {
-      item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_DATA | (submenu ? MIIM_SUBMENU : 0);
+      item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_DATA;
       item.fType = MFT_STRING;
-      item.wID = static_cast<UINT>(row.id);
-      item.dwTypeData = const_cast<wchar_t*>(row.text);
-      item.hSubMenu = submenu;
+      item.dwTypeData = const_cast<wchar_t*>(text.c_str());
+      if (!row.submenu.empty()) {
+        item.fMask |= MIIM_SUBMENU;
+        item.hSubMenu = ::CreatePopupMenu();
+        AddMenuRows(item.hSubMenu, row.submenu);
+      } else {
+        item.wID = static_cast<UINT>(kPopupMenu1Items + menu_clicks_.size());
+        menu_clicks_.push_back(row.click);
+      }
     }
-    item.dwItemData = reinterpret_cast<ULONG_PTR>(&row);
     InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &item);
-  };
-  add(online, kRowWebsite1);
-  add(online, kRowUpdatePage1);
-  add(online, kRowSeparator);  // N4
-  add(online, kRowcont1);
-  add(PopupMenu1, kRowClose1);
-  add(PopupMenu1, kRowSeparator);  // N3
-  add(PopupMenu1, kRowHelp1);
-  add(PopupMenu1, kRowAbout1);
-  add(PopupMenu1, kRowSeparator);  // N2
-  add(PopupMenu1, kRowonline1, online);
-  add(PopupMenu1, kRowSeparator);  // N1
-  add(PopupMenu1, kRowConfigurations1);
-  add(PopupMenu1, kRowCleanFreeSpace1);
+  }
 }
 
 void Form1::SwitchMenuPainterOn() {
@@ -292,7 +253,7 @@ void Form1::ShowPopupMenu(POINT screen) {
 }
 
 void Form1::MeasureMenuItem(MEASUREITEMSTRUCT& item) {
-  const auto* row = reinterpret_cast<const MenuRow*>(item.itemData);
+  const auto* row = reinterpret_cast<const kv::MenuRow*>(item.itemData);
   if (row == nullptr || row->text == nullptr) {
     item.itemWidth = 0;
     item.itemHeight = static_cast<UINT>(Scale(5, dpi_));
@@ -301,7 +262,7 @@ void Form1::MeasureMenuItem(MEASUREITEMSTRUCT& item) {
   HDC dc = GetDC(hwnd_);
   HGDIOBJ old = SelectObject(dc, MenuFont(dpi_));
   RECT rect{};
-  DrawTextW(dc, row->text, -1, &rect, DT_SINGLELINE | DT_CALCRECT);
+  DrawTextW(dc, Wide(row->text).c_str(), -1, &rect, DT_SINGLELINE | DT_CALCRECT);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, old);
@@ -313,7 +274,7 @@ void Form1::MeasureMenuItem(MEASUREITEMSTRUCT& item) {
 }
 
 void Form1::DrawMenuItem(const DRAWITEMSTRUCT& item) {
-  const auto* row = reinterpret_cast<const MenuRow*>(item.itemData);
+  const auto* row = reinterpret_cast<const kv::MenuRow*>(item.itemData);
   HDC dc = item.hDC;
   const RECT& rect = item.rcItem;
   const int column = Scale(24, dpi_);
@@ -359,14 +320,15 @@ void Form1::DrawMenuItem(const DRAWITEMSTRUCT& item) {
   }
   if (menu_pictures_ && row->picture != nullptr) {
     const int size = Scale(16, dpi_);
-    controls::DrawPicture(dc, controls::Picture(row->picture), rect.left + (column - size) / 2,
-                          (rect.top + rect.bottom - size) / 2, size, size);
+    controls::DrawPicture(dc, controls::Picture(Wide(row->picture).c_str()),
+                          rect.left + (column - size) / 2, (rect.top + rect.bottom - size) / 2,
+                          size, size);
   }
   HGDIOBJ old = SelectObject(dc, MenuFont(dpi_));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
   RECT text{text_area.left + Scale(8, dpi_), rect.top, rect.right, rect.bottom};
-  DrawTextW(dc, row->text, -1, &text,
+  DrawTextW(dc, Wide(row->text).c_str(), -1, &text,
             DT_SINGLELINE | DT_VCENTER | DT_LEFT |
                 ((item.itemState & ODS_NOACCEL) != 0 ? DT_HIDEPREFIX : 0));
   SelectObject(dc, old);
@@ -387,10 +349,16 @@ LRESULT CALLBACK Form1::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 }
 
 LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  for (auto part : {&Form1::HandleDrawing, &Form1::HandleInput, &Form1::HandleWindowState,
+                    &Form1::HandleEnding}) {
+    if (const std::optional<LRESULT> result = (this->*part)(message, wparam, lparam))
+      return *result;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+std::optional<LRESULT> Form1::HandleDrawing(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      Command(LOWORD(wparam), HIWORD(wparam));
-      return 0;
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item.CtlType == ODT_MENU)
@@ -419,7 +387,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         SetBkColor(dc, surface->background());
         return reinterpret_cast<LRESULT>(surface->background_brush());
       }
-      break;
+      return std::nullopt;
     }
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lparam);
@@ -427,31 +395,23 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         ListTipText(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
         return 0;
       }
-      break;
+      return std::nullopt;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> Form1::HandleInput(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      Command(LOWORD(wparam), HIWORD(wparam));
+      return 0;
     case WM_SYSCOMMAND:
       // F10 and Alt alone would open a menu bar that this window does not
       // have; F10 is the key map's.
       if ((wparam & 0xFFF0) == SC_KEYMENU && lparam == 0)
         return 0;
-      break;
-    case WM_SHOWWINDOW:
-      if (wparam != FALSE)
-        Logic.FormShow();
-      break;
-    case WM_ACTIVATEAPP:
-      // The platform's notice that the program became the active
-      // application arrives posted, as it does to the application object.
-      if (wparam != FALSE)
-        PostMessageW(hwnd_, kActivated, 0, 0);
-      break;
-    case kActivated:
-      Logic.ApplicationEvents1Activate();
-      return 0;
-    case controls::kSurfaceFocused:
-      if (TabSheet4 != nullptr && reinterpret_cast<HWND>(lparam) == TabSheet4->hwnd())
-        Logic.TabSheet4Enter();
-      return 0;
+      return std::nullopt;
     case WM_TIMER:
       if (wparam == kTimer1) {
         Logic.Timer1Timer();
@@ -468,6 +428,29 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DROPFILES:
       DropFiles(reinterpret_cast<HDROP>(wparam));
       return 0;
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> Form1::HandleWindowState(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SHOWWINDOW:
+      if (wparam != FALSE)
+        Logic.FormShow();
+      return std::nullopt;
+    case WM_ACTIVATEAPP:
+      // The platform's notice that the program became the active
+      // application arrives posted, as it does to the application object.
+      if (wparam != FALSE)
+        PostMessageW(hwnd_, kActivated, 0, 0);
+      return std::nullopt;
+    case kActivated:
+      Logic.ApplicationEvents1Activate();
+      return 0;
+    case controls::kSurfaceFocused:
+      if (TabSheet4 != nullptr && reinterpret_cast<HWND>(lparam) == TabSheet4->hwnd())
+        Logic.TabSheet4Enter();
+      return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wparam));
       const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
@@ -475,6 +458,12 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> Form1::HandleEnding(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
     case WM_QUERYENDSESSION:
       if (Logic.RunInProgress) {
         // The run stops as Stop stops it, its log written, and the program
@@ -508,44 +497,35 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return DefWindowProcW(self, message, wparam, lparam);
     }
   }
-  return DefWindowProcW(hwnd_, message, wparam, lparam);
+  return std::nullopt;
 }
 
 void Form1::Command(int id, int code) {
+  // The speed buttons: a click, whatever the notification.
+  static constexpr std::pair<int, void (kv::Unit1::*)()> kSpeedButtons[] = {
+      {kSpeedButton1, &kv::Unit1::SpeedButton1Click},
+      {kSpeedButton2, &kv::Unit1::SpeedButton2Click},
+      {kSpeedButton3, &kv::Unit1::SpeedButton3Click},
+      {kSpeedButton4, &kv::Unit1::SpeedButton4Click},
+      {kSpeedButton5, &kv::Unit1::SpeedButton5Click},
+      {kSpeedButton7, &kv::Unit1::SpeedButton7Click},
+      {kSpeedButton8, &kv::Unit1::SpeedButton8Click},
+      {kSpeedButton9, &kv::Unit1::SpeedButton9Click},
+      {kSpeedButton10, &kv::Unit1::SpeedButton10Click},
+      {kSpeedButton11, &kv::Unit1::SpeedButton11Click},
+      {kSpeedButton12, &kv::Unit1::SpeedButton12Click},
+  };
+  for (const auto& [button, click] : kSpeedButtons) {
+    if (id == button) {
+      (Logic.*click)();
+      return;
+    }
+  }
+  if (id >= kPopupMenu1Items && static_cast<size_t>(id - kPopupMenu1Items) < menu_clicks_.size()) {
+    (Logic.*menu_clicks_[static_cast<size_t>(id - kPopupMenu1Items)])();
+    return;
+  }
   switch (id) {
-    case kSpeedButton1:
-      Logic.SpeedButton1Click();
-      break;
-    case kSpeedButton2:
-      Logic.SpeedButton2Click();
-      break;
-    case kSpeedButton3:
-      Logic.SpeedButton3Click();
-      break;
-    case kSpeedButton4:
-      Logic.SpeedButton4Click();
-      break;
-    case kSpeedButton5:
-      Logic.SpeedButton5Click();
-      break;
-    case kSpeedButton7:
-      Logic.SpeedButton7Click();
-      break;
-    case kSpeedButton8:
-      Logic.SpeedButton8Click();
-      break;
-    case kSpeedButton9:
-      Logic.SpeedButton9Click();
-      break;
-    case kSpeedButton10:
-      Logic.SpeedButton10Click();
-      break;
-    case kSpeedButton11:
-      Logic.SpeedButton11Click();
-      break;
-    case kSpeedButton12:
-      Logic.SpeedButton12Click();
-      break;
     case kBitBtn1:
       if (code == BN_CLICKED)
         Logic.BitBtn1Click();
@@ -557,30 +537,6 @@ void Form1::Command(int id, int code) {
     case kCheckBox1:
       if (code == BN_CLICKED)
         Logic.CheckBox1Click();
-      break;
-    case kClose1:
-      Logic.Close1Click();
-      break;
-    case kHelp1:
-      Logic.Help1Click();
-      break;
-    case kAbout1:
-      Logic.About1Click();
-      break;
-    case kWebsite1:
-      Logic.Website1Click();
-      break;
-    case kUpdatePage1:
-      Logic.UpdatePage1Click();
-      break;
-    case kcont1:
-      Logic.cont1Click();
-      break;
-    case kConfigurations1:
-      Logic.Configurations1Click();
-      break;
-    case kCleanFreeSpace1:
-      Logic.CleanFreeSpace1Click();
       break;
     default:
       // Enter and Escape of the dialog keys (IDOK, IDCANCEL) do nothing here.

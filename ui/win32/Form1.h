@@ -18,12 +18,14 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Controls.h"
 #include "HandOver.h"
 #include "MainView.h"
+#include "PopupMenu.h"
 #include "Unit1.h"
 #include "settings.h"
 
@@ -54,15 +56,9 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
     kEdit1,
     kUpDown1,
     kCheckBox2,
-    // The pop-up menu's items.
-    kClose1 = 201,
-    kHelp1,
-    kAbout1,
-    kWebsite1,
-    kUpdatePage1,
-    kcont1,
-    kConfigurations1,
-    kCleanFreeSpace1,
+    // The pop-up menu's items, numbered from here in the order they are
+    // built from kv::kPopupMenu1Rows.
+    kPopupMenu1Items = 201,
   };
   // Posted to the window when another program has handed items over.
   static constexpr UINT kItemsHandedOver = WM_APP + 1;
@@ -168,12 +164,24 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  // The window's messages by kind, each the result of a message it handles
+  // and nothing for one the platform's default handling gets: owner-drawn
+  // items, colours and tips; commands, keys, timers, handed-over and dropped
+  // items; showing, activation, focus and DPI; the session's end, closing
+  // and destruction.
+  std::optional<LRESULT> HandleDrawing(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> HandleInput(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> HandleWindowState(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> HandleEnding(UINT message, WPARAM wparam, LPARAM lparam);
   void Command(int id, int code);
   void CreateCaptionBar();
   void CreateWipePage();
   void CreateOptionsPage();
   void CreateAboutPage();
   void CreatePopupMenu();
+  // Adds `rows` to `menu`, their submenus with them; each item gets the next
+  // command number from kPopupMenu1Items on, and its row as its data.
+  void AddMenuRows(HMENU menu, std::span<const kv::MenuRow> rows);
   void ShowPopupMenu(POINT screen);
   void MeasureMenuItem(MEASUREITEMSTRUCT& item);
   void DrawMenuItem(const DRAWITEMSTRUCT& item);
@@ -199,6 +207,8 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
   HWND list_tip_ = nullptr;
   int list_tip_row_ = -1;
   std::wstring list_tip_text_;
+  // The menu items' handlers, by command number from kPopupMenu1Items.
+  std::vector<void (kv::Unit1::*)()> menu_clicks_;
   bool menu_painter_ = false;
   bool menu_pictures_ = false;
   bool shown_once_ = false;

@@ -17,67 +17,25 @@ void Form1::CreateAboutPage() {
   SetWindowLongPtrW(TabSheet4->hwnd(), GWL_STYLE,
                     GetWindowLongPtrW(TabSheet4->hwnd(), GWL_STYLE) | WS_TABSTOP);
 
-  controls::Image Image1;
-  Image1.name = "Image1";
-  Image1.x = 14;
-  Image1.y = 16;
-  Image1.width = 135;
-  Image1.height = 70;
-  Image1.picture = controls::Picture(L"logo");
-  Image1.double_click = [this] { Logic.Image1DblClick(); };
-  TabSheet4->AddImage(std::move(Image1));
-  controls::Image Image3;
-  Image3.name = "Image3";
-  Image3.x = 335;
-  Image3.y = 255;
-  Image3.width = 32;
-  Image3.height = 32;
-  Image3.picture = controls::Picture(L"about_icon");
-  Image3.double_click = [this] { Logic.Image3DblClick(); };
-  TabSheet4->AddImage(std::move(Image3));
-
-  auto label = [this](const char* name, int x, int y, std::wstring text) -> controls::Label& {
-    controls::Label made;
-    made.name = name;
-    made.x = x;
-    made.y = y;
-    made.text = std::move(text);
-    return TabSheet4->AddLabel(std::move(made));
-  };
-  controls::Label Label7;
-  Label7.name = "Label7";
-  Label7.x = 175;
-  Label7.y = 6;
-  Label7.width = 160;
-  Label7.height = 40;
-  Label7.text = L"Korvandel";
-  Label7.font = Font::kTitle;
-  Label7.colour = RGB(255, 0, 0);
-  Label7.double_click = [this] { Logic.Label7DblClick(); };
-  TabSheet4->AddLabel(std::move(Label7));
-  label("Label8", 166, 50, L"Version: 2003 Released XX.XX.XXXX");
-  label("Label9", 167, 70, L"For Win 95/98/SE/ME/NT/2000/XP");
+  // clang-format off
+  TabSheet4->AddImage({.name = "Image1", .x = 14, .y = 16, .width = 135, .height = 70, .picture = controls::Picture(L"logo"), .double_click = [this] { Logic.Image1DblClick(); }});
+  TabSheet4->AddImage({.name = "Image3", .x = 335, .y = 255, .width = 32, .height = 32, .picture = controls::Picture(L"about_icon"), .double_click = [this] { Logic.Image3DblClick(); }});
+  TabSheet4->AddLabel({.name = "Label7", .x = 175, .y = 6, .width = 160, .height = 40, .text = L"Korvandel", .font = Font::kTitle, .colour = RGB(255, 0, 0), .double_click = [this] { Logic.Label7DblClick(); }});
+  TabSheet4->AddLabel({.name = "Label8", .x = 166, .y = 50, .text = L"Version: 2003 Released XX.XX.XXXX"});
+  TabSheet4->AddLabel({.name = "Label9", .x = 167, .y = 70, .text = L"For Win 95/98/SE/ME/NT/2000/XP"});
   TabSheet4->AddLine({49, 99, 281, 2, false});  // Bevel4
-  label("Label15", 15, 112, L"Web site:");
-  auto link = [&](const char* name, int x, int y, const std::string& text,
-                  std::function<void()> click) {
-    controls::Label& made = label(name, x, y, Wide(text));
-    made.font = Font::kUnderlined;
-    made.colour = RGB(0, 0, 255);
-    made.link = true;
-    made.click = std::move(click);
-    TabSheet4->Relayout(dpi_);
-  };
-  link("Label10", 66, 112, kv::Unit1::WebSiteAddress(), [this] { Logic.Label10Click(); });
-  label("Label13", 15, 134, L"Updates:");
-  link("Label14", 66, 134, kv::Unit1::UpdatePageAddress(), [this] { Logic.Label14Click(); });
-  label("Label11", 15, 157, L"E-mail:");
-  link("Label12", 66, 156, kv::Unit1::ContactAddress(), [this] { Logic.Label12Click(); });
+  TabSheet4->AddLabel({.name = "Label15", .x = 15, .y = 112, .text = L"Web site:"});
+  TabSheet4->AddLabel({.name = "Label10", .x = 66, .y = 112, .text = Wide(kv::Unit1::WebSiteAddress()), .font = Font::kUnderlined, .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label10Click(); }});
+  TabSheet4->AddLabel({.name = "Label13", .x = 15, .y = 134, .text = L"Updates:"});
+  TabSheet4->AddLabel({.name = "Label14", .x = 66, .y = 134, .text = Wide(kv::Unit1::UpdatePageAddress()), .font = Font::kUnderlined, .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label14Click(); }});
+  TabSheet4->AddLabel({.name = "Label11", .x = 15, .y = 157, .text = L"E-mail:"});
+  TabSheet4->AddLabel({.name = "Label12", .x = 66, .y = 156, .text = Wide(kv::Unit1::ContactAddress()), .font = Font::kUnderlined, .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label12Click(); }});
   TabSheet4->AddLine({49, 184, 281, 2, false});  // Bevel6
-  label("Label16", 48, 201, L"Physical Memory:");
-  label("Label17", 48, 222, L"Momory Available To Windows:");
-  label("Label18", 48, 243, L"Used Memory:");
-  label("Label19", 48, 265, L"Memory Usage:");
+  TabSheet4->AddLabel({.name = "Label16", .x = 48, .y = 201, .text = L"Physical Memory:"});
+  TabSheet4->AddLabel({.name = "Label17", .x = 48, .y = 222, .text = L"Momory Available To Windows:"});
+  TabSheet4->AddLabel({.name = "Label18", .x = 48, .y = 243, .text = L"Used Memory:"});
+  TabSheet4->AddLabel({.name = "Label19", .x = 48, .y = 265, .text = L"Memory Usage:"});
+  // clang-format on
 }
 
 void Form1::ShowVersionLine(const std::string& text) {

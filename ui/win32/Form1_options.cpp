@@ -19,41 +19,13 @@ void Form1::CreateOptionsPage() {
   Panel2 = controls::Surface::Create(page, "Panel2", 1, 2, 365, 48, RGB(193, 193, 225),
                                      controls::Bevel::kLoweredInner, false);
   placement_.Add(Panel2->hwnd(), 1, 2, 365, 48);
-  controls::Label Label23;
-  Label23.name = "Label23";
-  Label23.x = 8;
-  Label23.y = 8;
-  Label23.text = L"You can choose" + std::wstring(46, L' ') + L"or set" + std::wstring(18, L' ');
-  Panel2->AddLabel(std::move(Label23));
-  controls::Label Label25;
-  Label25.name = "Label25";
-  Label25.x = 90;
-  Label25.y = 8;
-  Label25.text = L"Confirmation Messages";
-  Label25.font = Font::kBold;
-  Panel2->AddLabel(std::move(Label25));
-  controls::Label Label26;
-  Label26.name = "Label26";
-  Label26.x = 255;
-  Label26.y = 8;
-  Label26.text = L"Deleting Options";
-  Label26.font = Font::kBold;
-  Panel2->AddLabel(std::move(Label26));
-  controls::Label Label24;
-  Label24.name = "Label24";
-  Label24.x = 8;
-  Label24.y = 28;
-  Label24.text = L"To increase the operation security.";
-  Panel2->AddLabel(std::move(Label24));
-  controls::Label Label27;
-  Label27.name = "Label27";
-  Label27.x = 291;
-  Label27.y = 31;
-  Label27.text = L"More Details...";
-  Label27.colour = RGB(0, 0, 255);
-  Label27.link = true;
-  Label27.click = [this] { Logic.Label27Click(); };
-  Panel2->AddLabel(std::move(Label27));
+  // clang-format off
+  Panel2->AddLabel({.name = "Label23", .x = 8, .y = 8, .text = L"You can choose" + std::wstring(46, L' ') + L"or set" + std::wstring(18, L' ')});
+  Panel2->AddLabel({.name = "Label25", .x = 90, .y = 8, .text = L"Confirmation Messages", .font = Font::kBold});
+  Panel2->AddLabel({.name = "Label26", .x = 255, .y = 8, .text = L"Deleting Options", .font = Font::kBold});
+  Panel2->AddLabel({.name = "Label24", .x = 8, .y = 28, .text = L"To increase the operation security."});
+  Panel2->AddLabel({.name = "Label27", .x = 291, .y = 31, .text = L"More Details...", .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label27Click(); }});
+  // clang-format on
 
   // GroupBox1 at (1, 55): its controls lie at its place plus their own.
   TabSheet2->AddLine({1, 55, 364, 109, false, L"[Deleting Options]"});
@@ -62,12 +34,7 @@ void Form1::CreateOptionsPage() {
   };
   CheckBox1 = check(kCheckBox1, L"&Clear Magnetic Data By Overwrite (Recommended)", 1 + 23, 55 + 20,
                     321, 17);
-  controls::Label Label20;
-  Label20.name = "Label20";
-  Label20.x = 1 + 39;
-  Label20.y = 55 + 43;
-  Label20.text = L"Overwrite Times:";
-  TabSheet2->AddLabel(std::move(Label20));
+  TabSheet2->AddLabel({.name = "Label20", .x = 1 + 39, .y = 55 + 43, .text = L"Overwrite Times:"});
   // Stepping wraps (3 up gives 1, 1 down gives 3); the arrow keys in Edit1
   // step it too, and Edit1 shows its position.
   UpDown1 =
@@ -98,26 +65,10 @@ void Form1::CreateOptionsPage() {
   for (HWND box : {CheckBox1, CheckBox3, CheckBox6, CheckBox7, CheckBox8})
     SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
 
-  controls::Label Label22;
-  Label22.name = "Label22";
-  Label22.x = 2;
-  Label22.y = 269;
-  Label22.text = L"Load Defaults";
-  Label22.font = Font::kUnderlined;
-  Label22.colour = RGB(255, 0, 0);
-  Label22.link = true;
-  Label22.click = [this] { Logic.Label22Click(); };
-  TabSheet2->AddLabel(std::move(Label22));
-  controls::Label Label21;
-  Label21.name = "Label21";
-  Label21.x = 87;
-  Label21.y = 269;
-  Label21.text = L"Save Settings";
-  Label21.font = Font::kUnderlined;
-  Label21.colour = RGB(0, 128, 0);
-  Label21.link = true;
-  Label21.click = [this] { Logic.Label21Click(); };
-  TabSheet2->AddLabel(std::move(Label21));
+  // clang-format off
+  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = L"Load Defaults", .font = Font::kUnderlined, .colour = RGB(255, 0, 0), .link = true, .click = [this] { Logic.Label22Click(); }});
+  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = L"Save Settings", .font = Font::kUnderlined, .colour = RGB(0, 128, 0), .link = true, .click = [this] { Logic.Label21Click(); }});
+  // clang-format on
 
   SpeedButton5 =
       controls::CreateSpeedButton(page, kSpeedButton5, "SpeedButton5", 346, 268, 23, 22,

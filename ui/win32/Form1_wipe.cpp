@@ -35,45 +35,13 @@ void Form1::CreateWipePage() {
   placement_.Add(Panel1->hwnd(), 2, 2, 365, 48);
   // Two lines of one sentence, the big "+" and the bold "Start Wiping" laid
   // over the gaps of blanks.
-  controls::Label Label3;
-  Label3.name = "Label3";
-  Label3.x = 8;
-  Label3.y = 8;
-  Label3.text = L"You can press       or drag and drop files or folders to the following list and";
-  Panel1->AddLabel(std::move(Label3));
-  controls::Label Label4;
-  Label4.name = "Label4";
-  Label4.x = 7;
-  Label4.y = 28;
-  Label4.text = L"Press                              to wipe them from disk.";
-  Panel1->AddLabel(std::move(Label4));
-  controls::Label Label5;
-  Label5.name = "Label5";
-  Label5.x = 79;
-  Label5.y = 2;
-  Label5.width = 16;
-  Label5.height = 29;
-  Label5.text = L"+";
-  Label5.font = Font::kPlus;
-  Panel1->AddLabel(std::move(Label5));
-  controls::Label Label6;
-  Label6.name = "Label6";
-  Label6.x = 37;
-  Label6.y = 26;
-  Label6.width = 85;
-  Label6.height = 16;
-  Label6.text = L"Start Wiping";
-  Label6.font = Font::kBold13;
-  Panel1->AddLabel(std::move(Label6));
-  controls::Label Label2;
-  Label2.name = "Label2";
-  Label2.x = 291;
-  Label2.y = 31;
-  Label2.text = L"More Details...";
-  Label2.colour = RGB(0, 0, 255);
-  Label2.link = true;
-  Label2.click = [this] { Logic.Label2Click(); };
-  Panel1->AddLabel(std::move(Label2));
+  // clang-format off
+  Panel1->AddLabel({.name = "Label3", .x = 8, .y = 8, .text = L"You can press       or drag and drop files or folders to the following list and"});
+  Panel1->AddLabel({.name = "Label4", .x = 7, .y = 28, .text = L"Press                              to wipe them from disk."});
+  Panel1->AddLabel({.name = "Label5", .x = 79, .y = 2, .width = 16, .height = 29, .text = L"+", .font = Font::kPlus});
+  Panel1->AddLabel({.name = "Label6", .x = 37, .y = 26, .width = 85, .height = 16, .text = L"Start Wiping", .font = Font::kBold13});
+  Panel1->AddLabel({.name = "Label2", .x = 291, .y = 31, .text = L"More Details...", .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label2Click(); }});
+  // clang-format on
 
   auto button = [&](int id, const char* name, int x, int y, const wchar_t* glyph,
                     const wchar_t* hint) {
@@ -87,12 +55,7 @@ void Form1::CreateWipePage() {
                         L"Remove Selected File(s) From List.");
   SpeedButton3 = button(kSpeedButton3, "SpeedButton3", 344, 229, L"clear", L"Clear File(s) List.");
 
-  controls::Label Label1;
-  Label1.name = "Label1";
-  Label1.x = 1;
-  Label1.y = 233;
-  Label1.text = L"There Is No Selected File.";
-  TabSheet1->AddLabel(std::move(Label1));
+  TabSheet1->AddLabel({.name = "Label1", .x = 1, .y = 233, .text = L"There Is No Selected File."});
   TabSheet1->AddLine({1, 253, 367, 2, false});  // Bevel2
 
   BitBtn1 = Control(L"BUTTON", L"Start Wiping", WS_TABSTOP | BS_PUSHBUTTON, kBitBtn1, page, 132,
@@ -109,7 +72,7 @@ void Form1::CreateWipePage() {
 }
 
 void Form1::CreateListTip() {
-  // The Part's list has no hint; the tip here says why a row is risky or
+  // The designer's list has no hint; the tip here says why a row is risky or
   // failed ("reached through a symbolic link"), and a row with nothing to
   // say shows none.
   list_tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,

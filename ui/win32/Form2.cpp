@@ -178,25 +178,14 @@ LRESULT CALLBACK Form2::AnimateProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
         InvalidateRect(hwnd, nullptr, FALSE);
       }
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(hwnd, &paint);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      HDC buffer = CreateCompatibleDC(dc);
-      HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-      HGDIOBJ old = SelectObject(buffer, bitmap);
-      FillRect(buffer, &client, GetSysColorBrush(COLOR_BTNFACE));
-      wchar_t name[16];
-      swprintf(name, 16, L"anim_%02d", form != nullptr ? form->frame_ : 0);
-      controls::DrawPicture(buffer, controls::Picture(name), 0, 0, client.right, client.bottom);
-      BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-      SelectObject(buffer, old);
-      DeleteObject(bitmap);
-      DeleteDC(buffer);
-      EndPaint(hwnd, &paint);
+    case WM_PAINT:
+      controls::PaintBuffered(hwnd, [form](HDC dc, const RECT& client) {
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        wchar_t name[16];
+        swprintf(name, 16, L"anim_%02d", form != nullptr ? form->frame_ : 0);
+        controls::DrawPicture(dc, controls::Picture(name), 0, 0, client.right, client.bottom);
+      });
       return 0;
-    }
   }
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
