@@ -212,7 +212,7 @@ struct Listing {
 kv::cli::ListedEntry RiskOf(const kv::FileEntry& entry, bool overwrite) {
   kv::cli::ListedEntry listed;
   listed.reasons = entry.reason;
-  if (entry.mark == kv::EntryMark::emRisky && overwrite && entry.reason != kv::kReasonThroughLink &&
+  if (entry.mark == kv::EntryMark::kRisky && overwrite && entry.reason != kv::kReasonThroughLink &&
       entry.reason != kv::kReasonDevice && entry.reason != kv::kReasonPseudoFile) {
     const kv::platform::NodeInfo node = kv::platform::InspectNode(entry.path);
     listed.warn_risky = node.kind == kv::platform::NodeKind::kRegular && node.links <= 1;
@@ -279,7 +279,7 @@ bool StartReport(const fs::path& report_file, const kv::FileList& files, Console
 void WipeFiles(const WipeCommand& command, kv::FileList& files, ConsoleHost& host) {
   if (kv::EntryCount(files) == 0)
     return;
-  kv::TRunOptions options;
+  kv::RunOptions options;
   options.Overwrite = command.overwrite;
   options.Passes = command.overwrite ? command.passes : 0;
   options.SaveLog = command.save_log;
@@ -316,10 +316,10 @@ Leftovers ReportLeftovers(const kv::FileList& files, bool keep_report, kv::Walke
   for (const kv::FileEntry& entry : files.entries) {
     // A repeated entry stands for a file wiped, or failed, under its first
     // entry: it keeps no folder of its own.
-    if (entry.mark == kv::EntryMark::emFailed && host.TakeRepeated(entry.path))
+    if (entry.mark == kv::EntryMark::kFailed && host.TakeRepeated(entry.path))
       continue;
     folders.KeepAround(entry.path);
-    if (entry.mark == kv::EntryMark::emFailed)
+    if (entry.mark == kv::EntryMark::kFailed)
       continue;
     if (given_back++ < host.left_in_place()) {
       host.Report(entry.path, "interrupted",

@@ -13,7 +13,7 @@ namespace kv {
 EntryMark MarkForPath(const std::filesystem::path& path) {
   // The path's own characters: on Windows the ANSI code page could turn the
   // name into another file's.
-  return FileIsRiskyNative(path.c_str()) != 0 ? EntryMark::emRisky : EntryMark::emNormal;
+  return FileIsRiskyNative(path.c_str()) != 0 ? EntryMark::kRisky : EntryMark::kNormal;
 }
 
 void AddEntry(FileList& list, std::filesystem::path path, EntryMark mark) {
@@ -43,20 +43,20 @@ StorageCache& SharedStorage() {
 void SetMark(FileEntry& entry, unsigned char risk, const RiskReasons& risks) {
   bool risky = false;
   entry.reason = CombinedReasons(risk, risks, risky);
-  entry.mark = risky ? EntryMark::emRisky : EntryMark::emNormal;
+  entry.mark = risky ? EntryMark::kRisky : EntryMark::kNormal;
 }
 
 // The mark and reason of a path, given what an inspection of it found.
 void Classify(FileEntry& entry, std::error_code open_error, const platform::NodeInfo& node) {
   entry.reason.clear();
   if (open_error == platform::WipeErrc::kLinkInPath) {
-    entry.mark = EntryMark::emRisky;
+    entry.mark = EntryMark::kRisky;
     entry.reason = kReasonThroughLink;
   } else if (!open_error && node.kind == platform::NodeKind::kDevice) {
-    entry.mark = EntryMark::emRisky;
+    entry.mark = EntryMark::kRisky;
     entry.reason = kReasonDevice;
   } else if (!open_error && node.pseudo_fs && node.kind != platform::NodeKind::kMissing) {
-    entry.mark = EntryMark::emRisky;
+    entry.mark = EntryMark::kRisky;
     entry.reason = kReasonPseudoFile;
   } else {
     // The path's own characters: on Windows the ANSI code page could turn
@@ -142,10 +142,10 @@ FileEntry EntryForWalked(platform::WalkedEntry&& found, WalkMarks& marks) {
   FileEntry entry;
   entry.identity = found.identity;
   if (node.kind == platform::NodeKind::kDevice) {
-    entry.mark = EntryMark::emRisky;
+    entry.mark = EntryMark::kRisky;
     entry.reason = kReasonDevice;
   } else if (node.pseudo_fs) {
-    entry.mark = EntryMark::emRisky;
+    entry.mark = EntryMark::kRisky;
     entry.reason = kReasonPseudoFile;
   } else {
     const bool regular = node.kind == platform::NodeKind::kRegular;

@@ -19,9 +19,9 @@
 namespace kv {
 
 enum class EntryMark {
-  emFailed,  // the last run could not delete the file
-  emRisky,   // the companion library calls the path risky
-  emNormal,  // everything else
+  kFailed,  // the last run could not delete the file
+  kRisky,   // the companion library calls the path risky
+  kNormal,  // everything else
 };
 
 // A listed file's path, kept as its exact characters alone. A
@@ -65,7 +65,7 @@ class ListedPath {
 
 struct FileEntry {
   ListedPath path;  // exactly as delivered: never normalised or checked
-  EntryMark mark = EntryMark::emNormal;
+  EntryMark mark = EntryMark::kNormal;
   // The file the path named when it was listed; the run wipes the entry only
   // while the path still leads to it.
   platform::FileIdentity identity;
@@ -80,7 +80,7 @@ struct FileList {
 };
 
 // One call of the companion library's FileIsRisky (FileIsRiskyW on Windows,
-// with the path's UTF-16 characters): nonzero gives emRisky.
+// with the path's UTF-16 characters): nonzero gives kRisky.
 EntryMark MarkForPath(const std::filesystem::path& path);
 
 // The reasons that the list gives risky entries itself. Such an entry is

@@ -37,7 +37,7 @@ using WalkFolderFn =
 //   - anything else is delivered unchanged, a link included: a link to a
 //     folder is never walked into, so no walk can loop;
 //   - an item whose path goes through a symbolic link (a folder of its path
-//     is one) is delivered as given, never walked, marked emRisky with the
+//     is one) is delivered as given, never walked, marked kRisky with the
 //     reason kReasonThroughLink, and without an identity: the run then
 //     refuses it with that reason. So are devices (kReasonDevice) and kernel
 //     pseudo files (kReasonPseudoFile), with their identities;

@@ -11,7 +11,7 @@ namespace kv {
 // The options a run and the confirmation questions read. The settings code
 // takes them from the Options page when options are loaded, saved or reset to
 // defaults; until the first snapshot every flag is false and Passes is 0.
-struct TRunOptions {
+struct RunOptions {
   bool Overwrite = false;
   bool SaveLog = false;
   bool ConfirmDelete = false;
@@ -24,7 +24,7 @@ struct TRunOptions {
   // keep any that does not read as zeros.
   bool Verify = false;
 
-  friend bool operator==(const TRunOptions&, const TRunOptions&) = default;
+  friend bool operator==(const RunOptions&, const RunOptions&) = default;
 };
 
 // Asks a run to stop. Set by the progress window's Stop button (and by the

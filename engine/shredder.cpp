@@ -640,11 +640,11 @@ struct Shredder::State {
   }
 };
 
-Shredder::Shredder(int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
+Shredder::Shredder(int16_t passes, const StopFlag& stop, FileObserver* observer,
                    std::span<const platform::FileIdentity> in_use, WipeDoneFn done,
                    BatchLimits limits, bool verify, const platform::OpenWriters* writers)
-    : state_(std::make_unique<State>(passes, StopRequested, observer, in_use, std::move(done),
-                                     limits, verify, writers)) {}
+    : state_(std::make_unique<State>(passes, stop, observer, in_use, std::move(done), limits,
+                                     verify, writers)) {}
 
 Shredder::~Shredder() = default;
 
@@ -705,24 +705,25 @@ WipeOutcome WipeOne(const std::filesystem::path& path, const platform::FileIdent
 
 }  // namespace
 
-WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
-                       int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
-                       std::span<const platform::FileIdentity> in_use, bool verify) {
-  return WipeOne(path, &listed, passes, StopRequested, observer, in_use, verify);
+WipeOutcome WipeFileOutcome(const std::filesystem::path& path, const platform::FileIdentity& listed,
+                            int16_t passes, const StopFlag& stop, FileObserver* observer,
+                            std::span<const platform::FileIdentity> in_use, bool verify) {
+  return WipeOne(path, &listed, passes, stop, observer, in_use, verify);
 }
 
-WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
-                       const StopFlag& StopRequested, FileObserver* observer) {
-  return WipeOne(path, nullptr, passes, StopRequested, observer, {}, false);
+WipeOutcome WipeFileOutcome(const std::filesystem::path& path, int16_t passes, const StopFlag& stop,
+                            FileObserver* observer) {
+  return WipeOne(path, nullptr, passes, stop, observer, {}, false);
 }
 
-WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes, FileObserver* observer) {
+WipeOutcome WipeFileOutcome(const std::filesystem::path& path, int16_t passes,
+                            FileObserver* observer) {
   const StopFlag never;
   return WipeOne(path, nullptr, passes, never, observer, {}, false);
 }
 
 WipeResult WipeFile(const std::filesystem::path& path, int16_t passes, FileObserver* observer) {
-  return WipeFileEx(path, passes, observer).code;
+  return WipeFileOutcome(path, passes, observer).code;
 }
 
 }  // namespace kv

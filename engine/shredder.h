@@ -122,7 +122,7 @@ std::string ReasonText(const WipeOutcome& outcome);
 //      messages processed after each;
 //   5. deletes the name (code 25).
 // After each write request `observer` hears of the progress, and then
-// StopRequested is tested: a stop ends the overwrite at once and leaves the
+// `stop` is tested: a stop ends the overwrite at once and leaves the
 // file in place (outcome `stopped`, code 15). A stop already requested when
 // the overwrite would begin changes nothing at all.
 //
@@ -142,21 +142,21 @@ std::string ReasonText(const WipeOutcome& outcome);
 // listed (an unknown identity) fails the same way if it names anything now.
 //
 // Nothing is left open on return; nothing is thrown. `observer` may be null.
-WipeOutcome WipeFileEx(const std::filesystem::path& path, const platform::FileIdentity& listed,
-                       int16_t passes, const StopFlag& StopRequested,
-                       FileObserver* observer = nullptr,
-                       std::span<const platform::FileIdentity> in_use = {}, bool verify = false);
+WipeOutcome WipeFileOutcome(const std::filesystem::path& path, const platform::FileIdentity& listed,
+                            int16_t passes, const StopFlag& stop, FileObserver* observer = nullptr,
+                            std::span<const platform::FileIdentity> in_use = {},
+                            bool verify = false);
 
 // The same for a caller that recorded no identity: whatever the path names
 // when the call comes is taken as the listed file.
-WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
-                       const StopFlag& StopRequested, FileObserver* observer = nullptr);
+WipeOutcome WipeFileOutcome(const std::filesystem::path& path, int16_t passes, const StopFlag& stop,
+                            FileObserver* observer = nullptr);
 
 // The same for a caller that never stops a wipe.
-WipeOutcome WipeFileEx(const std::filesystem::path& path, int16_t passes,
-                       FileObserver* observer = nullptr);
+WipeOutcome WipeFileOutcome(const std::filesystem::path& path, int16_t passes,
+                            FileObserver* observer = nullptr);
 
-// WipeFileEx's code alone, without an identity, for a caller that never
+// WipeFileOutcome's code alone, without an identity, for a caller that never
 // stops a wipe.
 WipeResult WipeFile(const std::filesystem::path& path, int16_t passes,
                     FileObserver* observer = nullptr);
@@ -172,7 +172,7 @@ struct BatchLimits {
 // in the order the entries were handed in.
 using WipeDoneFn = std::function<void(size_t index, const WipeOutcome& outcome)>;
 
-// Destroys a run's entries as WipeFileEx does one, in batches: every file
+// Destroys a run's entries as WipeFileOutcome does one, in batches: every file
 // of a batch is opened, checked and overwritten, then the batch is made
 // durable at once (one flush of the file system where that flush covers the
 // writes and reports their failures, otherwise each file's own flush, on one
@@ -188,10 +188,10 @@ using WipeDoneFn = std::function<void(size_t index, const WipeOutcome& outcome)>
 // answers about its file system; the program's mapped files are read once.
 class Shredder {
  public:
-  // As for WipeFileEx. `done` hears of every entry, in order.
+  // As for WipeFileOutcome. `done` hears of every entry, in order.
   // `writers`, where given, names the files that other programs held open
   // for writing when the run began: each is refused with its holder.
-  Shredder(int16_t passes, const StopFlag& StopRequested, FileObserver* observer,
+  Shredder(int16_t passes, const StopFlag& stop, FileObserver* observer,
            std::span<const platform::FileIdentity> in_use, WipeDoneFn done, BatchLimits limits = {},
            bool verify = false, const platform::OpenWriters* writers = nullptr);
   // Leaves whatever is still in hand as Abandon does, without telling.

@@ -21,12 +21,12 @@ std::vector<platform::FileIdentity> ListedIdentities(const FileList& files) {
 // and what goes back to the list.
 class WipeRun {
  public:
-  WipeRun(FileList& files, FileList& results, const TRunOptions& options,
-          const StopFlag& StopRequested, RunObserver& observer, RunLog& log)
+  WipeRun(FileList& files, FileList& results, const RunOptions& options, const StopFlag& stop,
+          RunObserver& observer, RunLog& log)
       : files_(files),
         results_(results),
         options_(options),
-        stop_(StopRequested),
+        stop_(stop),
         observer_(observer),
         log_(log),
         n_(EntryCount(files)),
@@ -44,7 +44,7 @@ class WipeRun {
 
   FileList& files_;
   FileList& results_;
-  const TRunOptions& options_;
+  const RunOptions& options_;
   const StopFlag& stop_;
   RunObserver& observer_;
   RunLog& log_;
@@ -91,7 +91,7 @@ void WipeRun::Done(size_t i, const WipeOutcome& outcome) {
     // The entry keeps the identity it was listed with: a later run must
     // still find that file.
     FileEntry kept = entry;
-    kept.mark = EntryMark::emFailed;
+    kept.mark = EntryMark::kFailed;
     kept.reason = ReasonText(outcome);
     AddEntry(results_, std::move(kept));
     ++failed_;
@@ -152,7 +152,7 @@ void WipeRun::GiveBackUnreached() {
       log_.WriteLogPath(unreached.path);
     RefreshMark(unreached);
     if (partly_[j]) {
-      unreached.mark = EntryMark::emRisky;
+      unreached.mark = EntryMark::kRisky;
       unreached.reason = unreached.reason.empty()
                              ? std::string(kReasonPartlyOverwritten)
                              : std::string(kReasonPartlyOverwritten) + "; " + unreached.reason;
@@ -186,9 +186,9 @@ std::filesystem::path::string_type FileNamePart(const std::filesystem::path& pat
   return text;
 }
 
-void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
-             const StopFlag& StopRequested, RunObserver& observer, RunLog& log) {
-  WipeRun(files, results, RunOptions, StopRequested, observer, log).Go();
+void RunWipe(FileList& files, FileList& results, const RunOptions& options, const StopFlag& stop,
+             RunObserver& observer, RunLog& log) {
+  WipeRun(files, results, options, stop, observer, log).Go();
 }
 
 }  // namespace kv

@@ -61,9 +61,9 @@ class RunObserver : public FileObserver {
 // on Windows); the whole path when it has none.
 std::filesystem::path::string_type FileNamePart(const std::filesystem::path& path);
 
-// Runs the whole list with `RunOptions` (SaveLog, Overwrite, Passes).
+// Runs the whole list with `options` (SaveLog, Overwrite, Passes, Verify).
 //
-// Tests StopRequested before every file and, through the shredder, after
+// Tests `stop` before every file and, through the shredder, after
 // every write request; never changes it. The caller clears it before the
 // run, so a stop requested earlier (an early Ctrl+C) stops the run at once.
 //
@@ -78,16 +78,16 @@ std::filesystem::path::string_type FileNamePart(const std::filesystem::path& pat
 // and the run goes on.
 //
 // At the end `files` holds the entries that were not deleted, marked
-// emFailed with the reason, followed after a stop by the entries not
+// kFailed with the reason, followed after a stop by the entries not
 // reached (those left in place first, all in list order), with fresh marks
 // (RefreshMark), except that a file a stop left partly overwritten is marked
-// emRisky, "partly overwritten by a stopped run"; every entry keeps the
+// kRisky, "partly overwritten by a stopped run"; every entry keeps the
 // identity it was listed with. `results` is empty again. `log` is used only
 // while SaveLog is on, its four operations in their order. `observer` hears
 // of the run as it goes (RunObserver), RunEnded last. With Verify on, each
-// file is read back after its last pass (WipeFileEx).
-void RunWipe(FileList& files, FileList& results, const TRunOptions& RunOptions,
-             const StopFlag& StopRequested, RunObserver& observer, RunLog& log);
+// file is read back after its last pass (WipeFileOutcome).
+void RunWipe(FileList& files, FileList& results, const RunOptions& options, const StopFlag& stop,
+             RunObserver& observer, RunLog& log);
 
 }  // namespace kv
 

@@ -25,6 +25,10 @@
 
 namespace kv {
 
+// The run's options under the name the window side and the Options page
+// give them; the engine calls the type RunOptions.
+using TRunOptions = RunOptions;
+
 // The check boxes of the Options page, by their designer names.
 enum class OptionBox {
   kCheckBox1,  // overwrite before deleting      <-> "Overwrite"

@@ -23,25 +23,25 @@ std::vector<std::string> Paths(const FileList& list) {
 
 TEST(FileList, KeepsOrderAndDuplicates) {
   FileList list;
-  AddEntry(list, "/a", EntryMark::emNormal);
-  AddEntry(list, "/b", EntryMark::emRisky);
-  AddEntry(list, "/a", EntryMark::emFailed);
+  AddEntry(list, "/a", EntryMark::kNormal);
+  AddEntry(list, "/b", EntryMark::kRisky);
+  AddEntry(list, "/a", EntryMark::kFailed);
   EXPECT_EQ(Paths(list), (std::vector<std::string>{"/a", "/b", "/a"}));
-  EXPECT_EQ(list.entries[2].mark, EntryMark::emFailed);
+  EXPECT_EQ(list.entries[2].mark, EntryMark::kFailed);
   ClearEntries(list);
   EXPECT_EQ(EntryCount(list), 0u);
 }
 
 TEST(FileList, ReplaceCopiesEntriesWithTheirMarks) {
   FileList list, source;
-  AddEntry(list, "/old", EntryMark::emNormal);
-  AddEntry(source, "/gone/failed", EntryMark::emFailed);  // names nothing: still emFailed
-  AddEntry(source, "/b", EntryMark::emRisky);
+  AddEntry(list, "/old", EntryMark::kNormal);
+  AddEntry(source, "/gone/failed", EntryMark::kFailed);  // names nothing: still kFailed
+  AddEntry(source, "/b", EntryMark::kRisky);
   ReplaceEntries(list, source);
   ClearEntries(source);
   ASSERT_EQ(Paths(list), (std::vector<std::string>{"/gone/failed", "/b"}));
-  EXPECT_EQ(list.entries[0].mark, EntryMark::emFailed);
-  EXPECT_EQ(list.entries[1].mark, EntryMark::emRisky);
+  EXPECT_EQ(list.entries[0].mark, EntryMark::kFailed);
+  EXPECT_EQ(list.entries[1].mark, EntryMark::kRisky);
   ReplaceEntries(list, source);
   EXPECT_EQ(EntryCount(list), 0u);
 }
@@ -60,7 +60,7 @@ TEST(FileList, RemoveEntriesKeepsTheOthersInOrder) {
   for (const Case& c : cases) {
     FileList list;
     for (int i = 0; i < 10; ++i)
-      AddEntry(list, std::to_string(i), EntryMark::emNormal);
+      AddEntry(list, std::to_string(i), EntryMark::kNormal);
     RemoveEntries(list, c.remove);
     EXPECT_EQ(Paths(list), c.left);
   }
@@ -70,10 +70,10 @@ TEST(FileList, MarkForPathAsksTheCompanionLibrary) {
   test::TempDir dir;
   const auto file = dir / "file";
   test::WriteBytes(file, "x");
-  EXPECT_EQ(MarkForPath(file), EntryMark::emNormal);
+  EXPECT_EQ(MarkForPath(file), EntryMark::kNormal);
   std::filesystem::create_hard_link(file, dir / "link");
-  EXPECT_EQ(MarkForPath(dir / "link"), EntryMark::emRisky);
-  EXPECT_EQ(MarkForPath(dir / "nothing"), EntryMark::emNormal);
+  EXPECT_EQ(MarkForPath(dir / "link"), EntryMark::kRisky);
+  EXPECT_EQ(MarkForPath(dir / "nothing"), EntryMark::kNormal);
 }
 
 // The entry that a walk of `folder` delivers for `path`; one with an empty
@@ -133,7 +133,7 @@ TEST(FileList, EveryRiskyMarkCarriesItsReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string().substr(0, 300));
     const FileEntry alone = EntryForPath(c.path);
-    EXPECT_EQ(alone.mark, c.reason.empty() ? EntryMark::emNormal : EntryMark::emRisky);
+    EXPECT_EQ(alone.mark, c.reason.empty() ? EntryMark::kNormal : EntryMark::kRisky);
     if (!c.reason.empty()) {
       EXPECT_EQ(alone.reason.substr(0, alone.reason.find("; ")), c.reason);
     }

@@ -180,7 +180,7 @@ TEST(FolderWalk, ItemsTheRunRefusesAreListedRiskyWithTheirReason) {
     EXPECT_EQ(got[0].path, c.item);
     EXPECT_EQ(got[0].reason, c.reason);
     if (!c.reason.empty()) {
-      EXPECT_EQ(got[0].mark, EntryMark::emRisky);
+      EXPECT_EQ(got[0].mark, EntryMark::kRisky);
     }
     // A path through a link is listed without an identity: nothing behind
     // the link was looked at.
@@ -194,7 +194,7 @@ TEST(FolderWalk, ItemsTheRunRefusesAreListedRiskyWithTheirReason) {
     WalkItems(std::span(&folder, 1), [&](FileEntry&& entry) {
       if (entry.path == dir / "block") {
         found = true;
-        EXPECT_EQ(entry.mark, EntryMark::emRisky);
+        EXPECT_EQ(entry.mark, EntryMark::kRisky);
         EXPECT_EQ(entry.reason, kReasonDevice);
       }
     });
@@ -227,7 +227,7 @@ TEST(FolderWalk, WalkedEntriesAreMarkedAsTheirPathsAre) {
     EXPECT_EQ(walked.identity, alone.identity);
     if (walked.path.filename() == "linked" || walked.path.filename() == "plain") {
       EXPECT_EQ(walked.mark,
-                walked.path.filename() == "linked" ? EntryMark::emRisky : EntryMark::emNormal);
+                walked.path.filename() == "linked" ? EntryMark::kRisky : EntryMark::kNormal);
     }
     delivered.push_back(walked.path);
   });

@@ -135,19 +135,19 @@ TEST(ForensicMarks, AnExt4FileWithInlineDataIsRisky) {
   test::WriteBytes(mount / "small", "a few bytes that fit in the inode");
   test::WriteBytes(mount / "large", std::string(64 << 10, 'x'));
   sync();
-  EXPECT_EQ(MarkForPath(mount / "small"), EntryMark::emRisky);
-  EXPECT_EQ(MarkForPath(mount / "large"), EntryMark::emNormal);
+  EXPECT_EQ(MarkForPath(mount / "small"), EntryMark::kRisky);
+  EXPECT_EQ(MarkForPath(mount / "large"), EntryMark::kNormal);
   // A drop of the folder reads the inode's flags relative to the folder.
   const std::vector<FileEntry> walked = ExpandItems(std::span(&mount, 1));
   size_t seen = 0;
   for (const FileEntry& entry : walked) {
     if (entry.path == mount / "small") {
       ++seen;
-      EXPECT_EQ(entry.mark, EntryMark::emRisky);
+      EXPECT_EQ(entry.mark, EntryMark::kRisky);
       EXPECT_NE(entry.reason.find(kReasonInlineData), std::string::npos) << entry.reason;
     } else if (entry.path == mount / "large") {
       ++seen;
-      EXPECT_EQ(entry.mark, EntryMark::emNormal);
+      EXPECT_EQ(entry.mark, EntryMark::kNormal);
       EXPECT_EQ(entry.reason.find(kReasonInlineData), std::string::npos) << entry.reason;
     }
   }
@@ -269,7 +269,7 @@ TEST(ForensicImages, WhatEachFileSystemDoesWithTheZerosIsShownAndNeverOverclaime
         if (entry.path != secret)
           return;
         walked = true;
-        EXPECT_EQ(entry.mark, EntryMark::emRisky);
+        EXPECT_EQ(entry.mark, EntryMark::kRisky);
         EXPECT_NE(entry.reason.find(row.reason), std::string::npos) << entry.reason;
       });
       EXPECT_TRUE(walked);
@@ -277,7 +277,7 @@ TEST(ForensicImages, WhatEachFileSystemDoesWithTheZerosIsShownAndNeverOverclaime
 
     const StopFlag never;
     const WipeOutcome out =
-        WipeFileEx(secret, test::Listed(secret).identity, 1, never, nullptr, {}, true);
+        WipeFileOutcome(secret, test::Listed(secret).identity, 1, never, nullptr, {}, true);
     switch (row.expect) {
       case Expect::kInPlace:
         EXPECT_EQ(out.code, kWipeOk) << out.reason.message();

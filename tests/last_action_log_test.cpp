@@ -46,15 +46,15 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
   WriteBytes(big, test::Pattern(2u << 20));
   WriteBytes(notes, "notes");
 
-  TRunOptions options;
+  RunOptions options;
   options.Overwrite = true;
   options.SaveLog = true;
   options.Passes = 2;
   StopFlag stop;
   FileList files, results;
-  AddEntry(files, test::Listed(report, EntryMark::emNormal));
-  AddEntry(files, test::Listed(big, EntryMark::emNormal));
-  AddEntry(files, test::Listed(notes, EntryMark::emNormal));
+  AddEntry(files, test::Listed(report, EntryMark::kNormal));
+  AddEntry(files, test::Listed(big, EntryMark::kNormal));
+  AddEntry(files, test::Listed(notes, EntryMark::kNormal));
   test::RecordingHost host;
   host.on_messages = [&](int) {
     if (fs::exists(big) && host.file_bar.size() > 3)

@@ -82,7 +82,7 @@ TEST_F(ShredderTest, AHardLinkedFileIsNeitherOverwrittenNorRemoved) {
   WriteBytes(first, content);
   fs::create_hard_link(first, second);
   for (int16_t passes : {3, 0}) {
-    const WipeOutcome outcome = WipeFileEx(second, passes);
+    const WipeOutcome outcome = WipeFileOutcome(second, passes);
     EXPECT_EQ(outcome.code, passes > 0 ? kPassFailed : kDeleteFailed);
     EXPECT_EQ(outcome.reason, platform::WipeErrc::kHardLinked);
     EXPECT_FALSE(outcome.deleted);
@@ -187,7 +187,7 @@ TEST_F(ShredderTest, StopAlreadySetLeavesTheFileUntouched) {
   WriteBytes(path, content);
   stop_.Request();
   RecordingHost host;
-  const WipeOutcome outcome = WipeFileEx(path, 3, stop_, &host);
+  const WipeOutcome outcome = WipeFileOutcome(path, 3, stop_, &host);
   EXPECT_TRUE(outcome.stopped);
   EXPECT_EQ(outcome.code, kPassFailed);
   EXPECT_EQ(outcome.reason, platform::WipeErrc::kStopped);
@@ -204,7 +204,7 @@ TEST_F(ShredderTest, StopDuringAPassLeavesThePartlyOverwrittenFileInPlace) {
     if (call == 2)
       stop_.Request();
   };
-  const WipeOutcome outcome = WipeFileEx(path, 2, stop_, &host);
+  const WipeOutcome outcome = WipeFileOutcome(path, 2, stop_, &host);
   EXPECT_TRUE(outcome.stopped);
   EXPECT_FALSE(outcome.deleted);
   // Two requests of the first pass, a MiB each, then nothing more: the rest

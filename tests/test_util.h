@@ -138,7 +138,7 @@ class DeepFile {
 // The entry that the list takes for `path` from the open dialog
 // (EntryForPath: the identity of what the path names now), drawn with
 // `mark`.
-inline FileEntry Listed(const std::filesystem::path& path, EntryMark mark = EntryMark::emNormal) {
+inline FileEntry Listed(const std::filesystem::path& path, EntryMark mark = EntryMark::kNormal) {
   FileEntry entry = EntryForPath(path);
   entry.mark = mark;
   entry.reason.clear();

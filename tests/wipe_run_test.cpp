@@ -55,7 +55,7 @@ class WipeRunTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  TRunOptions options_;
+  RunOptions options_;
   StopFlag stop_;
 };
 
@@ -63,8 +63,8 @@ TEST_F(WipeRunTest, TheObserverHearsOfEachFileAroundItsWipeAndTheEndLast) {
   FileList files, results;
   const fs::path a = File("a.txt", 40);
   const fs::path b = Failing("b.txt");
-  AddEntry(files, test::Listed(a, EntryMark::emNormal));
-  AddEntry(files, test::Listed(b, EntryMark::emNormal));
+  AddEntry(files, test::Listed(a, EntryMark::kNormal));
+  AddEntry(files, test::Listed(b, EntryMark::kNormal));
   RecordingHost host;
   RecordingLog log;
   // The log is open by the first file, and b's failure is logged by the
@@ -92,7 +92,7 @@ TEST_F(WipeRunTest, TheObserverHearsOfEachFileAroundItsWipeAndTheEndLast) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"open", "path " + b.string(), "user cancel",
                                                  "close 2 1 1 1"}));
   EXPECT_EQ(Entries(files),
-            (std::vector<std::pair<std::string, EntryMark>>{{b.string(), EntryMark::emFailed}}));
+            (std::vector<std::pair<std::string, EntryMark>>{{b.string(), EntryMark::kFailed}}));
   EXPECT_TRUE(results.entries.empty());
   EXPECT_FALSE(fs::exists(a));
   EXPECT_FALSE(stop_.Requested()) << "the run never sets the flag";
@@ -103,7 +103,7 @@ TEST_F(WipeRunTest, TheObserverHearsOfEachFileAroundItsWipeAndTheEndLast) {
 TEST_F(WipeRunTest, AStopRequestedBeforeTheRunStartsNoFile) {
   const fs::path first = File("first.txt");
   FileList files, results;
-  AddEntry(files, test::Listed(first, EntryMark::emRisky));
+  AddEntry(files, test::Listed(first, EntryMark::kRisky));
   RecordingHost host;
   RecordingLog log;
   stop_.Request();
@@ -113,9 +113,8 @@ TEST_F(WipeRunTest, AStopRequestedBeforeTheRunStartsNoFile) {
                              "run ended: 1 total, 0 failed, 1 not deleted, stop index 0, stopped",
                          }));
   EXPECT_EQ(ReadBytes(first), test::Pattern(64));
-  EXPECT_EQ(
-      Entries(files),
-      (std::vector<std::pair<std::string, EntryMark>>{{first.string(), EntryMark::emNormal}}));
+  EXPECT_EQ(Entries(files),
+            (std::vector<std::pair<std::string, EntryMark>>{{first.string(), EntryMark::kNormal}}));
   EXPECT_TRUE(stop_.Requested());
 }
 
@@ -129,10 +128,10 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
   const fs::path link = dir_ / "link";
   fs::create_hard_link(File("shared.txt"), link);
   FileList files, results;
-  AddEntry(files, test::Listed(failed, EntryMark::emRisky));
-  AddEntry(files, test::Listed(busy, EntryMark::emNormal));
-  AddEntry(files, test::Listed(later, EntryMark::emRisky));
-  AddEntry(files, test::Listed(link, EntryMark::emNormal));
+  AddEntry(files, test::Listed(failed, EntryMark::kRisky));
+  AddEntry(files, test::Listed(busy, EntryMark::kNormal));
+  AddEntry(files, test::Listed(later, EntryMark::kRisky));
+  AddEntry(files, test::Listed(link, EntryMark::kNormal));
 
   RecordingHost host;
   RecordingLog log;
@@ -150,10 +149,10 @@ TEST_F(WipeRunTest, StopDuringAFileKeepsFailedThenUnreachedEntries) {
   // place and not deleted, marked as partly overwritten: it must not look
   // untouched.
   EXPECT_EQ(Entries(files),
-            (std::vector<std::pair<std::string, EntryMark>>{{failed.string(), EntryMark::emFailed},
-                                                            {busy.string(), EntryMark::emRisky},
-                                                            {later.string(), EntryMark::emNormal},
-                                                            {link.string(), EntryMark::emRisky}}));
+            (std::vector<std::pair<std::string, EntryMark>>{{failed.string(), EntryMark::kFailed},
+                                                            {busy.string(), EntryMark::kRisky},
+                                                            {later.string(), EntryMark::kNormal},
+                                                            {link.string(), EntryMark::kRisky}}));
   EXPECT_EQ(files.entries[1].reason, "partly overwritten by a stopped run");
   EXPECT_EQ(files.entries[2].reason.find("partly"), std::string::npos) << "it was not reached";
   ASSERT_TRUE(fs::exists(busy)) << "a stopped file must stay for the user to wipe again";
@@ -177,7 +176,7 @@ TEST_F(WipeRunTest, StopInTheMiddleOfABatchLeavesEveryFileOfItInPlace) {
   const fs::path later = File("later.bin");
   FileList files, results;
   for (const fs::path& path : {block, byte, busy, later})
-    AddEntry(files, test::Listed(path, EntryMark::emNormal));
+    AddEntry(files, test::Listed(path, EntryMark::kNormal));
   RecordingHost host;
   RecordingLog log;
   host.on_messages = [&](int) {
@@ -208,11 +207,11 @@ TEST_F(WipeRunTest, StopInTheMiddleOfABatchLeavesEveryFileOfItInPlace) {
   EXPECT_EQ(ReadBytes(later), test::Pattern(64)) << "an unreached file was touched";
   // Every file that was written to is marked so; the one never reached is
   // not.
-  EXPECT_EQ(Entries(files), (std::vector<std::pair<std::string, EntryMark>>{
-                                {block.string(), EntryMark::emRisky},
-                                {byte.string(), EntryMark::emRisky},
-                                {busy.string(), EntryMark::emRisky},
-                                {later.string(), EntryMark::emNormal}}));
+  EXPECT_EQ(Entries(files),
+            (std::vector<std::pair<std::string, EntryMark>>{{block.string(), EntryMark::kRisky},
+                                                            {byte.string(), EntryMark::kRisky},
+                                                            {busy.string(), EntryMark::kRisky},
+                                                            {later.string(), EntryMark::kNormal}}));
   for (size_t i = 0; i < 3; ++i)
     EXPECT_EQ(files.entries[i].reason, "partly overwritten by a stopped run");
   EXPECT_EQ(files.entries[3].reason, "");
@@ -228,7 +227,7 @@ TEST_F(WipeRunTest, VerifyReadsEachFileBackBeforeItGoes) {
     SCOPED_TRACE(verify ? "verify" : "no verify");
     FileList files, results;
     for (const char* name : {"a.bin", "b.bin"})
-      AddEntry(files, test::Listed(File(name, 5000), EntryMark::emNormal));
+      AddEntry(files, test::Listed(File(name, 5000), EntryMark::kNormal));
     RecordingHost host;
     RecordingLog log;
     options_.Verify = verify;
@@ -247,8 +246,8 @@ TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
   WriteBytes(first, content);
   const fs::path second = File("second.bin");
   FileList files, results;
-  AddEntry(files, test::Listed(first, EntryMark::emNormal));
-  AddEntry(files, test::Listed(second, EntryMark::emNormal));
+  AddEntry(files, test::Listed(first, EntryMark::kNormal));
+  AddEntry(files, test::Listed(second, EntryMark::kNormal));
   RecordingHost host;
   RecordingLog log;
   options_.Passes = 3;
@@ -262,7 +261,7 @@ TEST_F(WipeRunTest, StopBeforeAFileLeavesThatFileUntouched) {
   EXPECT_TRUE(fs::exists(second));
   EXPECT_EQ(Entries(files),
             (std::vector<std::pair<std::string, EntryMark>>{
-                {first.string(), EntryMark::emNormal}, {second.string(), EntryMark::emNormal}}));
+                {first.string(), EntryMark::kNormal}, {second.string(), EntryMark::kNormal}}));
   EXPECT_EQ(files.entries[0].reason.find("partly"), std::string::npos)
       << "an untouched file is not partly overwritten";
 }
@@ -271,8 +270,8 @@ TEST_F(WipeRunTest, AnErrorThrownDuringAnEntryFailsOnlyThatEntry) {
   const fs::path first = File("first.bin", 4u << 20);
   const fs::path second = File("second.bin");
   FileList files, results;
-  AddEntry(files, test::Listed(first, EntryMark::emNormal));
-  AddEntry(files, test::Listed(second, EntryMark::emNormal));
+  AddEntry(files, test::Listed(first, EntryMark::kNormal));
+  AddEntry(files, test::Listed(second, EntryMark::kNormal));
   RecordingHost host;
   RecordingLog log;
   bool thrown = false;
@@ -287,9 +286,8 @@ TEST_F(WipeRunTest, AnErrorThrownDuringAnEntryFailsOnlyThatEntry) {
   ASSERT_TRUE(thrown);
   EXPECT_TRUE(fs::exists(first)) << "a file whose wipe broke off must stay";
   EXPECT_FALSE(fs::exists(second)) << "the run must go on after the failed entry";
-  EXPECT_EQ(
-      Entries(files),
-      (std::vector<std::pair<std::string, EntryMark>>{{first.string(), EntryMark::emFailed}}));
+  EXPECT_EQ(Entries(files),
+            (std::vector<std::pair<std::string, EntryMark>>{{first.string(), EntryMark::kFailed}}));
 }
 
 TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {
@@ -300,14 +298,14 @@ TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {
     options_.Passes = passes;
     options_.Overwrite = passes > 0;
     FileList files, results;
-    AddEntry(files, test::Listed(path, EntryMark::emNormal));
-    AddEntry(files, test::Listed(path, EntryMark::emNormal));
+    AddEntry(files, test::Listed(path, EntryMark::kNormal));
+    AddEntry(files, test::Listed(path, EntryMark::kNormal));
     RecordingHost host;
     RecordingLog log;
     Run(files, results, host, log);
     EXPECT_EQ(
         Entries(files),
-        (std::vector<std::pair<std::string, EntryMark>>{{path.string(), EntryMark::emFailed}}));
+        (std::vector<std::pair<std::string, EntryMark>>{{path.string(), EntryMark::kFailed}}));
     EXPECT_FALSE(fs::exists(path));
   }
 }
@@ -315,7 +313,7 @@ TEST_F(WipeRunTest, SamePathTwiceLeavesTheSecondEntryFailed) {
 TEST_F(WipeRunTest, LogOffMeansNoLogCalls) {
   options_.SaveLog = false;
   FileList files, results;
-  AddEntry(files, test::Listed(File("x"), EntryMark::emNormal));
+  AddEntry(files, test::Listed(File("x"), EntryMark::kNormal));
   RecordingHost host;
   RecordingLog log;
   Run(files, results, host, log);
@@ -331,8 +329,8 @@ TEST_F(WipeRunTest, ALogThatCannotBeCreatedChangesNothing) {
     options_.SaveLog = with_log == 1;
     const fs::path ok = File("ok.txt");
     FileList files, results;
-    AddEntry(files, test::Listed(ok, EntryMark::emNormal));
-    AddEntry(files, test::Listed(Failing("bad.txt"), EntryMark::emNormal));
+    AddEntry(files, test::Listed(ok, EntryMark::kNormal));
+    AddEntry(files, test::Listed(Failing("bad.txt"), EntryMark::kNormal));
     RecordingHost host;
     LastActionLog log(dir_ / "no-such-folder" / LastActionLog::kFileName, [] { return "now"; });
     Run(files, results, host, log);
@@ -396,7 +394,7 @@ TEST_F(WipeRunTest, AnEntryIsWipedOnlyWhileItsPathLeadsToTheListedFile) {
     EXPECT_EQ(host.outcomes[0].second.step, WipeStep::kInspect);
     EXPECT_EQ(ReadBytes(path), before) << "a file that was not listed was touched";
     ASSERT_EQ(files.entries.size(), 1u);
-    EXPECT_EQ(files.entries[0].mark, EntryMark::emFailed);
+    EXPECT_EQ(files.entries[0].mark, EntryMark::kFailed);
     EXPECT_EQ(files.entries[0].reason, "it was replaced or moved after it was listed");
     fs::remove(path);
   }
@@ -444,7 +442,7 @@ TEST_F(WipeRunTest, AFolderRenamedIntoPlaceDuringTheRunIsNeverWiped) {
   EXPECT_EQ(host.outcomes[1].second.reason, platform::WipeErrc::kReplaced);
   ASSERT_EQ(files.entries.size(), 1u);
   EXPECT_EQ(files.entries[0].path, dir_ / "victim" / "sub" / "secret");
-  EXPECT_EQ(files.entries[0].mark, EntryMark::emFailed);
+  EXPECT_EQ(files.entries[0].mark, EntryMark::kFailed);
 }
 
 TEST(FileNamePart, TakesThePartAfterTheLastSeparator) {

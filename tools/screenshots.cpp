@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   paths << "/etc/hostname";
   Dialogs::setNextFiles(paths);
   Form1->SpeedButton1->click();
-  Form1->Logic.ListBox1.entries[1].mark = kv::EntryMark::emFailed;
+  Form1->Logic.ListBox1.entries[1].mark = kv::EntryMark::kFailed;
   Form1->ListBox1->selectionModel()->select(Form1->ListBox1Model->index(2),
                                             QItemSelectionModel::Select);
   Settle();

@@ -8,6 +8,7 @@
 
 #include "ProgressView.h"
 #include "run_state.h"
+#include "settings.h"
 #include "wipe_run.h"
 
 namespace kv {

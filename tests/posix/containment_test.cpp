@@ -51,7 +51,7 @@ class ContainmentTest : public ::testing::Test {
     RunWipe(files, results, options_, stop_, observer, log);
   }
   TempDir dir_;
-  TRunOptions options_;
+  RunOptions options_;
   StopFlag stop_;
 };
 
@@ -77,7 +77,7 @@ TEST_F(ContainmentTest, AFolderSwappedForALinkMidRunIsNeverFollowed) {
   FileList files, results;
   for (const fs::path& path :
        {listed / "first", listed / "sibling", listed / "sub" / "second", listed / "sub" / "third"})
-    AddEntry(files, test::Listed(path, EntryMark::emNormal));
+    AddEntry(files, test::Listed(path, EntryMark::kNormal));
   RecordingHost host;
   bool swapped = false;
   host.on_messages = [&](int) {
@@ -104,7 +104,7 @@ TEST_F(ContainmentTest, AFolderSwappedForALinkMidRunIsNeverFollowed) {
   }
   ASSERT_EQ(files.entries.size(), 2u);
   EXPECT_EQ(files.entries[0].path, listed / "sub" / "second");
-  EXPECT_EQ(files.entries[0].mark, EntryMark::emFailed);
+  EXPECT_EQ(files.entries[0].mark, EntryMark::kFailed);
 }
 
 TEST_F(ContainmentTest, ALinkAnywhereInTheFolderPathFailsTheEntry) {
@@ -113,7 +113,7 @@ TEST_F(ContainmentTest, ALinkAnywhereInTheFolderPathFailsTheEntry) {
   WriteBytes(dir_ / "real" / "deeper" / "file", keep);
   fs::create_directory_symlink(dir_ / "real", dir_ / "link");
   for (int16_t passes : {1, 0}) {
-    const WipeOutcome outcome = WipeFileEx(dir_ / "link" / "deeper" / "file", passes);
+    const WipeOutcome outcome = WipeFileOutcome(dir_ / "link" / "deeper" / "file", passes);
     EXPECT_GT(outcome.code, 0);
     EXPECT_EQ(outcome.reason, WipeErrc::kLinkInPath);
   }
@@ -130,7 +130,7 @@ TEST_F(ContainmentTest, ALinkAnywhereInTheFolderPathFailsTheEntry) {
   EXPECT_TRUE(problems.empty());
   ASSERT_EQ(walked.size(), 1u);
   EXPECT_EQ(walked[0].path, item);
-  EXPECT_EQ(walked[0].mark, EntryMark::emRisky);
+  EXPECT_EQ(walked[0].mark, EntryMark::kRisky);
   EXPECT_EQ(walked[0].reason, kReasonThroughLink);
   FileList files, results;
   AddEntry(files, std::move(walked[0]));
@@ -220,13 +220,13 @@ TEST_F(ContainmentTest, KernelPseudoFilesAreNeverWrittenOrRemoved) {
   const fs::path comm = "/proc/" + std::to_string(getpid()) + "/comm";
   const std::string before = ReadBytes(comm);
   for (int16_t passes : {1, 0}) {
-    const WipeOutcome outcome = WipeFileEx(comm, passes);
+    const WipeOutcome outcome = WipeFileOutcome(comm, passes);
     EXPECT_GT(outcome.code, 0);
     EXPECT_EQ(outcome.reason, WipeErrc::kPseudoFile);
   }
   EXPECT_EQ(ReadBytes(comm), before);
-  EXPECT_EQ(MarkForPath("/proc/sys/kernel/hostname"), EntryMark::emRisky);
-  EXPECT_EQ(MarkForPath(comm), EntryMark::emRisky);
+  EXPECT_EQ(MarkForPath("/proc/sys/kernel/hostname"), EntryMark::kRisky);
+  EXPECT_EQ(MarkForPath(comm), EntryMark::kRisky);
 }
 
 TEST_F(ContainmentTest, AFileThisProgramHasMappedIsNeverOverwritten) {
@@ -237,7 +237,7 @@ TEST_F(ContainmentTest, AFileThisProgramHasMappedIsNeverOverwritten) {
   ASSERT_GE(fd, 0);
   void* map = mmap(nullptr, content.size(), PROT_READ, MAP_PRIVATE, fd, 0);
   ASSERT_NE(map, MAP_FAILED);
-  const WipeOutcome outcome = WipeFileEx(path, 1);
+  const WipeOutcome outcome = WipeFileOutcome(path, 1);
   EXPECT_GT(outcome.code, 0);
   EXPECT_EQ(outcome.reason, WipeErrc::kInUseByProgram);
   EXPECT_EQ(std::memcmp(map, content.data(), content.size()), 0);
@@ -276,7 +276,7 @@ TEST_F(ContainmentTest, BindMountsInsideAFolderAreNeitherListedNorWiped) {
   EXPECT_EQ(walked, std::vector<fs::path>{tree / "own"});
   EXPECT_EQ(skipped.size(), 2u);
   // Listed by hand, a mount point is refused as well.
-  const WipeOutcome outcome = WipeFileEx(tree / "file-mount", 1);
+  const WipeOutcome outcome = WipeFileOutcome(tree / "file-mount", 1);
   EXPECT_EQ(outcome.reason, WipeErrc::kMountPoint);
   umount((tree / "file-mount").c_str());
   umount((tree / "folder-mount").c_str());
@@ -307,7 +307,7 @@ TEST_F(ContainmentTest, DataAppendedDuringTheWipeIsOverwrittenToo) {
       last_seen = bytes;
     }
   };
-  const WipeOutcome outcome = WipeFileEx(path, 1, &host);
+  const WipeOutcome outcome = WipeFileOutcome(path, 1, &host);
   EXPECT_EQ(outcome.code, kWipeOk) << outcome.reason.message();
   EXPECT_TRUE(outcome.deleted);
   EXPECT_EQ(last_seen.find(appended), std::string::npos) << "the appended tail survived";
@@ -317,7 +317,7 @@ TEST_F(ContainmentTest, DataAppendedDuringTheWipeIsOverwrittenToo) {
   WriteBytes(path, Pattern(1u << 20));
   const int grower = open(path.c_str(), O_WRONLY | O_APPEND);
   host.on_messages = [&](int) { (void)!write(grower, "more", 4); };
-  const WipeOutcome endless = WipeFileEx(path, 1, &host);
+  const WipeOutcome endless = WipeFileOutcome(path, 1, &host);
   EXPECT_EQ(endless.code, kPassFailed);
   EXPECT_EQ(endless.reason, WipeErrc::kKeptGrowing);
   EXPECT_TRUE(fs::exists(path));

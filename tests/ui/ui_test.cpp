@@ -235,8 +235,8 @@ class UiTest : public QObject {
     QCOMPARE(got[1], (root / "a.txt").string());
     QCOMPARE(got[2], (root / "sub" / "b.txt").string());
     QCOMPARE(got[3], odd.string());
-    QCOMPARE(Entries()[4].second, kv::EntryMark::emRisky);
-    QCOMPARE(Entries()[0].second, kv::EntryMark::emNormal);
+    QCOMPARE(Entries()[4].second, kv::EntryMark::kRisky);
+    QCOMPARE(Entries()[0].second, kv::EntryMark::kNormal);
     QCOMPARE(Label("Label1"), QString("5 Selected File(s)."));
   }
 
@@ -255,8 +255,8 @@ class UiTest : public QObject {
     QCOMPARE(Label("Label1"), QString("There Is No Selected File."));
     DropUrls({QUrl::fromLocalFile(absolute), QUrl("file://localhost" + absolute)});
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
-                            {absolute.toStdString(), kv::EntryMark::emNormal},
-                            {absolute.toStdString(), kv::EntryMark::emNormal}}));
+                            {absolute.toStdString(), kv::EntryMark::kNormal},
+                            {absolute.toStdString(), kv::EntryMark::kNormal}}));
   }
 
   // An entry's reason for its mark is its row's tooltip; a row without one
@@ -264,8 +264,8 @@ class UiTest : public QObject {
   void aRowsTooltipIsItsReason() {
     const std::string reason = "reached through a symbolic link \xe2\x80\x94 \xc3\xa9";
     kv::AddEntry(Form1->Logic.ListBox1,
-                 kv::FileEntry{"/x/linked", kv::EntryMark::emRisky, {}, reason});
-    kv::AddEntry(Form1->Logic.ListBox1, kv::FileEntry{"/x/plain", kv::EntryMark::emNormal, {}, ""});
+                 kv::FileEntry{"/x/linked", kv::EntryMark::kRisky, {}, reason});
+    kv::AddEntry(Form1->Logic.ListBox1, kv::FileEntry{"/x/plain", kv::EntryMark::kNormal, {}, ""});
     Form1->ListRowsChanged();
     QCOMPARE(Form1->ListBox1Model->index(0).data(Qt::ToolTipRole).toString(),
              QString::fromUtf8(reason));
@@ -344,7 +344,7 @@ class UiTest : public QObject {
                                       [&](const kv::FileEntry& e) { return e.path == file; });
       QVERIFY2(found != entries.end(), row.reason);
       const int at = static_cast<int>(found - entries.begin());
-      QVERIFY2(found->mark == kv::EntryMark::emRisky, row.reason);
+      QVERIFY2(found->mark == kv::EntryMark::kRisky, row.reason);
       const QString tip = Form1->ListBox1Model->index(at).data(Qt::ToolTipRole).toString();
       QVERIFY2(tip.split("; ").contains(row.reason), qPrintable(row.reason + (" not in: " + tip)));
       kv::ClearEntries(Form1->Logic.ListBox1);
@@ -474,10 +474,10 @@ class UiTest : public QObject {
     QCOMPARE(fs::file_size(second), uintmax_t{16u << 20});
     QCOMPARE(fs::file_size(third), uintmax_t{1000});
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
-                            {failing.string(), kv::EntryMark::emFailed},
-                            {first.string(), kv::EntryMark::emRisky},
-                            {second.string(), kv::EntryMark::emRisky},
-                            {third.string(), kv::EntryMark::emNormal}}));
+                            {failing.string(), kv::EntryMark::kFailed},
+                            {first.string(), kv::EntryMark::kRisky},
+                            {second.string(), kv::EntryMark::kRisky},
+                            {third.string(), kv::EntryMark::kNormal}}));
     // Each row's tooltip says why it carries its mark: the system's message
     // for the failure, the stop for the files it left partly overwritten.
     const auto tip = [](int row) {
@@ -560,9 +560,9 @@ class UiTest : public QObject {
     QCOMPARE(fs::file_size(second), uintmax_t{16u << 20});
     QCOMPARE(ReadFile(third), std::string(1000, 'k'));
     QCOMPARE(Entries(), (std::vector<std::pair<std::string, kv::EntryMark>>{
-                            {first.string(), kv::EntryMark::emRisky},
-                            {second.string(), kv::EntryMark::emRisky},
-                            {third.string(), kv::EntryMark::emNormal}}));
+                            {first.string(), kv::EntryMark::kRisky},
+                            {second.string(), kv::EntryMark::kRisky},
+                            {third.string(), kv::EntryMark::kNormal}}));
     QTRY_COMPARE(ended.count(), 1);
     QVERIFY(!Form1->isVisible());
     QVERIFY(Form1->MarkIcons[0] == nullptr);

@@ -195,9 +195,8 @@ TEST_F(HandOverDelivery, ItemsWaitUntilTheWindowIsFree) {
   EXPECT_TRUE(delivery.DeliverTo(form1, true));
   EXPECT_FALSE(delivery.Waiting());
   EXPECT_EQ(main_view.page, Page::kWipe);
-  EXPECT_EQ(Entries(),
-            (std::vector<std::pair<std::string, EntryMark>>{{"first.txt", EntryMark::emNormal},
-                                                            {"second.txt", EntryMark::emNormal}}));
+  EXPECT_EQ(Entries(), (std::vector<std::pair<std::string, EntryMark>>{
+                           {"first.txt", EntryMark::kNormal}, {"second.txt", EntryMark::kNormal}}));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(WipePage, RunShowsProgressThenTheListOfWhatWasNotDeleted) {
   EXPECT_FALSE(fs::exists(first));
   EXPECT_FALSE(fs::exists(last));
   EXPECT_EQ(Entries(),
-            (std::vector<std::pair<std::string, EntryMark>>{{"gone.bin", EntryMark::emFailed}}));
+            (std::vector<std::pair<std::string, EntryMark>>{{"gone.bin", EntryMark::kFailed}}));
   EXPECT_TRUE(main_view.visible);
   EXPECT_FALSE(progress_view.visible);
   EXPECT_FALSE(form2.StopRequested.Requested());
@@ -143,9 +143,9 @@ TEST_F(WipePage, StopDuringTheSecondFile) {
       EXPECT_EQ(fs::file_size(b), 64000u);
       EXPECT_TRUE(ReadBytes(c3) == Pattern(64000));
       EXPECT_EQ(Entries(),
-                (std::vector<std::pair<std::string, EntryMark>>{{"a.bin", EntryMark::emRisky},
-                                                                {"b.bin", EntryMark::emRisky},
-                                                                {"c.bin", EntryMark::emNormal}}));
+                (std::vector<std::pair<std::string, EntryMark>>{{"a.bin", EntryMark::kRisky},
+                                                                {"b.bin", EntryMark::kRisky},
+                                                                {"c.bin", EntryMark::kNormal}}));
       EXPECT_EQ(main_view.status, "3 Selected File(s).");
     } else {
       EXPECT_FALSE(fs::exists(a));
@@ -208,8 +208,8 @@ TEST_F(WipePage, RemoveAndClearAskOnlyWhenOnAndThereIsSomethingToDo) {
   form1.RunOptions.ConfirmRemoveItems = false;
   main_view.selected = {0, 2};
   form1.SpeedButton2Click();
-  EXPECT_EQ(Entries(), (std::vector<std::pair<std::string, EntryMark>>{
-                           {"1", EntryMark::emNormal}, {"3", EntryMark::emNormal}}));
+  EXPECT_EQ(Entries(), (std::vector<std::pair<std::string, EntryMark>>{{"1", EntryMark::kNormal},
+                                                                       {"3", EntryMark::kNormal}}));
 }
 
 TEST_F(WipePage, DropsCountOnlyOnTheWipePage) {
@@ -226,9 +226,8 @@ TEST_F(WipePage, DropsCountOnlyOnTheWipePage) {
   form1.SetActivePage(Page::kWipe);
   record.clear();
   form1.dragDropFiles(dropped);
-  EXPECT_EQ(Entries(),
-            (std::vector<std::pair<std::string, EntryMark>>{{"deep.txt", EntryMark::emNormal},
-                                                            {"single.txt", EntryMark::emNormal}}));
+  EXPECT_EQ(Entries(), (std::vector<std::pair<std::string, EntryMark>>{
+                           {"deep.txt", EntryMark::kNormal}, {"single.txt", EntryMark::kNormal}}));
   EXPECT_EQ(record, (Record{"rows appended 0+2", "status: 2 Selected File(s)."}));
 }
 
@@ -239,9 +238,9 @@ TEST_F(WipePage, OpenDialogAddsItsFilesAndCancelAddsNothing) {
   AddByDialog({"/x/typed name that does not exist", "/x/b"});
   AddByDialog({"/x/c"});
   EXPECT_EQ(Entries(), (std::vector<std::pair<std::string, EntryMark>>{
-                           {"typed name that does not exist", EntryMark::emNormal},
-                           {"b", EntryMark::emNormal},
-                           {"c", EntryMark::emNormal}}));
+                           {"typed name that does not exist", EntryMark::kNormal},
+                           {"b", EntryMark::kNormal},
+                           {"c", EntryMark::kNormal}}));
   EXPECT_EQ(record.back(), "status: 3 Selected File(s).");
 }
 

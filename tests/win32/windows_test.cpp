@@ -214,7 +214,7 @@ TEST_F(WindowsTest, ARowsTooltipIsItsReason) {
   for (size_t i = 0; i < reasons.size(); ++i) {
     kv::FileEntry entry;
     entry.path = dir_.path() / ("file" + std::to_string(i));
-    entry.mark = reasons[i].empty() ? kv::EntryMark::emNormal : kv::EntryMark::emRisky;
+    entry.mark = reasons[i].empty() ? kv::EntryMark::kNormal : kv::EntryMark::kRisky;
     entry.reason = reasons[i];
     kv::AddEntry(main_->Logic.ListBox1, std::move(entry));
   }

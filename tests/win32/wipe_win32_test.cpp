@@ -135,7 +135,7 @@ TEST(WipeWin32, AFileHeldWithoutSharingByAnotherProgramNamesIt) {
     WriteBytes(path, "content");
     test::HelperProcess holder(L"hold", path.native());
     ASSERT_TRUE(holder.ready()) << holder.first_line();
-    const WipeOutcome out = WipeFileEx(path, c.passes);
+    const WipeOutcome out = WipeFileOutcome(path, c.passes);
     EXPECT_EQ(out.step, c.step);
     // Named or not, the reason stays a sharing violation.
     EXPECT_EQ(
@@ -462,7 +462,7 @@ TEST(WipeWin32, ALinkInAFolderOfThePathFailsTheEntryAndWritesNothing) {
   if (!TryCreateFolderLink(dir / "real", dir / "parent" / "link"))
     GTEST_SKIP() << kNoLinks;
   for (int16_t passes : {int16_t{0}, int16_t{2}}) {
-    const WipeOutcome out = WipeFileEx(dir / "parent" / "link" / "file.dat", passes);
+    const WipeOutcome out = WipeFileOutcome(dir / "parent" / "link" / "file.dat", passes);
     EXPECT_EQ(out.code, kDeleteFailed);
     EXPECT_EQ(out.step, WipeStep::kFolder);
     EXPECT_EQ(out.reason, platform::WipeErrc::kLinkInPath);
@@ -499,7 +499,7 @@ TEST(WipeWin32, AFolderSwappedForALinkDuringTheWipeIsNotFollowed) {
     swapped = true;
     ASSERT_TRUE(TryCreateFolderLink(dir / "victim", dir / "sub"));
   };
-  const WipeOutcome out = WipeFileEx(dir / "sub" / "file.dat", 2, &host);
+  const WipeOutcome out = WipeFileOutcome(dir / "sub" / "file.dat", 2, &host);
   if (rename_refused) {
     EXPECT_EQ(out.code, kWipeOk);
     GTEST_SKIP() << "the system keeps a folder whose file is open from being renamed";
@@ -632,7 +632,7 @@ TEST(WipeWin32, TheWalkDeliversPathsThatLeadBackToEachEntry) {
   EXPECT_NE(std::find(found.begin(), found.end(), dir / "plain"), found.end());
   for (const fs::path& path : found) {
     SCOPED_TRACE(path.string());
-    const WipeOutcome out = WipeFileEx(path, 1);
+    const WipeOutcome out = WipeFileOutcome(path, 1);
     EXPECT_EQ(out.code, kWipeOk) << out.reason.message();
   }
   for (const std::wstring& name : names)
@@ -708,7 +708,7 @@ TEST(WipeWin32, NamedStreamsAreOverwrittenWithTheirFile) {
 
   // Under Wine "file.txt:secret" is a file of its own: a name with a stream
   // separator is left alone all the same.
-  const WipeOutcome named = WipeFileEx(stream, 1);
+  const WipeOutcome named = WipeFileOutcome(stream, 1);
   EXPECT_EQ(named.code, kPassFailed);
   EXPECT_EQ(named.step, WipeStep::kInspect);
   EXPECT_EQ(named.reason, platform::WipeErrc::kBadName);

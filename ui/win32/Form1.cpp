@@ -651,7 +651,7 @@ void Form1::CreateMarkIcons() {
 }
 
 void Form1::ReleaseMarkIcons() {
-  // emFailed, emRisky, emNormal.
+  // kFailed, kRisky, kNormal.
   for (HBITMAP& icon : MarkIcons) {
     if (icon != nullptr)
       DeleteObject(icon);
