@@ -5,8 +5,10 @@ would, and checks what the window manager, the disk and the registry see.
 Then installs the installer silently, checks what it put in place, and
 uninstalls it again. Each step leaves a screenshot in the shots folder.
 
-Wine takes no synthetic key events sent to one window (xdotool key
---window): the window is activated and real keys are sent.
+The scenario is scenario.py's; this is its driver for the Windows program,
+with the steps only this front end has. Wine takes no synthetic key events
+sent to one window (xdotool key --window): the window is activated and real
+keys are sent.
 
 Usage: wine_desktop_test.py WINDOWS_BUILD_FOLDER SHOTS_FOLDER
 """
@@ -21,11 +23,10 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_test import BIG, MAIN_TITLE, SCREEN, Desktop, Failure, write_file  # noqa: E402
+from desktop import (HELP_TITLE, MAIN_TITLE, Desktop, Failure, prepare_shots, report, run_steps,
+                     write_file)
+from scenario import scenario
 
-# Wine starts slowly on a busy machine: windows get this long to appear.
-START = 120.0
 VERB = r"Software\Classes\*\shell\Korvandel.Wipe"
 FOLDER_VERB = r"Software\Classes\Directory\shell\Korvandel.Wipe"
 UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvandel"
@@ -37,10 +38,24 @@ def windows_path(path):
 
 
 class WineDesktop(Desktop):
+    """The Windows program under Wine: every window on the private display
+    is the program's or Wine's own."""
+
+    # Wine starts slowly on a busy machine: windows get this long to appear.
+    START = 120.0
+    DIALOG = 30.0
+    PROGRESS = 30.0
+    STILL_DRAGS = (("info panel", 150, 40, 1), ("status label", 30, 259, 1),
+                   ("caption bar, right button", 160, 10, 3))
+    MOVING_DRAG = (60, 295, "a drag on the page's background moves the window")
+    ESCAPE_KEYS = ("Escape",)
+    ESCAPE_CHECK = "Escape asks before it stops"
+
     def __init__(self, build, shots, prefix):
         super().__init__(os.path.join(build, "bin", "korvandel.exe"), shots)
         self.build = build
         self.prefix = os.path.abspath(prefix)
+        self.app_folder = None
 
     def start(self):
         super().start()
@@ -79,7 +94,7 @@ class WineDesktop(Desktop):
                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
         self.procs.append(self.app)
-        self.main = self.wait_window(MAIN_TITLE, timeout=START)
+        self.main = self.wait_window(MAIN_TITLE, timeout=self.START)
 
     def windows(self, title):
         # Wine's processes are not the one started: every window on this
@@ -90,8 +105,7 @@ class WineDesktop(Desktop):
 
     def popups(self):
         out = self.run("xdotool", "search", "--onlyvisible", "--class", "korvandel", check=False)
-        return [int(w) for w in out.split()
-                if "Override Redirect State: yes" in self.run("xwininfo", "-id", w, check=False)]
+        return self.menus_among(out.split())
 
     def registry(self, key, value=None):
         """The text `reg query` gives for `key` (HKLM unless it says), or None."""
@@ -100,97 +114,64 @@ class WineDesktop(Desktop):
         code, out = self.wine(*args)
         return out if code == 0 else None
 
+    # --- the scenario's hooks (scenario.py) ---------------------------------
 
-def program_copy(d):
-    """The built program, its companion library and help in a folder of the
-    stage's own, so that its log lands there and the build stays as it was."""
-    folder = os.path.join(d.tmp, "app")
-    os.makedirs(folder)
-    for name in ("korvandel.exe", "Kvsys.dll", "kvhelp.chm"):
-        shutil.copy2(os.path.join(d.build, "bin", name), folder)
-    return folder
+    def launch(self, listed):
+        # The options are the defaults (no key yet): every question but the
+        # two list questions is on, one pass, the log written. The program
+        # runs from a copy of its own, so that its log lands there and the
+        # build stays as it was.
+        self.app_folder = os.path.join(self.tmp, "app")
+        os.makedirs(self.app_folder)
+        for name in ("korvandel.exe", "Kvsys.dll", "kvhelp.chm"):
+            shutil.copy2(os.path.join(self.build, "bin", name), self.app_folder)
+        self.start_program(os.path.join(self.app_folder, "korvandel.exe"),
+                           [windows_path(p) for p in listed])
+
+    def list_by_hand(self, listed):
+        pass  # listed on the command line
+
+    def menu_shown(self, menus):
+        return len(menus) >= 1
+
+    def after_drag(self):
+        self.key("Escape")  # whatever the right button opened
+
+    def own_steps(self):
+        help_and_pages(self)
+
+    def progress_checks(self, progress):
+        pass
+
+    def cancel_then_alt_s(self, progress, confirm):
+        self.key("Escape")
+        self.wait_gone(confirm, "the stop question")
+        self.activate(progress)
+        self.key("alt+s")
+
+    def after_stop(self, left_at):
+        pass
+
+    def hand_over(self, folder):
+        return (second_program(self, folder),)
+
+    def after_whole_run(self, left_at):
+        log = os.path.join(self.app_folder, "KV_LastLog.Txt")
+        text = open(log, "rb").read() if os.path.exists(log) else b""
+        self.check(b"Total Selected Files = " in text and text.endswith(b"\r\n"),
+                   "the log is written beside the program")
+
+    def after_exit(self):
+        settings = self.registry(r"HKCU\Software\Varnholt", "Conf-Exit")
+        self.check(settings is not None and "0x1" in settings,
+                   "the options are in the registry as saved (Conf-Exit = 1)")
 
 
-def scenario(d):
-    app = program_copy(d)
-    folder = os.path.join(d.tmp, "wipe me")
-    os.makedirs(folder)
-    big = os.path.join(folder, "big.bin")
-    more = os.path.join(folder, "more.bin")
-    after = os.path.join(folder, "after.txt")
-    write_file(big, BIG)
-    write_file(more, BIG)
-    write_file(after, 1000)
-    # The options are the defaults (no key yet): every question but the two
-    # list questions is on, one pass, the log written.
-    d.start_program(os.path.join(app, "korvandel.exe"),
-                    [windows_path(p) for p in (big, more, after)])
+def help_and_pages(d):
     main = d.main
-    d.wait(lambda: d.active() == main, "the main window to become active", timeout=20)
-    d.shot("start")
-
-    print("start-up")
-    d.check(d.name(main) == MAIN_TITLE, "main window title is %r" % MAIN_TITLE)
-    geometry = d.info(main)
-    centre = (geometry["x"] + geometry["width"] // 2, geometry["y"] + geometry["height"] // 2)
-    d.check(abs(centre[0] - SCREEN[0] // 2) <= 2 and abs(centre[1] - SCREEN[1] // 2) <= 2,
-            "main window starts centred (centre at %s)" % (centre,))
-    d.check((geometry["width"], geometry["height"]) == (378, 321), "main window is 378 x 321")
-
-    print("program picture")
-    d.click(main, 14, 10, button=3)
-    menus = d.wait(d.popups, "the pop-up menu")
-    d.shot("picture-menu")
-    d.check(len(menus) >= 1, "a right click on the program picture opens the pop-up menu")
-    d.key("Escape")
-    d.wait(lambda: not d.popups(), "the pop-up menu to close")
-    d.check(d.place(main) == (geometry["x"], geometry["y"]), "the window did not move")
-    d.click(main, 14, 10, repeat=2)
-    confirm = d.wait_window("Confirm")
-    d.shot("picture-double-click")
-    d.check(d.name(confirm) == "Confirm",
-            "a double click on the picture asks, titled %r" % d.name(confirm))
-    d.key("Escape")
-    d.wait_gone(confirm, "the exit question")
-    d.check(d.viewable(main), "Cancel keeps the program running")
-
-    print("moving")
-    start = d.place(main)
-    d.drag(main, 160, 10, 100, 80)
-    moved = d.wait(lambda: d.place(main) if d.place(main) != start else None,
-                   "the window to move", timeout=5)
-    d.shot("dragged-by-caption")
-    d.check(moved == (start[0] + 100, start[1] + 80),
-            "a drag on the caption bar moves the window (%s -> %s)" % (start, moved))
-    for name, x, y, button in (("info panel", 150, 40, 1), ("status label", 30, 259, 1),
-                               ("caption bar, right button", 160, 10, 3)):
-        before = d.place(main)
-        d.drag(main, x, y, 60, 40, button)
-        d.check(d.place(main) == before, "a drag that starts on the %s does not move it" % name)
-        d.key("Escape")  # whatever the right button opened
-    before = d.place(main)
-    d.drag(main, 60, 295, -100, -80)  # the Wipe page's bare background
-    d.check(d.place(main) == (before[0] - 100, before[1] - 80),
-            "a drag on the page's background moves the window")
-
-    print("keys")
-    d.activate(main)
-    d.key("F10")
-    confirm = d.wait_window("Confirm")
-    d.shot("f10")
-    d.key("Escape")
-    d.wait_gone(confirm, "the exit question")
-    d.check(d.stays_away("Confirm"), "F10 asks the exit question once")
-    d.activate(main)
-    d.key("Insert")
-    dialog = d.wait_window("Select File(s)", timeout=30)
-    d.shot("insert")
-    d.key("Escape")
-    d.wait_gone(dialog, "the open dialog")
-    d.check(d.stays_away("Select File(s)"), "Insert opens the open dialog once")
     d.activate(main)
     d.key("F1")
-    help_window = d.wait_window("Korvandel Help", timeout=60)
+    help_window = d.wait_window(HELP_TITLE, timeout=60)
     d.shot("help")
     d.check(help_window is not None, "F1 opens the help viewer at its contents")
     d.activate(help_window)
@@ -202,77 +183,22 @@ def scenario(d):
         time.sleep(0.5)
         d.shot("page-" + page)
 
-    print("a stopped run")
-    d.activate(main)
-    left_at = d.place(main)
-    d.click(main, 189, 293)  # Start Wiping
-    warning = d.wait_window("Warning")
-    d.shot("start-wiping")
-    d.check(warning is not None, "Start Wiping asks first, titled 'Warning'")
-    d.key("Return")
-    progress = d.wait_window("Wiping...", timeout=30)
-    d.shot("progress")
-    d.check(d.name(progress) == "Wiping...", "the progress window is titled 'Wiping...'")
-    d.check("_NET_WM_STATE_ABOVE" in d.prop(progress, "_NET_WM_STATE"),
-            "the progress window stays on top")
-    d.check(not d.viewable(main), "the main window is hidden during the run")
-    d.activate(progress)
-    d.key("Escape")
-    confirm = d.wait_window("Confirm")
-    d.shot("escape-asks")
-    d.check(d.viewable(progress), "Escape asks before it stops")
-    d.key("Escape")
-    d.wait_gone(confirm, "the stop question")
-    d.activate(progress)
-    d.key("alt+s")
-    confirm = d.wait_window("Confirm")
-    d.shot("alt-s-asks")
-    d.check(d.viewable(progress), "Cancel let the run go on; Alt+S asks again")
-    d.key("Return")
-    d.wait_gone(progress, "the progress window")
-    d.wait(lambda: d.viewable(main), "the main window to come back", timeout=180)
-    d.shot("after-stop")
-    d.check(os.path.getsize(after) == 1000, "the file not reached is untouched")
-    d.check(d.place(main) == left_at, "the main window is back where it was left")
 
+def second_program(d, folder):
+    """A second program started with an item hands it over to the running
+    one and ends. Returns the item."""
     print("a second program hands its item over")
     handed = os.path.join(folder, "handed over.txt")
     write_file(handed, 1000)
-    second = subprocess.Popen(["wine", os.path.join(app, "korvandel.exe"), "--",
+    second = subprocess.Popen(["wine", os.path.join(d.app_folder, "korvandel.exe"), "--",
                                windows_path(handed)], env=d.env, stdin=subprocess.DEVNULL,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     d.procs.append(second)
-    d.wait(lambda: second.poll() is not None, "the second program to end", timeout=START)
+    d.wait(lambda: second.poll() is not None, "the second program to end", timeout=d.START)
     d.check(second.returncode == 0 and len(d.windows(MAIN_TITLE)) == 1,
             "the second program ends with status 0 and opens no window of its own")
+    return handed
 
-    print("a whole run")
-    listed = (big, more, after, handed)
-    d.activate(main)
-    d.click(main, 189, 293)
-    d.wait_window("Warning")
-    d.key("Return")
-    d.wait(lambda: d.viewable(main) and not d.windows("Wiping...")
-           and not any(os.path.exists(p) for p in listed),
-           "the second run to end", timeout=180)
-    d.shot("second-run")
-    d.check(not any(os.path.exists(p) for p in listed),
-            "the run removed every listed file, the handed-over one too")
-    log = os.path.join(app, "KV_LastLog.Txt")
-    text = open(log, "rb").read() if os.path.exists(log) else b""
-    d.check(b"Total Selected Files = " in text and text.endswith(b"\r\n"),
-            "the log is written beside the program")
-
-    print("exit")
-    d.activate(main)
-    d.key("F10")
-    d.wait_window("Confirm")
-    d.key("Return")
-    d.wait(lambda: d.app.poll() is not None, "the program to end", timeout=30)
-    d.check(d.app.returncode == 0, "the program ends with status 0")
-    settings = d.registry(r"HKCU\Software\Varnholt", "Conf-Exit")
-    d.check(settings is not None and "0x1" in settings,
-            "the options are in the registry as saved (Conf-Exit = 1)")
 
 
 def installer(d):
@@ -321,37 +247,25 @@ def installer(d):
     d.check(kept is not None and "0x0" in kept, "the user's settings are left alone")
 
 
+def fresh_settings(d):
+    """Each run starts from no settings, as a new user does."""
+    d.wine("reg", "delete", r"HKCU\Software\Varnholt", "/f")
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     build, shots = sys.argv[1], sys.argv[2]
-    shutil.rmtree(shots, ignore_errors=True)
-    os.makedirs(shots)
+    prepare_shots(shots)
     # A prefix of the stage's own, so that the tests' registry and the
     # stage's never meet; it is kept between runs to spare its creation.
     desktop = WineDesktop(build, shots, os.path.join(build, "wine-desktop-prefix"))
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     started = time.monotonic()
-    try:
-        desktop.start()
-        # Each run starts from no settings, as a new user does.
-        desktop.wine("reg", "delete", r"HKCU\Software\Varnholt", "/f")
-        scenario(desktop)
-        installer(desktop)
-    except Failure as error:
-        desktop.shot("failure")
-        desktop.failures.append(str(error))
-        print("  FAIL " + str(error))
-    finally:
-        desktop.stop()
+    failures = run_steps(desktop, fresh_settings, scenario, installer)
     print("  (the stage took %.0f s)" % (time.monotonic() - started))
-    if desktop.failures:
-        print("wine desktop: %d check(s) failed; screenshots in %s"
-              % (len(desktop.failures), shots))
-        return 1
-    print("wine desktop: all checks passed; screenshots in %s" % shots)
-    return 0
+    return report("wine desktop", failures, shots)
 
 
 if __name__ == "__main__":
