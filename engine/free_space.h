@@ -45,9 +45,6 @@ enum class FreeSpaceMethod {
   kTrim,  // the file system discarded its free blocks
 };
 
-// "fill with zeros", "discard (FITRIM)" or "none".
-const char* FreeSpaceMethodText(FreeSpaceMethod method);
-
 enum class FreeSpaceStatus {
   kComplete,  // the method ran to its end
   kRefused,   // not cleaned, nothing written: `refusal` says why
@@ -80,9 +77,6 @@ enum class FreeSpaceStep {
   kRestoreReserve,  // putting that reserve back as it was
 };
 
-// A short text for `step` ("creating a fill file", ...).
-const char* FreeSpaceStepText(FreeSpaceStep step);
-
 // Why free space was left as it was.
 enum class Unreached {
   kReservedForRoot,   // ext4's reserved blocks: only root may take them
@@ -95,9 +89,6 @@ enum class Unreached {
   kStopped,           // not reached because the run was stopped
   kNotCovered,        // a fill that ended early (failure or bound) left it
 };
-
-// A sentence on `why`, for people.
-const char* UnreachedText(Unreached why);
 
 struct UnreachedSpace {
   Unreached why = Unreached::kLeftFree;

@@ -164,17 +164,17 @@ struct Item {
 };
 
 struct Shredder::State {
-  State(int16_t passes, const StopFlag& stop, FileObserver* observer,
-        std::span<const platform::FileIdentity> in_use, WipeDoneFn done, BatchLimits limits,
-        bool verify, const platform::OpenWriters* writers)
-      : passes(passes),
-        verify(verify),
-        writers(writers),
-        stop(stop),
-        report(observer, stop),
-        in_use(in_use),
-        done(std::move(done)),
-        limits(limits) {}
+  State(int16_t pass_count, const StopFlag& stop_flag, FileObserver* observer,
+        std::span<const platform::FileIdentity> program_files, WipeDoneFn told,
+        BatchLimits batch_limits, bool read_back, const platform::OpenWriters* open_writers)
+      : passes(pass_count),
+        verify(read_back),
+        writers(open_writers),
+        stop(stop_flag),
+        report(observer, stop_flag),
+        in_use(program_files),
+        done(std::move(told)),
+        limits(batch_limits) {}
 
   const int16_t passes;
   const bool verify;                     // every file is read back before its cut

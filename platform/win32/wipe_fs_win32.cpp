@@ -72,7 +72,7 @@ namespace {
 
 // Zeros for every write request. Zero-initialised static storage costs no
 // memory until it is read, and its size does not depend on the file.
-char zeros[kMaxWriteRequest];
+char zero_bytes[kMaxWriteRequest];
 
 // How much written data may wait in the cache before a write flushes it. Small
 // enough that the final flush of a pass is short, so the caller's windows keep
@@ -181,7 +181,7 @@ std::error_code WriteZeros(HANDLE file, uint64_t offset, size_t count, size_t& d
     at.Offset = static_cast<DWORD>(position);
     at.OffsetHigh = static_cast<DWORD>(position >> 32);
     DWORD written = 0;
-    if (!WriteFile(file, zeros, static_cast<DWORD>(count - done), &written, &at))
+    if (!WriteFile(file, zero_bytes, static_cast<DWORD>(count - done), &written, &at))
       return LastError();
     if (written == 0)
       return SystemError(ERROR_DISK_FULL);

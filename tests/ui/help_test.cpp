@@ -15,9 +15,9 @@
 #include <QtTest>
 
 #include "Application.h"
-#include "HelpWindow.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "HelpWindow.h"
 
 namespace {
 

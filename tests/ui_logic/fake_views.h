@@ -176,8 +176,8 @@ class FakeMainView : public MainView {
   void OpenAddress(const std::string& address, OpenAs how) override {
     record_.push_back("open " + address + (how == OpenAs::kMaximised ? " maximised" : " normal"));
   }
-  void OpenFolder(const std::filesystem::path& folder) override {
-    record_.push_back("open folder " + folder.string());
+  void OpenFolder(const std::filesystem::path& opened) override {
+    record_.push_back("open folder " + opened.string());
   }
 
   // The main window's logic, which the platform calls back.
