@@ -2,12 +2,14 @@
 //
 //   kvwipe [--passes N | --no-overwrite] [--verify] [--log] [--verbose]
 //          [--report FILE] [--no-preserve-root] [--] PATH...
+//   kvwipe --trash [...]
 //
-// Folders are expanded as a drop expands them; every path is marked and run
-// through the same RunWipe as the windows use, which wipes an entry only
-// while its path still leads to the file that was listed. The folders that
-// the run emptied are then removed, deepest first, each only while it is
-// still the folder that was walked.
+// With --trash the items of the user's trash (platform/trash.h) take the
+// paths' place: the trash folders stay, everything in them goes. Folders are expanded as a drop
+// expands them; every path is marked and run through the same RunWipe as the windows use, which
+// wipes an entry only while its path still leads to the file that was listed. The folders that the
+// run emptied are then removed, deepest first, each only while it is still the folder that was
+// walked.
 //
 // Standard output carries only what the user asked to see: with --verbose,
 // each file wiped, one per line. Every problem is one line on standard error:
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +49,8 @@
 #include "risk_reasons.h"
 #include "run_state.h"
 #include "system_info.h"
+#include "trash.h"
+#include "trash_walk.h"
 #include "wipe_fs.h"
 #include "wipe_run.h"
 
@@ -221,37 +226,74 @@ kv::cli::ListedEntry RiskOf(const kv::FileEntry& entry, bool overwrite) {
   return listed;
 }
 
-// Lists the items: every entry as the walk met it, with the identity of
-// the file its path led to (the run wipes it only while the path still
-// leads there), and tells the host what it knows of each.
+// Gathers what walks deliver into a listing, and tells the host what it
+// knows of each entry once the listing is done.
+class Lister {
+ public:
+  Lister(const WipeCommand& command, ConsoleHost& host) : command_(command), host_(host) {}
+
+  // Keeps the entry with the identity of the file its path led to: the run
+  // wipes it only while the path still leads there.
+  void Add(kv::FileEntry&& entry) {
+    listed_.push_back(RiskOf(entry, command_.overwrite));
+    kv::AddEntry(listing_.files, std::move(entry));
+    listed_.back().device = ListedDevice(listing_.files.entries.back());
+  }
+  // A folder not listed, or refused, keeps the folders around it.
+  void Problem(const fs::path& path, std::error_code ec) {
+    const bool refusal = ec.category() == kv::platform::WipeCategory() ||
+                         ec.category() == kv::platform::TrashCategory();
+    host_.Report(path, refusal ? "left alone" : "cannot read the folder", ec.message());
+    listing_.folders.KeepAround(path);
+  }
+  void Walked(const fs::path& path, const kv::platform::FileIdentity& identity) {
+    listing_.folders.Add(path, identity);
+  }
+
+  const std::function<void(kv::FileEntry&&)> add = [this](kv::FileEntry&& e) { Add(std::move(e)); };
+  const kv::WalkProblemFn problem = [this](const fs::path& p, std::error_code ec) {
+    Problem(p, ec);
+  };
+  const kv::WalkFolderFn walked = [this](const fs::path& p,
+                                         const kv::platform::FileIdentity& identity) {
+    Walked(p, identity);
+  };
+
+  Listing Finish() {
+    host_.SetEntries(std::move(listed_));
+    return std::move(listing_);
+  }
+
+ private:
+  const WipeCommand& command_;
+  ConsoleHost& host_;
+  Listing listing_;
+  std::vector<kv::cli::ListedEntry> listed_;
+};
+
+// Lists the items: every entry as the walk met it, and tells the host what
+// it knows of each.
 Listing ListItems(const WipeCommand& command, const std::vector<bool>& walk, ConsoleHost& host) {
-  Listing listing;
-  std::vector<kv::cli::ListedEntry> listed;
-  const auto add = [&](kv::FileEntry&& entry) {
-    listed.push_back(RiskOf(entry, command.overwrite));
-    kv::AddEntry(listing.files, std::move(entry));
-    listed.back().device = ListedDevice(listing.files.entries.back());
-  };
-  const kv::WalkProblemFn problem = [&host, &listing](const fs::path& path, std::error_code ec) {
-    const bool refusal = ec.category() == kv::platform::WipeCategory();
-    host.Report(path, refusal ? "left alone" : "cannot read the folder", ec.message());
-    listing.folders.KeepAround(path);
-  };
-  const kv::WalkFolderFn walked = [&listing](const fs::path& path,
-                                             const kv::platform::FileIdentity& identity) {
-    listing.folders.Add(path, identity);
-  };
+  Lister lister(command, host);
   for (size_t i = 0; i < command.items.size(); ++i) {
     // Any path that is not a folder is listed as given, as the open dialog
     // lists a typed name: one that names nothing is reported instead of
     // being passed over in silence.
     if (walk[i])
-      kv::WalkItems(std::span(&command.items[i], 1), add, problem, walked);
+      kv::WalkItems(std::span(&command.items[i], 1), lister.add, lister.problem, lister.walked);
     else
-      add(kv::EntryForPath(command.items[i]));
+      lister.Add(kv::EntryForPath(command.items[i]));
   }
-  host.SetEntries(std::move(listed));
-  return listing;
+  return lister.Finish();
+}
+
+// Lists every item of the user's trash as ListItems lists a walked folder:
+// the trash folders themselves stay, and one that is refused is reported
+// with the reason.
+Listing ListTrash(const WipeCommand& command, ConsoleHost& host) {
+  Lister lister(command, host);
+  kv::WalkTrash(kv::platform::SystemTrashPlaces(), lister.add, lister.problem, lister.walked);
+  return lister.Finish();
 }
 
 // Starts the report in `report_file`; false, with the reason reported, when
@@ -385,7 +427,8 @@ int Wipe(const WipeCommand& command) {
   const std::vector<bool> walk = FoldersToWalk(command.items);
   if (Refused(command, walk, host))
     return NothingWiped();
-  Listing listing = ListItems(command, walk, host);
+  // With --trash there are no items: only the report is checked above.
+  Listing listing = command.trash ? ListTrash(command, host) : ListItems(command, walk, host);
   kv::cli::RunReport report;
   if (command.report_file && !StartReport(*command.report_file, listing.files, host, report))
     return NothingWiped();

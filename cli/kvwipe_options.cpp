@@ -70,6 +70,12 @@ constexpr Option kOptions[] = {
      [](ParsedCommandLine& p, const fs::path&, const std::string&) {
        p.command.preserve_root = false;
      }},
+    {"--trash", "", "",
+     "wipe everything in the user's trash (on Windows, the\n"
+     "Recycle Bin) instead of paths: its items, their\n"
+     "records of name and original path, and the folders\n"
+     "inside it; the trash folders stay",
+     [](ParsedCommandLine& p, const fs::path&, const std::string&) { p.command.trash = true; }},
     // The default, for a script that spells it out.
     {"--preserve-root", "", "", "",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) {
@@ -127,7 +133,9 @@ void CheckWhole(ParsedCommandLine& parsed) {
     Fail(parsed, "--passes and --no-overwrite exclude each other");
   else if (command.verify && !command.overwrite)
     Fail(parsed, "--verify and --no-overwrite exclude each other");
-  else if (command.items.empty())
+  else if (command.trash && !command.items.empty())
+    Fail(parsed, "--trash takes no path (" + QuotePath(command.items.front()) + ")");
+  else if (!command.trash && command.items.empty())
     Fail(parsed, "no path given");
 }
 
@@ -154,11 +162,14 @@ std::string OptionList() {
 constexpr const char* kUsageHead =
     "Usage: kvwipe [--passes N | --no-overwrite] [--verify] [--log] [--verbose]\n"
     "              [--report FILE] [--no-preserve-root] [--] PATH...\n"
+    "       kvwipe --trash [--passes N | --no-overwrite] [--verify] [--log]\n"
+    "              [--verbose] [--report FILE]\n"
     "       kvwipe --free-space FOLDER [--fill] [--log] [--verbose]\n"
     "Overwrites each file with zeros N times (1 to 3, default 1), flushing every\n"
     "pass to the device, then cuts it to zero length and deletes it. Folders are\n"
     "walked, every file below them is wiped, and then the folders are removed.\n"
-    "A path that ends in . or .. is refused.\n";
+    "A path that ends in . or .. is refused. With --trash, the items of the\n"
+    "user's trash are wiped as if they had been given as paths.\n";
 
 constexpr const char* kUsageTail =
     "A file whose overwrite fails or is interrupted is left in place, never cut\n"

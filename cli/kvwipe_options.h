@@ -2,6 +2,8 @@
 //
 //   kvwipe [--passes N | --no-overwrite] [--verify] [--log] [--verbose]
 //          [--report FILE] [--no-preserve-root] [--] PATH...
+//   kvwipe --trash [--passes N | --no-overwrite] [--verify] [--log]
+//          [--verbose] [--report FILE]
 //
 // One table of options drives both the parsing and the option list of the
 // help text. The free-space mode (kvwipe_free_space.h) parses its own
@@ -25,6 +27,7 @@ struct WipeCommand {
   bool verbose = false;                              // --verbose
   bool verify = false;                               // --verify
   bool preserve_root = true;                         // false: --no-preserve-root
+  bool trash = false;                                // --trash: the user's trash, not paths
   std::optional<std::filesystem::path> report_file;  // --report FILE
   std::vector<std::filesystem::path> items;          // the paths, in order
 };
@@ -46,8 +49,9 @@ struct ParsedCommandLine {
 // TerminalText) and may come anywhere before "--"; paths, and the file of
 // --report, are taken as the system passed them. The first of --help,
 // --version or a usage error to come decides at once; after the whole line,
-// --passes or --verify with --no-overwrite, or no path at all, is a usage
-// error. Every option or value shown in an error is quoted (QuoteText).
+// --passes or --verify with --no-overwrite, a path with --trash, or no path
+// at all without it, is a usage error. Every option or value shown in an error is quoted
+// (QuoteText).
 ParsedCommandLine ParseCommandLine(const std::vector<std::filesystem::path>& args);
 
 // The whole text of --help, its option list written from the option table.

@@ -49,6 +49,14 @@ TEST(KvwipeOptions, EveryOptionSetsItsField) {
   const ParsedCommandLine no_overwrite = Parse({"--no-overwrite", "x"});
   ASSERT_EQ(no_overwrite.action, Action::kWipe) << no_overwrite.error;
   EXPECT_FALSE(no_overwrite.command.overwrite);
+  EXPECT_FALSE(no_overwrite.command.trash);
+
+  // The trash takes the paths' place.
+  const ParsedCommandLine trash = Parse({"--verbose", "--trash", "--passes", "3"});
+  ASSERT_EQ(trash.action, Action::kWipe) << trash.error;
+  EXPECT_TRUE(trash.command.trash);
+  EXPECT_EQ(trash.command.passes, 3);
+  EXPECT_TRUE(trash.command.items.empty());
 }
 
 TEST(KvwipeOptions, TheFirstAnswerOrErrorDecides) {
@@ -82,6 +90,10 @@ TEST(KvwipeOptions, TheFirstAnswerOrErrorDecides) {
       {{"--version", "--help"}, Action::kVersion, ""},
       {{"--no-overwrite", "--passes", "2", "--version"}, Action::kVersion, ""},
       {{"--", "--help"}, Action::kWipe, ""},
+      {{"--trash", "--", "x y"}, Action::kUsageError, "--trash takes no path ('x y')"},
+      {{"--trash", "--no-overwrite", "--verify"},
+       Action::kUsageError,
+       "--verify and --no-overwrite exclude each other"},
   };
   for (const auto& c : cases) {
     const ParsedCommandLine parsed = Parse(c.args);
@@ -111,6 +123,10 @@ TEST(KvwipeOptions, TheHelpListsEveryOptionInItsColumns) {
             "                      of it to FILE, as JSON Lines (see man kvwipe)\n"
             "  --verbose           list every file wiped on standard output\n"
             "  --no-preserve-root  allow / and the home folder itself to be listed\n"
+            "  --trash             wipe everything in the user's trash (on Windows, the\n"
+            "                      Recycle Bin) instead of paths: its items, their\n"
+            "                      records of name and original path, and the folders\n"
+            "                      inside it; the trash folders stay\n"
             "  --free-space FOLDER clean the free space of the file system holding FOLDER:\n"
             "                      fill it with zeros (spinning disks), or have the file\n"
             "                      system discard it (flash, loop and thin devices); the\n"

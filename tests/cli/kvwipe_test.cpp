@@ -14,6 +14,7 @@
 #include "risk_reasons.h"
 #include "system_info.h"
 #include "test_util.h"
+#include "trash.h"
 #include "wipe_fs.h"
 
 namespace {
@@ -321,6 +322,72 @@ TEST(Kvwipe, AFolderThatCannotBeReadFailsTheRunAndTheRestIsWiped) {
   EXPECT_EQ(ReadBytes(dir / "tree" / "locked" / "kept"), "kept");
   EXPECT_FALSE(fs::exists(dir / "tree" / "open" / "gone"));
 }
+
+#ifndef _WIN32
+// A trash of this user's on this machine's volumes: kvwipe --trash would
+// wipe it beside the test's own. Empty when there is none.
+std::string RealTrash() {
+  kv::platform::TrashPlaces places = kv::platform::SystemTrashPlaces();
+  places.home_trash.clear();
+  const kv::platform::TrashContents contents = kv::platform::ListTrash(places);
+  return contents.folders.empty() ? std::string() : contents.folders.front().string();
+}
+
+// Everything in the trash goes; a link in it goes as a link, and what it
+// leads to stays; the trash's own folders stay. A hard-linked file is left
+// alone with its reason and fails the run, as any listed file would.
+TEST(Kvwipe, TrashWipesWhatTheTrashHoldsAndKeepsItsFolders) {
+  if (const std::string real = RealTrash(); !real.empty())
+    GTEST_SKIP() << "this user has a trash at " << real << ", which kvwipe --trash would wipe";
+  TempDir dir;
+  const fs::path trash = dir / "data" / "Trash";
+  fs::create_directories(trash / "files" / "plans" / "deeper");
+  fs::create_directories(trash / "info");
+  fs::create_directories(dir / "outside");
+  WriteBytes(trash / "files" / "report.txt", "report");
+  WriteBytes(trash / "files" / "plans" / "deeper" / "plan.txt", "plan");
+  WriteBytes(trash / "info" / "report.txt.trashinfo", "[Trash Info]\nPath=/home/u/report.txt\n");
+  WriteBytes(trash / "info" / "plans.trashinfo", "[Trash Info]\nPath=/home/u/plans\n");
+  WriteBytes(dir / "outside" / "kept.txt", "kept");
+  fs::create_symlink(dir / "outside" / "kept.txt", trash / "files" / "link");
+  WriteBytes(trash / "files" / "shared.txt", "shared");
+  fs::create_hard_link(trash / "files" / "shared.txt", dir / "outside" / "shared.txt");
+  const std::string env = "XDG_DATA_HOME=" + Quote(dir / "data") + " ";
+
+  const Outcome first = RunKvwipe("--trash --verbose", env);
+  EXPECT_EQ(first.status, 1) << first.err;
+  EXPECT_EQ(first.err, "kvwipe: " + (trash / "files" / "shared.txt").string() +
+                           ": left alone: the file has other hard links, which would keep its "
+                           "content\n");
+  for (const char* wiped : {"files/report.txt", "files/plans/deeper/plan.txt", "files/link",
+                            "info/report.txt.trashinfo", "info/plans.trashinfo"}) {
+    EXPECT_NE(first.out.find((trash / wiped).string() + "\n"), std::string::npos) << wiped;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(trash / wiped))) << wiped;
+  }
+  EXPECT_FALSE(fs::exists(trash / "files" / "plans"));
+  EXPECT_EQ(ReadBytes(dir / "outside" / "kept.txt"), "kept");
+  EXPECT_EQ(ReadBytes(trash / "files" / "shared.txt"), "shared");
+
+  fs::remove(dir / "outside" / "shared.txt");
+  const Outcome second = RunKvwipe("--trash", env);
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out + second.err, "");
+  EXPECT_TRUE(fs::is_empty(trash / "files"));
+  EXPECT_TRUE(fs::is_empty(trash / "info"));
+
+  // A trash that is a link is refused, and what it leads to is untouched.
+  fs::remove_all(trash);
+  fs::create_directories(dir / "elsewhere" / "files");
+  WriteBytes(dir / "elsewhere" / "files" / "x", "x");
+  fs::create_directory_symlink(dir / "elsewhere", trash);
+  const Outcome linked = RunKvwipe("--trash", env);
+  EXPECT_EQ(linked.status, 1);
+  EXPECT_EQ(linked.err, "kvwipe: " + trash.string() +
+                            ": left alone: it is a symbolic link, which a trash folder must not "
+                            "be\n");
+  EXPECT_EQ(ReadBytes(dir / "elsewhere" / "files" / "x"), "x");
+}
+#endif
 
 // Copies kvwipe and the companion library into `folder`; returns the copy.
 // A copy in a folder of its own keeps its log beside itself.
