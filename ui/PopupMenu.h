@@ -39,6 +39,7 @@ inline constexpr MenuRow kPopupMenu1Rows[] = {
     {"N1", nullptr, nullptr, nullptr},
     {"Configurations1", "&Configurations", "menu_options", &Unit1::Configurations1Click},
     {"CleanFreeSpace1", "Clean &Free Space...", "menu_free_space", &Unit1::CleanFreeSpace1Click},
+    {"WipeTrash1", "Wipe &Trash...", "menu_trash", &Unit1::WipeTrash1Click},
 };
 
 }  // namespace kv

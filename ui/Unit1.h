@@ -9,6 +9,7 @@
 //   Unit1_options.cpp  the Options page
 //   Unit1_about.cpp    the About page, its memory figures, the links, help
 //   Unit1_free_space.cpp  free-space cleaning from the pop-up menu
+//   Unit1_trash.cpp    wiping the trash from the pop-up menu
 #ifndef KORVANDEL_UI_UNIT1_H_
 #define KORVANDEL_UI_UNIT1_H_
 
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "last_action_log.h"
 #include "run_state.h"
 #include "settings.h"
+#include "trash.h"
 
 namespace kv {
 
@@ -68,6 +72,7 @@ class Unit1 {
   static constexpr const char* kSavedNotice = "Configuration Saved Successfully.";
   static constexpr const char* kOpenDialogTitle = "Select File(s)";
   static constexpr const char* kFolderDialogTitle = "Select The Folder Whose Free Space To Clean";
+  static constexpr const char* kTrashEmptyNotice = "The Trash Is Empty.";
 
   explicit Unit1(MainView& view);
   Unit1(const Unit1&) = delete;
@@ -136,6 +141,8 @@ class Unit1 {
   void RunWipe();
   // The status text for a list of `count` entries.
   static std::string SelectionText(size_t count);
+  // A path as UTF-8 for a text (its bytes as they are on POSIX).
+  static std::string PathText(const std::filesystem::path& path);
 
   // Runs `work` in the main window's place, as every run shows itself: the
   // main window hides, the progress window shows with its animation and a
@@ -174,6 +181,25 @@ class Unit1 {
   using FreeSpaceCleaner = std::function<FreeSpaceResult(
       const std::filesystem::path&, const FreeSpaceOptions&, FreeSpaceObserver*)>;
   void SetFreeSpaceCleaner(FreeSpaceCleaner cleaner) { free_space_cleaner_ = std::move(cleaner); }
+
+  // --- the trash (Unit1_trash.cpp) ---
+  // The pop-up menu's "Wipe Trash...": lists what the user's trash holds
+  // (kv::WalkTrash, in the places SetTrashPlaces gave, else the running
+  // system's, found afresh at each click) and asks, saying how many items
+  // it holds (TrashQuestion). On Yes it wipes exactly what was listed as a
+  // wipe run does, under the progress window with Stop, with the options
+  // and the log of a wipe run; then removes the folders inside the trash
+  // that the run emptied (not after a stop). The trash's own folders stay.
+  // The result comes in a notice, or in the error box when anything was
+  // not wiped or a trash folder was refused, each with its path and reason;
+  // the files not wiped are added to the list, marked with their reasons.
+  // An empty trash is told in a notice, and Cancel does nothing.
+  void WipeTrash1Click();
+  // The question for a trash that shows `shown` items and holds `files`
+  // files (records included).
+  static std::string TrashQuestion(size_t shown, size_t files);
+  // The places where WipeTrash1Click looks for the trash folders.
+  void SetTrashPlaces(platform::TrashPlaces places) { trash_places_ = std::move(places); }
 
   // --- the Options page (Unit1_options.cpp) ---
   void TabSheet2Show();
@@ -238,9 +264,13 @@ class Unit1 {
   bool TakeSettings(const SettingsResult& result);
   // Appends the entries, as they were listed, to the file list.
   void AddEntries(std::vector<FileEntry> entries);
+  // The log a run writes while SaveLog is on: the one SetRunLog gave, or
+  // else a last-action log kept in `own`.
+  RunLog& LogForRun(std::unique_ptr<LastActionLog>& own);
 
   RunLog* run_log_ = nullptr;
   FreeSpaceCleaner free_space_cleaner_;
+  std::optional<platform::TrashPlaces> trash_places_;
   bool close_after_run_ = false;
   bool ending_ = false;  // EndSession was called: closing asks nothing
 };

@@ -13,12 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A path as UTF-8 for a text; on POSIX its bytes as they are.
-std::string PathText(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 // The progress window follows the cleaning: both bars by the bytes done, the
 // label with the method, the share done and the time left. The message loop
 // turns after every write or discard request, so Stop answers within one.
@@ -73,8 +67,8 @@ class FreeSpaceProgressWindow : public FreeSpaceObserver {
 
 // The error box's text for a run that was refused or failed.
 std::string FreeSpaceError(const fs::path& folder, const FreeSpaceResult& result) {
-  std::string text =
-      "The free space of the file system that holds " + PathText(folder) + " was not cleaned: ";
+  std::string text = "The free space of the file system that holds " + Unit1::PathText(folder) +
+                     " was not cleaned: ";
   if (result.status == FreeSpaceStatus::kRefused)
     return text + result.refusal;
   text += std::string(FreeSpaceStepText(result.step)) + ": " + result.error.message();
@@ -93,17 +87,17 @@ std::string FreeSpaceError(const fs::path& folder, const FreeSpaceResult& result
 }  // namespace
 
 std::string Unit1::FreeSpaceQuestion(const fs::path& folder) {
-  return "Clean The Free Space Of The File System That Holds " + PathText(folder) + "?";
+  return "Clean The Free Space Of The File System That Holds " + Unit1::PathText(folder) + "?";
 }
 
 std::vector<std::string> Unit1::FreeSpaceReport(const fs::path& folder,
                                                 const FreeSpaceResult& result) {
   std::vector<std::string> lines;
   if (result.status == FreeSpaceStatus::kStopped)
-    lines.push_back("Cleaning of the free space of " + PathText(folder) +
+    lines.push_back("Cleaning of the free space of " + Unit1::PathText(folder) +
                     " was stopped: every block written was given back.");
   else
-    lines.push_back("The free space of " + PathText(folder) + " was cleaned.");
+    lines.push_back("The free space of " + Unit1::PathText(folder) + " was cleaned.");
   lines.push_back(std::string("Method: ") + FreeSpaceMethodText(result.method) + ".");
   if (result.method == FreeSpaceMethod::kTrim)
     lines.push_back("Reached: " + SizeText(result.reached) + " (" + std::to_string(result.reached) +

@@ -14,6 +14,11 @@ std::string Unit1::SelectionText(size_t count) {
   return std::to_string(count) + " Selected File(s).";
 }
 
+std::string Unit1::PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 void Unit1::UpdateSelectionLabel() {
   View.ShowStatusText(SelectionText(EntryCount(ListBox1)));
 }
@@ -97,18 +102,21 @@ void Unit1::BitBtn1Click() {
   RunWipe();
 }
 
+RunLog& Unit1::LogForRun(std::unique_ptr<LastActionLog>& own) {
+  if (run_log_ != nullptr)
+    return *run_log_;
+  own = std::make_unique<LastActionLog>();
+  return *own;
+}
+
 void Unit1::RunWipe() {
   std::unique_ptr<LastActionLog> last_log;
-  RunLog* log = run_log_;
-  if (log == nullptr) {
-    last_log = std::make_unique<LastActionLog>();
-    log = last_log.get();
-  }
+  RunLog& log = LogForRun(last_log);
   RunUnderProgress(
       // The progress window follows the run, its bars and label, and Stop is
       // pressed inside it (Unit2).
       [&](Unit2& progress) {
-        kv::RunWipe(ListBox1, ListBox2, RunOptions, progress.StopRequested, progress, *log);
+        kv::RunWipe(ListBox1, ListBox2, RunOptions, progress.StopRequested, progress, log);
       },
       [&] { View.ListRowsChanged(); },
       // The new list, none selected, from the top.

@@ -9,6 +9,7 @@
 #include "folder_removal.h"
 #include "last_action_log.h"
 #include "test_util.h"
+#include "trash_fixture.h"
 #include "trash_walk.h"
 #include "wipe_run.h"
 
@@ -16,6 +17,8 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::MadeTrash;
+using test::MakeTrash;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -27,49 +30,6 @@ class NoLog : public RunLog {
   void WriteUserCancelHeading() override {}
   void CloseLastLog(size_t, size_t, bool, int32_t) override {}
 };
-
-// A trash with two items (a file, and a folder holding a folder and a
-// file) and their records, made in the system's own layout under `top`.
-struct MadeTrash {
-  platform::TrashPlaces places;
-  fs::path items;    // the folder that holds the items
-  fs::path records;  // the folder that holds their records
-  // Everything that must stay, relative to `top`, sorted.
-  std::vector<std::string> stays;
-};
-
-MadeTrash MakeTrash(const fs::path& top) {
-  MadeTrash made;
-#ifdef _WIN32
-  const std::string sid = "S-1-5-21-1004336348-1177238915-682003330-1001";
-  made.items = made.records = top / "$Recycle.Bin" / sid;
-  made.places.volumes = {top};
-  made.places.user = fs::path(sid).native();
-  fs::create_directories(made.items / "$RX7Q2ZA" / "deeper");
-  WriteBytes(made.items / "$RK31LMN.txt", "the secret report");
-  WriteBytes(made.items / "$RX7Q2ZA" / "deeper" / "plan.txt", "the secret plan");
-  WriteBytes(made.records / "$IK31LMN.txt", "C:\\Users\\u\\report.txt");
-  WriteBytes(made.records / "$IX7Q2ZA", "C:\\Users\\u\\plans");
-  WriteBytes(made.items / "desktop.ini", "[.ShellClassInfo]\r\n");
-  made.stays = {"$Recycle.Bin", "$Recycle.Bin/" + sid, "$Recycle.Bin/" + sid + "/desktop.ini"};
-  const std::string report = "$RK31LMN.txt";
-  const std::string folder = "$RX7Q2ZA";
-#else
-  made.places.home_trash = top / "Trash";
-  made.places.user = std::to_string(getuid());
-  made.items = top / "Trash" / "files";
-  made.records = top / "Trash" / "info";
-  fs::create_directories(made.items / "plans" / "deeper");
-  fs::create_directories(made.records);
-  WriteBytes(made.items / "report.txt", "the secret report");
-  WriteBytes(made.items / "plans" / "deeper" / "plan.txt", "the secret plan");
-  WriteBytes(made.records / "report.txt.trashinfo", "[Trash Info]\nPath=/home/u/report.txt\n");
-  WriteBytes(made.records / "plans.trashinfo", "[Trash Info]\nPath=/home/u/plans\n");
-  WriteBytes(top / "Trash" / "directorysizes", "15 1700000000 plans\n");
-  made.stays = {"Trash", "Trash/files", "Trash/info"};
-#endif
-  return made;
-}
 
 // What is left under `top` but `outside`, relative to it, sorted.
 std::vector<std::string> Left(const fs::path& top, const fs::path& outside) {
@@ -90,7 +50,8 @@ TEST(TrashWalk, EverythingInTheTrashGoesItsFoldersStayAndNothingOutside) {
   MadeTrash made = MakeTrash(top);
   fs::create_directories(top / "outside");
   WriteBytes(top / "outside" / "kept.txt", "not in the trash");
-  const bool link = test::TryCreateSymlink(top / "outside" / "kept.txt", made.items / "link");
+  const bool link =
+      test::TryCreateSymlink(top / "outside" / "kept.txt", made.items / made.link_name);
 
   FileList files;
   WalkedFolders folders;
@@ -105,7 +66,7 @@ TEST(TrashWalk, EverythingInTheTrashGoesItsFoldersStayAndNothingOutside) {
       });
   EXPECT_TRUE(problems.empty()) << problems.front();
   ASSERT_EQ(walk.folders.size(), 1u);
-  EXPECT_EQ(walk.shown, link ? 3u : 2u);
+  EXPECT_EQ(walk.shown, made.shown + (link ? 1 : 0));
 
   FileList results;
   RunOptions options;
@@ -115,7 +76,7 @@ TEST(TrashWalk, EverythingInTheTrashGoesItsFoldersStayAndNothingOutside) {
   test::RecordingHost host;
   NoLog log;
   RunWipe(files, results, options, stop, host, log);
-  EXPECT_EQ(host.outcomes.size(), link ? 6u : 5u);
+  EXPECT_EQ(host.outcomes.size(), made.files + (link ? 1 : 0));
   for (const auto& [path, outcome] : host.outcomes)
     EXPECT_TRUE(outcome.deleted) << path;
   std::vector<std::string> kept;

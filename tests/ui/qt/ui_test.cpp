@@ -23,6 +23,7 @@
 #include "PathText.h"
 #include "kvsys.h"
 #include "mounted_image.h"
+#include "trash.h"
 
 namespace fs = std::filesystem;
 
@@ -876,6 +877,43 @@ class UiTest : public QObject {
     if (widget == "Image2" && button == Qt::RightButton)
       QTRY_VERIFY(Form1->PopupMenu1->isVisible());
     Form1->PopupMenu1->close();
+  }
+
+  // "Wipe Trash..." of the pop-up menu, found by its designer name: it asks
+  // with the number of items, wipes a made-up trash under the progress
+  // window, keeps the trash's own folders and tells the result.
+  void wipeTrashFromThePopupMenu() {
+    const fs::path trash = Dir() / "Trash";
+    fs::create_directories(trash / "files" / "folder");
+    fs::create_directories(trash / "info");
+    WriteFile(trash / "files" / "a.txt", 1000);
+    WriteFile(trash / "files" / "folder" / "b.txt", 1000);
+    WriteFile(trash / "info" / "a.txt.trashinfo", 40);
+    WriteFile(trash / "info" / "folder.trashinfo", 40);
+    kv::platform::TrashPlaces places;
+    places.home_trash = trash;
+    places.user = std::to_string(getuid());
+    Form1->Logic.SetTrashPlaces(places);
+    Form1->Logic.RunOptions.SaveLog = false;
+    auto* item = Form1->findChild<QAction*>("WipeTrash1");
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(), QString("Wipe &Trash..."));
+    QVERIFY(!item->icon().isNull());
+
+    Dialogs::setNextAnswer(QMessageBox::Yes);
+    Dialogs::setNextAnswer(QMessageBox::Ok);
+    item->trigger();
+    const QStringList shown = Dialogs::shownTexts();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].endsWith(": The Trash Holds 2 Items. Are You Sure To Wipe Everything In It "
+                               "From Disk?"),
+             qPrintable(shown[0]));
+    QVERIFY2(shown[1].endsWith(": The Trash was wiped: 4 files were overwritten and deleted."),
+             qPrintable(shown[1]));
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(fs::is_empty(trash / "files"));
+    QVERIFY(fs::is_empty(trash / "info"));
   }
 
   void windowsStartCentredWithTheirOwnCaptions() {
