@@ -112,7 +112,7 @@ void Reader::FieldRead() {
     }
     case Field::kText: {
       std::filesystem::path item(ReadUnits(field_));
-      if (IsTakenItem(item))
+      if (IsTakenItem(item) || IsWipeTrashRequest(item))
         items_.push_back(std::move(item));
       --items_left_;
       break;
@@ -147,17 +147,30 @@ bool IsTakenItem(const std::filesystem::path& item) {
   return IsAbsoluteNative(item.native());
 }
 
-void Delivery::Add(Items items) {
-  for (std::filesystem::path& item : items)
-    pending_.push_back(std::move(item));
+bool IsWipeTrashRequest(const std::filesystem::path& item) {
+  return item.empty();
 }
 
-bool Delivery::DeliverTo(Unit1& logic, bool window_free) {
+void Delivery::Add(Items items) {
+  for (std::filesystem::path& item : items) {
+    if (IsWipeTrashRequest(item))
+      wipe_trash_ = true;
+    else
+      pending_.push_back(std::move(item));
+  }
+}
+
+bool Delivery::DeliverTo(Unit1& logic, bool window_free, const std::function<void()>& to_front) {
   if (!window_free || logic.RunInProgress)
     return false;
   const Items items = std::exchange(pending_, {});
+  const bool wipe_trash = std::exchange(wipe_trash_, false);
+  if (to_front)
+    to_front();
   logic.SetActivePage(Page::kWipe);
   logic.dragDropFiles(items);
+  if (wipe_trash)
+    logic.WipeTrash1Click();
   return true;
 }
 

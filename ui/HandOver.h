@@ -8,13 +8,17 @@
 // Every number is 32 bits, least significant byte first; a code unit is a
 // byte on POSIX and a UTF-16 unit (least significant byte first) on Windows,
 // so every path arrives exactly as it was sent. The running program answers
-// with the one byte kTakenAnswer once it has kept the items.
+// with the one byte kTakenAnswer once it has kept the items. An item of no
+// text is the request for the window's "Wipe Trash..." question
+// (IsWipeTrashRequest): no list takes it, so a program that knows no such
+// request drops it, and the message keeps its format.
 #ifndef KORVANDEL_UI_HANDOVER_H_
 #define KORVANDEL_UI_HANDOVER_H_
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,27 +87,35 @@ bool IsAbsolutePosixPath(std::string_view path);
 // "\\?\C:\..."; "/" counts as "\"). "\x", "C:x" and relative names depend
 // on them.
 bool IsAbsoluteWindowsPath(std::wstring_view path);
-// Whether the running program takes a handed-over `item`: only an absolute
-// one in the system's sense, since an empty or relative one would be
-// resolved against the running program's folder, not the sender's.
+// Whether the running program takes a handed-over `item` for its list: only
+// an absolute one in the system's sense, since an empty or relative one
+// would be resolved against the running program's folder, not the sender's.
 bool IsTakenItem(const std::filesystem::path& item);
+// Whether `item` is the request for the "Wipe Trash..." question: an item of
+// no text. The reader keeps it beside the items taken.
+bool IsWipeTrashRequest(const std::filesystem::path& item);
 
 // Items handed over wait here until the window is free: the list a question
 // asks about is the list that is acted on, and a run's list never changes
-// under it.
+// under it. So does a request for the "Wipe Trash..." question.
 class Delivery {
  public:
-  // Keeps `items` after those already waiting.
+  // Keeps `items` after those already waiting; a Wipe Trash request among
+  // them is kept once, however often it comes.
   void Add(Items items);
-  bool Waiting() const { return !pending_.empty(); }
-  // Puts the waiting items on `logic`'s list, as a drop on the Wipe page
-  // would, when `window_free` (the window shows and no question box is open)
-  // and no run works. True when it did; false when the items still wait and
-  // the window asks again later.
-  bool DeliverTo(Unit1& logic, bool window_free);
+  bool Waiting() const { return !pending_.empty() || wipe_trash_; }
+  // When `window_free` (the window shows and no question box is open) and
+  // no run works: calls `to_front` (which brings the window to the front),
+  // shows the Wipe page, puts the waiting items on `logic`'s list as a drop
+  // there would, and then, when it was asked for, begins the "Wipe Trash..."
+  // question (Unit1::WipeTrash1Click), which may run the wipe before this
+  // returns. True when it did; false when everything still waits and the
+  // window asks again later.
+  bool DeliverTo(Unit1& logic, bool window_free, const std::function<void()>& to_front = {});
 
  private:
   Items pending_;
+  bool wipe_trash_ = false;
 };
 
 }  // namespace kv::hand_over

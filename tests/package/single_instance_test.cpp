@@ -92,8 +92,9 @@ class SingleInstanceTest : public QObject {
 
     const Items items = {"/home/ann/report.doc", std::string("/data/bad\xff\xfe name"),
                          "/data/line\nbreak", "/data/folder/"};
-    // Items that name nothing for certain in the running program: an empty
-    // one and relative ones are dropped, whatever the sender.
+    // Items that name nothing for certain in the running program: relative
+    // ones are dropped, whatever the sender. An empty one is the Wipe Trash
+    // request, which goes through as it is.
     Items sent = {"", "relative/file", "./here"};
     sent.insert(sent.begin() + 1, items.begin(), items.end());
     for (const Items& batch : {sent, Items{}}) {
@@ -104,7 +105,9 @@ class SingleInstanceTest : public QObject {
       QVERIFY(!second.called_back);
     }
     QCOMPARE(received.size(), size_t{2});
-    QVERIFY(received[0] == items);  // exact bytes, same order
+    Items taken = {""};
+    taken.insert(taken.end(), items.begin(), items.end());
+    QVERIFY(received[0] == taken);  // exact bytes, same order
     QVERIFY(received[1].empty());   // a start with no items only brings the window up
   }
 
@@ -252,6 +255,32 @@ class SingleInstanceTest : public QObject {
          {": no such file or folder", "missing.txt:", "file.txt/x:", "-dash:"})
       QVERIFY2(errors.contains(reported), qPrintable(errors));
     QVERIFY2(!errors.contains("inner.txt") && !errors.contains("loop/x"), qPrintable(errors));
+  }
+
+  // --wipe-trash reaches the running window as the request (an item of no
+  // text), beside the items given with it.
+  void korvandelHandsOverTheWipeTrashRequest() {
+    QTemporaryDir runtime;
+    QTemporaryDir work;
+    std::vector<Items> received;
+    SingleInstance first(runtime.filePath("korvandel.socket"));
+    QCOMPARE(first.Start({}, [&](const Items& items) { received.push_back(items); }),
+             SingleInstance::Role::kPrimary);
+    QFile(work.filePath("file.txt")).open(QIODevice::WriteOnly);
+
+    QProcess korvandel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    korvandel.setProcessEnvironment(env);
+    korvandel.setWorkingDirectory(work.path());
+    korvandel.start(QCoreApplication::applicationDirPath() + "/korvandel",
+                    {"--wipe-trash", "file.txt"});
+    QVERIFY(QTest::qWaitFor([&] { return korvandel.state() == QProcess::NotRunning; }, 20000));
+    QCOMPARE(korvandel.exitCode(), 0);
+    const std::string cwd = QFile::encodeName(work.path()).toStdString();
+    QCOMPARE(received.size(), size_t{1});
+    QVERIFY(received[0] == (Items{std::filesystem::path(), cwd + "/file.txt"}));
   }
 
   // The runtime folder when $XDG_RUNTIME_DIR names one of the user's alone;

@@ -1,7 +1,8 @@
 // The hand-over message between two programs, whatever carries it: the
-// items arrive unit for unit, in pieces of any size; only absolute items are
-// taken; a message that breaks the limits is refused, one cut short gives
-// nothing; and the window takes handed items only when it is free.
+// items arrive unit for unit, in pieces of any size; only absolute items and
+// the Wipe Trash request are taken; a message that breaks the limits is
+// refused, one cut short gives nothing; and the window takes handed items
+// only when it is free.
 #include "HandOver.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <type_traits>
 
 #include "fake_views.h"
+#include "trash_fixture.h"
 
 namespace kv::test {
 namespace {
@@ -55,7 +57,8 @@ TEST(HandOverMessage, ItemsArriveExactlyInPiecesOfAnySize) {
   const Items sent = {fs::path(Root() + Text("a b/c.txt")), fs::path(Untranslatable()),
                       fs::path(Text("relative.txt")), fs::path(),
                       fs::path(Root() + Native(hand_over::kMaxItemUnits - Root().size(), 'x'))};
-  const Items taken = {sent[0], sent[1], sent[4]};
+  // The empty item is the Wipe Trash request.
+  const Items taken = {sent[0], sent[1], sent[3], sent[4]};
   const std::string message = hand_over::Encode(sent);
   for (size_t piece : {size_t{1}, size_t{3}, size_t{7}, message.size()}) {
     SCOPED_TRACE(piece);
@@ -197,6 +200,29 @@ TEST_F(HandOverDelivery, ItemsWaitUntilTheWindowIsFree) {
   EXPECT_EQ(main_view.page, Page::kWipe);
   EXPECT_EQ(Entries(), (std::vector<std::pair<std::string, EntryMark>>{
                            {"first.txt", EntryMark::kNormal}, {"second.txt", EntryMark::kNormal}}));
+}
+
+// A second program's Wipe Trash request waits as items do; then the window
+// comes to the front, takes the items that came with it and asks the Trash's
+// question once, however often it was asked for.
+TEST_F(HandOverDelivery, TheWipeTrashRequestAsksOnceTheWindowIsFree) {
+  const MadeTrash made = MakeTrash(files / "trash");
+  form1.SetTrashPlaces(made.places);
+  WriteBytes(files / "listed.txt", "1");
+  hand_over::Delivery delivery;
+  delivery.Add({fs::path(), files / "listed.txt"});
+  delivery.Add({fs::path()});
+  form1.RunInProgress = true;
+  EXPECT_FALSE(delivery.DeliverTo(form1, true, [this] { record.push_back("to front"); }));
+  form1.RunInProgress = false;
+  EXPECT_TRUE(record.empty());
+
+  main_view.answers = {false};
+  EXPECT_TRUE(delivery.DeliverTo(form1, true, [this] { record.push_back("to front"); }));
+  EXPECT_FALSE(delivery.Waiting());
+  EXPECT_EQ(record, (Record{"to front", "rows appended 0+1", "status: 1 Selected File(s).",
+                            "warning: " + Unit1::TrashQuestion(made.shown, made.files)}));
+  EXPECT_EQ(ReadBytes(made.report), "the secret report") << "Cancel wipes nothing";
 }
 
 }  // namespace

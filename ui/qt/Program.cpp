@@ -1,11 +1,13 @@
 // Korvandel: the program entry.
 //
 //   korvandel [--] [FILE|FOLDER]...
+//   korvandel --wipe-trash
 //
 // The items go into the list exactly as a drop would put them there. When
 // Korvandel already runs for this user, they go to the running window's list
 // instead, and this program ends. Nothing is wiped until the user presses
-// Start Wiping.
+// Start Wiping, or answers Yes to the question that --wipe-trash asks (the
+// pop-up menu's "Wipe Trash...", in the running window when there is one).
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -32,14 +34,17 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: korvandel [--] [FILE|FOLDER]...\n"
+    "       korvandel --wipe-trash\n"
     "Opens the Korvandel window with the files and folders in its list, as if\n"
     "they had been dropped on it: a folder adds every file below it. When\n"
     "Korvandel already runs for this user, they are added to its list instead.\n"
     "Nothing is wiped until Start Wiping is pressed.\n"
     "\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n"
-    "  --         end of options: every later argument is a file or folder\n";
+    "  --wipe-trash  ask in the window whether to wipe everything in the Trash,\n"
+    "                as \"Wipe Trash...\" in the menu of the program picture does\n"
+    "  --help        show this text\n"
+    "  --version     show the version\n"
+    "  --            end of options: every later argument is a file or folder\n";
 
 // True when Qt has a display to open windows on.
 bool DisplayAvailable() {
@@ -64,7 +69,14 @@ class ListDelivery {
  private:
   void Deliver() {
     const bool free = Form1 != nullptr && QApplication::activeModalWidget() == nullptr;
-    if (Form1 == nullptr || !delivery_.DeliverTo(Form1->Logic, free)) {
+    // The window comes to the front before a Wipe Trash request asks.
+    const auto to_front = [] {
+      if (Form1->isMinimized())
+        Form1->showNormal();
+      Form1->raise();
+      Form1->activateWindow();
+    };
+    if (Form1 == nullptr || !delivery_.DeliverTo(Form1->Logic, free, to_front)) {
       if (!waiting_) {
         waiting_ = true;
         QTimer::singleShot(200, [this] {
@@ -74,10 +86,6 @@ class ListDelivery {
       }
       return;
     }
-    if (Form1->isMinimized())
-      Form1->showNormal();
-    Form1->raise();
-    Form1->activateWindow();
     test_hooks::ItemsDelivered();
   }
 
@@ -96,6 +104,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, SingleInstance::Items&
     if (!options_done && arg.size() > 1 && arg[0] == '-') {
       if (arg == "--") {
         options_done = true;
+      } else if (arg == "--wipe-trash") {
+        items.emplace_back();  // the request (HandOver.h)
       } else if (arg == "--help") {
         std::fputs(kUsage, stdout);
         return 0;

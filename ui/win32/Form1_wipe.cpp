@@ -277,11 +277,12 @@ void Form1::TryDelivery() {
   if (!delivery_.Waiting() || hwnd_ == nullptr)
     return;
   const bool free = shown_once_ && !Dialogs::ModalOpen() && IsWindowVisible(hwnd_);
-  if (!delivery_.DeliverTo(Logic, free)) {
+  // The window comes to the front before a Wipe Trash request asks.
+  const auto to_front = [this] {
+    if (IsIconic(hwnd_))
+      ::ShowWindow(hwnd_, SW_RESTORE);
+    SetForegroundWindow(hwnd_);
+  };
+  if (!delivery_.DeliverTo(Logic, free, to_front))
     SetTimer(hwnd_, kDeliveryTimer, 200, nullptr);
-    return;
-  }
-  if (IsIconic(hwnd_))
-    ::ShowWindow(hwnd_, SW_RESTORE);
-  SetForegroundWindow(hwnd_);
 }

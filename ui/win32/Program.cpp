@@ -1,13 +1,16 @@
 // Korvandel on Windows: the program entry.
 //
 //   korvandel.exe [--] [FILE|FOLDER]...
+//   korvandel.exe --wipe-trash
 //
 // The items go into the list exactly as a drop would put them there. When
 // Korvandel already runs for this user, they go to the running window's list
 // instead, and this program ends; where the program that answers there is
 // not Korvandel as this user runs it, nothing is handed over and this
 // program opens its own window and says why. Nothing is wiped until the
-// user presses Start Wiping. The command line is taken in UTF-16, so every
+// user presses Start Wiping, or answers Yes to the question that
+// --wipe-trash asks (the pop-up menu's "Wipe Trash...", in the running
+// window when there is one). The command line is taken in UTF-16, so every
 // name reaches the file it names.
 #include <windows.h>
 // After windows.h, which they need.
@@ -30,10 +33,13 @@
 namespace {
 
 constexpr wchar_t kUsage[] =
-    L"Usage: korvandel [--] [FILE|FOLDER]...\n\n"
+    L"Usage: korvandel [--] [FILE|FOLDER]...\n"
+    L"       korvandel --wipe-trash\n\n"
     L"Opens the Korvandel window with the files and folders in its list, as if they had been "
     L"dropped on it: a folder adds every file below it. When Korvandel already runs, they are "
-    L"added to its list instead. Nothing is wiped until Start Wiping is pressed.";
+    L"added to its list instead. Nothing is wiped until Start Wiping is pressed.\n\n"
+    L"--wipe-trash asks in the window whether to wipe everything in the Recycle Bin, as "
+    L"\"Wipe Trash...\" in the menu of the program picture does.";
 
 // A message where a console would have had one: on standard error when the
 // program was given one, otherwise in a box.
@@ -96,6 +102,8 @@ std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items) {
     if (!options_done && arg.size() > 1 && arg[0] == L'-') {
       if (arg == L"--") {
         options_done = true;
+      } else if (arg == L"--wipe-trash") {
+        items.push_back(std::filesystem::path());  // the request (HandOver.h)
       } else if (arg == L"--help") {
         Report(kUsage, MB_ICONINFORMATION);
         return 0;

@@ -51,8 +51,10 @@ TEST(SingleInstance, SecondProgramHandsItsAbsoluteItemsToTheFirst) {
       Sleep(10);
   }
   EXPECT_TRUE(noticed);
-  // Only the absolute ones, in their order, with their exact text.
-  EXPECT_EQ(first.TakeHandedOver(), (std::vector<fs::path>{items[0], items[1], items[2]}));
+  // Only the absolute ones, in their order, with their exact text, and the
+  // empty one: the Wipe Trash request.
+  EXPECT_EQ(first.TakeHandedOver(),
+            (std::vector<fs::path>{items[0], items[1], items[2], items[6]}));
   EXPECT_TRUE(first.TakeHandedOver().empty());
   DestroyWindow(window);
 }
