@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # kvwipe.exe under Wine, with what only the host side of the Wine prefix can
 # make: a drive letter whose root is a temporary folder (a symbolic link in
-# the prefix's dosdevices folder, as a subst drive is on Windows), and file
-# names that Windows itself never creates.
+# the prefix's dosdevices folder, as a subst drive is on Windows), a Recycle
+# Bin on it (Wine keeps none: its shell moves deleted files into the host's
+# freedesktop.org trash), and file names that Windows itself never creates.
 #   wine_host_test.sh WINE KVWIPE.EXE
 # Exits 77 (skipped) when no Wine prefix is named by WINEPREFIX.
 set -uo pipefail
@@ -70,6 +71,26 @@ else
   run "$D:\\sub"
   [ "$status" = 0 ] && [ ! -e "$work/drive/sub/keep" ] && [ -f "$work/drive/keep" ] ||
     fail "$D:\\sub: exit status $status, sub/keep left or keep gone ($err)"
+fi
+
+# --- kvwipe.exe --trash on that drive's Recycle Bin ----------------------
+# Wine's user is S-1-5-21-0-0-0-1000; another user's folder stays untouched.
+if [ -n "$drive" ]; then
+  bin="$work/drive/\$Recycle.Bin"
+  own="$bin/S-1-5-21-0-0-0-1000"
+  other="$bin/S-1-5-21-0-0-0-1001"
+  mkdir -p "$own/\$RQX1A2B/inner" "$other"
+  echo content >"$own/\$RK31LMN.txt"
+  echo 'C:\Users\u\report.txt' >"$own/\$IK31LMN.txt"
+  echo content >"$own/\$RQX1A2B/inner/plan.txt"
+  echo 'C:\Users\u\plans' >"$own/\$IQX1A2B"
+  printf '[.ShellClassInfo]\r\n' >"$own/desktop.ini"
+  echo theirs >"$other/\$RAAAAAA.txt"
+  run --trash
+  [ "$status" = 0 ] || fail "--trash: exit status $status, expected 0 ($err)"
+  left=$(cd "$own" && ls -A)
+  [ "$left" = desktop.ini ] || fail "--trash: left in the user's folder: $left ($err)"
+  [ -f "$other/\$RAAAAAA.txt" ] || fail "--trash: another user's Recycle Bin was wiped"
 fi
 
 # --- Names that Win32 paths change, and names that are no single name ---
