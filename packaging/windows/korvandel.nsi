@@ -28,6 +28,8 @@ RequestExecutionLevel admin
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvandel"
 ; One verb under the shell keys of every file and of folders.
 !define VERB_KEY "shell\Korvandel.Wipe"
+; "Wipe Trash" on the Recycle Bin's own right-click menu.
+!define BIN_VERB_KEY "Software\Classes\CLSID\{645FF040-5081-101B-9F08-00AA002F954E}\shell\Korvandel.WipeTrash"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -96,6 +98,11 @@ Section "Korvandel" SecMain
 
   !insertmacro WriteVerb "*"
   !insertmacro WriteVerb "Directory"
+  ; It asks in the window, saying how many items the Recycle Bin holds,
+  ; before anything is wiped.
+  WriteRegStr HKLM "${BIN_VERB_KEY}" "" "Wipe Trash"
+  WriteRegStr HKLM "${BIN_VERB_KEY}" "Icon" '"$INSTDIR\korvandel.exe",0'
+  WriteRegStr HKLM "${BIN_VERB_KEY}\command" "" '"$INSTDIR\korvandel.exe" --wipe-trash'
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -111,6 +118,7 @@ SectionEnd
 Section "Uninstall"
   DeleteRegKey HKLM "Software\Classes\*\${VERB_KEY}"
   DeleteRegKey HKLM "Software\Classes\Directory\${VERB_KEY}"
+  DeleteRegKey HKLM "${BIN_VERB_KEY}"
   Delete "$SMPROGRAMS\Korvandel.lnk"
 
   ; Only what the installer put there and the program writes there itself:

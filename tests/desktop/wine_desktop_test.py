@@ -29,6 +29,8 @@ from scenario import scenario
 
 VERB = r"Software\Classes\*\shell\Korvandel.Wipe"
 FOLDER_VERB = r"Software\Classes\Directory\shell\Korvandel.Wipe"
+BIN_VERB = (r"Software\Classes\CLSID\{645FF040-5081-101B-9F08-00AA002F954E}"
+            r"\shell\Korvandel.WipeTrash")
 UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvandel"
 
 
@@ -224,6 +226,10 @@ def installer(d):
                 and re.search(r'"C:\\Program Files\\Varnholt\\Korvandel\\korvandel\.exe" -- "%1"',
                               command) is not None,
                 "the right-click entry is registered under %s" % key.split("\\")[2])
+    d.check("Wipe Trash" in (d.registry(BIN_VERB) or "")
+            and re.search(r'"C:\\Program Files\\Varnholt\\Korvandel\\korvandel\.exe" --wipe-trash',
+                          d.registry(BIN_VERB + "\\command") or "") is not None,
+            "the Recycle Bin's Wipe Trash entry is registered")
     d.check(d.registry(UNINSTALL, "UninstallString") is not None,
             "the uninstaller is listed with the system's programs")
 
@@ -239,7 +245,8 @@ def installer(d):
             and not os.path.exists(os.path.dirname(program_files)),
             "the program's folders are gone from Program Files")
     d.check(not os.path.exists(start_menu), "the Start menu entry is gone")
-    d.check(d.registry(VERB) is None and d.registry(FOLDER_VERB) is None,
+    d.check(d.registry(VERB) is None and d.registry(FOLDER_VERB) is None
+            and d.registry(BIN_VERB) is None,
             "the right-click entries are gone")
     d.check(d.registry(UNINSTALL, "UninstallString") is None,
             "the uninstaller is no longer listed")
