@@ -95,9 +95,11 @@ struct TrashContents {
 //     real "$Recycle.Bin"; its items are every name in it but desktop.ini,
 //     which stays with the folder.
 // A trash folder that is missing is passed over in silence; one that is
-// refused, or whose folder of items is refused (a link, not a folder)
-// gives no item at all and one problem. A trash reached twice (a volume
-// mounted at two places) is taken once. Paths keep their exact bytes.
+// refused, or whose folder of items is refused (a link, not a folder),
+// gives no item at all and one problem. A folder of items that cannot be
+// read is one problem, with the system's reason; what the others hold
+// still counts. A trash reached twice (a volume mounted at two places) is
+// taken once. Paths keep their exact bytes.
 TrashContents ListTrash(const TrashPlaces& places);
 
 }  // namespace kv::platform
