@@ -2,7 +2,13 @@
 // freedesktop.org trash on POSIX, a "$Recycle.Bin\<SID>" under a folder
 // passed as a drive's root on Windows) is walked, run and emptied, and only
 // its own folders stay.
+#ifndef _WIN32
+#include <sys/mount.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -106,6 +112,37 @@ TEST(TrashWalk, AnEmptyOrMissingTrashGivesNothing) {
   EXPECT_TRUE(walk.folders.empty());
   EXPECT_EQ(walk.shown, 0u);
 }
+
+#ifndef _WIN32
+// A folder mounted onto an item of the trash is another file system's: it is
+// named with the reason, neither entered nor listed, and its files stay.
+TEST(TrashWalk, AMountPointInTheTrashIsNotEntered) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "bind mounts need root";
+  TempDir dir;
+  MadeTrash made = MakeTrash(dir / "top");
+  fs::create_directories(dir / "outside");
+  WriteBytes(dir / "outside" / "kept.txt", "not in the trash");
+  fs::create_directories(made.items / "mounted");
+  if (mount((dir / "outside").c_str(), (made.items / "mounted").c_str(), nullptr, MS_BIND,
+            nullptr) != 0)
+    GTEST_SKIP() << "cannot bind-mount here: " << std::strerror(errno);
+  std::vector<std::string> delivered;
+  std::vector<std::string> problems;
+  WalkTrash(
+      made.places,
+      [&delivered](FileEntry&& entry) { delivered.push_back(entry.path.filename().string()); },
+      [&problems](const fs::path& path, std::error_code ec) {
+        problems.push_back(path.filename().string() + ": " + ec.message());
+      },
+      {});
+  umount((made.items / "mounted").c_str());
+  EXPECT_EQ(problems, std::vector<std::string>{"mounted: it is a mount point"});
+  EXPECT_EQ(std::count(delivered.begin(), delivered.end(), "kept.txt"), 0);
+  EXPECT_EQ(delivered.size(), made.files);
+  EXPECT_EQ(ReadBytes(dir / "outside" / "kept.txt"), "not in the trash");
+}
+#endif
 
 }  // namespace
 }  // namespace kv
