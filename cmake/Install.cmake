@@ -52,6 +52,8 @@ Files and folders are gathered into a list: with the open dialog, by drag
 and drop, with the file manager's \"Wipe with Korvandel\" or from the
 command line. Each file is then overwritten in place with zeros one to three
 times, cut to zero length and deleted. kvwipe does the same from a terminal.
+The Trash can be wiped as a whole, from the window, the file manager's
+\"Wipe Trash\" or kvwipe --trash.
 
 Overwriting in place cannot reach copies that copy-on-write file systems,
 journals or flash storage keep elsewhere; such files are marked as risky.")
@@ -65,5 +67,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.varnholt.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# GNOME Files shows the Trash's "Wipe Trash" entry through nautilus-python.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS python3-nautilus)
 set(CPACK_GENERATOR DEB)
 include(CPack)
