@@ -23,6 +23,13 @@ const char* FreeSpaceStepText(FreeSpaceStep step);
 // A sentence on `why`, for people.
 const char* UnreachedText(Unreached why);
 
+// What the run did to the journal, and what may remain there: "cleared
+// (checkpoint with zero-out)", "overwritten by the program's own metadata
+// (64.0 MiB)", "names of deleted files may remain in the ext4 journal: ...".
+// Empty where there is nothing to say (no journal, a run that did not get
+// as far).
+std::string JournalText(const FreeSpaceResult& result);
+
 // Sentences on what the result means and does not reach, in the order to
 // show them: for a discard, that it is no sanitize; for a loop device, where
 // the blocks went; always, what free-space cleaning never reaches.
