@@ -14,8 +14,15 @@ namespace kv {
 
 namespace {
 
-// What Windows lets no program clear.
+// The traces UnclearedTraces names, and JournalText where they apply.
 constexpr char kNtfsJournals[] = "names in NTFS's $LogFile and USN journal";
+constexpr char kNtfsRecords[] = "names in the MFT records of deleted files";
+constexpr char kRootOnly[] = "deleted data and names in blocks only root's cleaning reaches";
+constexpr char kKeptByXfs[] = "deleted data and names in blocks XFS keeps for itself";
+constexpr char kFlashCells[] = "old copies in cells the flash drive hides";
+constexpr char kCopyOnWrite[] = "old copies that copy-on-write and snapshots keep";
+constexpr char kOnTheServer[] = "copies on the server, which only it can clean";
+constexpr char kNotCleaned[] = "deleted data and names in free space, which is not cleaned here";
 
 bool IsExt(const std::string& filesystem) {
   return filesystem == "ext2" || filesystem == "ext3" || filesystem == "ext4";
@@ -278,6 +285,39 @@ std::string JournalText(const FreeSpaceResult& result) {
   if (IsNtfs(filesystem))
     return std::string(kNtfsJournals) + " may remain";
   return {};
+}
+
+std::vector<std::string> UnclearedTraces(const platform::MediaInfo& media, bool privileged) {
+  using platform::FileSystemClass;
+  std::vector<std::string> traces;
+  switch (media.fs_class) {
+    case FileSystemClass::kCopyOnWrite:
+      return {kCopyOnWrite};
+    case FileSystemClass::kNetwork:
+      return {kOnTheServer};
+    case FileSystemClass::kMemory:
+      return {};
+    case FileSystemClass::kUnknown:
+      traces.push_back(kNotCleaned);
+      break;
+    case FileSystemClass::kInPlace:
+      // ext4's journal is cleared by root and gone round by anybody, XFS's
+      // log gone round by anybody; FAT and exFAT keep none. Their reserves
+      // (ext4's blocks for root and reserved clusters, XFS's reserve pool)
+      // only root's fill reaches; some blocks XFS keeps, nobody's.
+      if (media.filesystem == "xfs")
+        traces.push_back(kKeptByXfs);
+      if ((IsExt(media.filesystem) || media.filesystem == "xfs") && !privileged)
+        traces.push_back(kRootOnly);
+      break;
+  }
+  if (IsNtfs(media.filesystem)) {
+    traces.push_back(kNtfsJournals);
+    traces.push_back(kNtfsRecords);
+  }
+  if (media.media == platform::MediaKind::kFlash)
+    traces.push_back(kFlashCells);
+  return traces;
 }
 
 void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,

@@ -35,6 +35,14 @@ std::string JournalText(const FreeSpaceResult& result);
 // the blocks went; always, what free-space cleaning never reaches.
 std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result);
 
+// The traces of deleted files that a complete free-space cleaning of a file
+// system on `media` cannot clear, as short phrases for a summary ("names in
+// NTFS's $LogFile and USN journal", "deleted data and names in blocks only
+// root's cleaning reaches"), for a run as root (`privileged`) or as an
+// ordinary user; empty where such a run reaches them all. The answers for
+// ext4 and XFS follow what raw images showed after a wipe and a cleaning.
+std::vector<std::string> UnclearedTraces(const platform::MediaInfo& media, bool privileged);
+
 // Writes the run to the last-action log, in the wipe run's manner: the
 // header; the folder under "[Canceled By Error]" when the run was refused or
 // failed, under "[Canceled By User]" when it was stopped; a "[Free Space]"

@@ -1185,6 +1185,51 @@ TEST(FreeSpaceJournal, TheResultSaysWhatWasDoneAndWhatMayRemain) {
   }
 }
 
+// What a complete cleaning leaves, by file system and user, as the raw
+// images showed it.
+TEST(FreeSpaceJournal, UnclearedTracesFollowTheFileSystemAndTheUser) {
+  using C = FileSystemClass;
+  const auto media = [](const char* filesystem, C fs_class, MediaKind kind) {
+    platform::MediaInfo m = Media(fs_class, kind);
+    m.filesystem = filesystem;
+    return m;
+  };
+  const std::string root_only = "deleted data and names in blocks only root's cleaning reaches";
+  const std::string kept_by_xfs = "deleted data and names in blocks XFS keeps for itself";
+  const std::string ntfs_journals = "names in NTFS's $LogFile and USN journal";
+  const std::string ntfs_records = "names in the MFT records of deleted files";
+  const std::string flash = "old copies in cells the flash drive hides";
+  struct Case {
+    platform::MediaInfo media;
+    bool privileged;
+    std::vector<std::string> traces;
+  };
+  const Case cases[] = {
+      {media("ext4", C::kInPlace, MediaKind::kRotational), true, {}},
+      {media("ext4", C::kInPlace, MediaKind::kRotational), false, {root_only}},
+      {media("ext4", C::kInPlace, MediaKind::kFlash), true, {flash}},
+      {media("xfs", C::kInPlace, MediaKind::kRotational), true, {kept_by_xfs}},
+      {media("xfs", C::kInPlace, MediaKind::kRotational), false, {kept_by_xfs, root_only}},
+      {media("vfat", C::kInPlace, MediaKind::kRotational), false, {}},
+      {media("exfat", C::kInPlace, MediaKind::kUnknown), true, {}},
+      {media("NTFS", C::kInPlace, MediaKind::kRotational), false, {ntfs_journals, ntfs_records}},
+      {media("ntfs3", C::kUnknown, MediaKind::kRotational),
+       true,
+       {"deleted data and names in free space, which is not cleaned here", ntfs_journals,
+        ntfs_records}},
+      {media("btrfs", C::kCopyOnWrite, MediaKind::kFlash),
+       false,
+       {"old copies that copy-on-write and snapshots keep"}},
+      {media("nfs4", C::kNetwork, MediaKind::kUnknown),
+       true,
+       {"copies on the server, which only it can clean"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.media.filesystem + (c.privileged ? " as root" : " as a user"));
+    EXPECT_EQ(UnclearedTraces(c.media, c.privileged), c.traces);
+  }
+}
+
 // The platform's own backend, bounded: the fill files live in the folder
 // only as long as the run (on Windows as hidden files that delete
 // themselves on close, on Linux without any name), and nothing is left.
