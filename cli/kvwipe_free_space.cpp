@@ -60,7 +60,9 @@ class ConsoleProgress : public FreeSpaceObserver {
         progress.expected == 0
             ? 0
             : static_cast<int>(std::min<uint64_t>(100, progress.done * 100 / progress.expected));
-    const char* verb = progress.method == FreeSpaceMethod::kTrim ? "discarding" : "filling";
+    const char* verb = progress.journal                            ? "overwriting the journal"
+                       : progress.method == FreeSpaceMethod::kTrim ? "discarding"
+                                                                   : "filling";
     std::string line = "\r\033[K" + std::string(verb) + ": " + std::to_string(percent) + "% " +
                        SizeText(progress.done) + " of " + SizeText(progress.expected);
     if (progress.seconds_left >= 0)
@@ -134,11 +136,17 @@ void PrintSummary(const fs::path& folder, const FreeSpaceResult& result, bool ve
   }
   for (const UnreachedSpace& space : result.unreached)
     out += Line("Not reached") + Exact(space.bytes) + ": " + UnreachedText(space.why) + "\n";
-  char time[96];
-  std::snprintf(time, sizeof time, "%.1f s, %.0f ms of it from the last %s to the result\n",
-                Seconds(result.elapsed), Seconds(result.end_time) * 1000.0,
-                result.method == FreeSpaceMethod::kFill ? "write" : "request");
-  out += Line("Time") + time;
+  if (const std::string journal = JournalText(result); !journal.empty())
+    out += Line("Journal") + journal + "\n";
+  char time[160];
+  const int length =
+      std::snprintf(time, sizeof time, "%.1f s, %.0f ms of it from the last %s to the result",
+                    Seconds(result.elapsed), Seconds(result.end_time) * 1000.0,
+                    result.method == FreeSpaceMethod::kFill ? "write" : "request");
+  if (result.journal.elapsed.count() > 0 && length > 0 && static_cast<size_t>(length) < sizeof time)
+    std::snprintf(time + length, sizeof time - static_cast<size_t>(length),
+                  ", %.1f s for the journal", Seconds(result.journal.elapsed));
+  out += Line("Time") + time + "\n";
   for (const std::string& note : FreeSpaceNotes(result))
     out += Line("Note") + note + "\n";
   std::fwrite(out.data(), 1, out.size(), stdout);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <utility>
 
 namespace kv {
@@ -36,6 +37,20 @@ constexpr uint64_t kFatFileLimit = (uint64_t{4} << 30) - platform::kMaxFillReque
 // fill gives up on it: room for reservations that a flush gives back.
 constexpr uint64_t kOverrunSlack = uint64_t{256} << 20;
 
+// The journal's overwrite makes this many files with names of this length,
+// syncs, removes them and syncs again, until the file system has written
+// this share of the journal's size more than the whole of it: on ext4 and
+// XFS images, names of deleted files were gone once the count reached the
+// journal's size, and still there at 98% of it.
+constexpr size_t kScratchGroup = 1000;
+constexpr size_t kScratchNameLength = 200;
+constexpr uint64_t kJournalMarginShare = 8;  // an eighth more
+// The stop flag is read after every file, progress told after every few;
+// groups in a row that the journal's count does not grow by make the
+// overwrite give up.
+constexpr unsigned kScratchReportEvery = 16;
+constexpr int kIdleGroups = 8;
+
 class FreeSpaceErrorCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "free space"; }
@@ -44,6 +59,9 @@ class FreeSpaceErrorCategory : public std::error_category {
       case FreeSpaceErrc::kNotStored:
         return "the file system takes no space for the zeros (compression or deduplication), so "
                "filling cannot reach its free blocks";
+      case FreeSpaceErrc::kJournalNotCounted:
+        return "the file system's count of what it wrote to its journal stood still, so going "
+               "round the journal cannot be shown";
     }
     return "unknown error";
   }
@@ -98,7 +116,7 @@ class Run {
   void Trim(const VolumeSpace& start);
 
  protected:
-  void Report(uint64_t done, uint64_t expected, bool nearly_full) {
+  void Report(uint64_t done, uint64_t expected, bool nearly_full, bool journal = false) {
     const Clock::time_point now = Clock::now();
     estimator_.Add(now, done);
     if (observer_ == nullptr)
@@ -109,6 +127,7 @@ class Run {
     progress.expected = std::max(expected, done);
     progress.seconds_left = estimator_.SecondsLeft(progress.expected - done);
     progress.others_may_find_disk_full = nearly_full;
+    progress.journal = journal;
     observer_->Progress(progress);
   }
 
@@ -463,6 +482,162 @@ void Run::Trim(const VolumeSpace& start) {
   result_.end_time = Clock::now() - last_request;
 }
 
+// The journal of a run that completed, cleared once every block is back:
+// by root's checkpoint where the file system has one, otherwise by files of
+// the program's own, made and removed in a private folder until the file
+// system has written more than its whole journal with them.
+class JournalRun : public Run {
+ public:
+  using Run::Run;
+
+  // Fills in `result.journal`; a stop makes the run's status kStopped, a
+  // private folder that cannot be removed makes it kFailed.
+  void Clear();
+
+ private:
+  bool Checkpointed();
+  void Overwrite();
+  std::error_code GoRound(platform::ScratchFolder& folder, bool& stopped);
+  std::error_code Group(platform::ScratchFolder& folder, bool& stopped);
+  bool Stop();
+  void ReportOverwrite() { Report(written_, target_, false, true); }
+
+  JournalResult& journal_ = result_.journal;
+  platform::JournalState start_;
+  uint64_t target_ = 0;
+  uint64_t written_ = 0;
+  std::mt19937_64 random_{std::random_device{}()};
+  std::vector<std::string> names_;
+  unsigned files_ = 0;  // made or removed
+};
+
+void JournalRun::Clear() {
+  const Clock::time_point began = Clock::now();
+  platform::JournalState state;
+  std::error_code ec = volume_.Journal(state);
+  if (!ec && !state.present)
+    return;  // none to clear
+  journal_.size = state.size;
+  // Everything the run released goes to the journal now: what comes after
+  // holds none of the names.
+  if (!ec)
+    ec = volume_.Sync();
+  if (ec) {
+    journal_.action = JournalAction::kNotCleared;
+    journal_.error = ec;
+  } else if (!result_.privileged || !Checkpointed()) {
+    Overwrite();
+  }
+  journal_.elapsed = Clock::now() - began;
+}
+
+// Root's request that writes the journal home and erases it: a discard
+// where the run discarded, and where the device takes none, zeros.
+bool JournalRun::Checkpointed() {
+  const bool discard = result_.method == FreeSpaceMethod::kTrim;
+  std::error_code ec = volume_.ClearJournal(discard);
+  if (ec && discard && ec == std::errc::operation_not_supported) {
+    if (!volume_.ClearJournal(false)) {
+      journal_.action = JournalAction::kCheckpointZeroOut;
+      return true;
+    }
+  }
+  if (ec)
+    return false;
+  journal_.action = discard ? JournalAction::kCheckpointDiscard : JournalAction::kCheckpointZeroOut;
+  return true;
+}
+
+void JournalRun::Overwrite() {
+  const auto not_cleared = [&](std::error_code ec) {
+    journal_.action = JournalAction::kNotCleared;
+    journal_.error = ec;
+  };
+  std::error_code ec = volume_.Journal(start_);
+  if (!ec && (!start_.counted || start_.size == 0))
+    ec = std::make_error_code(std::errc::operation_not_supported);
+  std::unique_ptr<platform::ScratchFolder> folder;
+  if (!ec)
+    ec = volume_.MakeScratchFolder(folder);
+  if (ec)
+    return not_cleared(ec);
+  journal_.size = start_.size;
+  target_ = start_.size + start_.size / kJournalMarginShare;
+  bool stopped = false;
+  ec = GoRound(*folder, stopped);
+  journal_.written = written_;
+  const std::error_code closed = folder->Close();
+  if (stopped) {
+    result_.status = FreeSpaceStatus::kStopped;
+    not_cleared(std::make_error_code(std::errc::operation_canceled));
+  } else if (ec) {
+    not_cleared(ec);
+  } else {
+    journal_.action = JournalAction::kOverwritten;
+  }
+  if (closed) {
+    // The folder made for the journal outlives the run.
+    Fail(FreeSpaceStep::kJournal, closed);
+  }
+}
+
+// Groups of files until the file system has counted the target written
+// since the start; on a stop, `stopped` and no error.
+std::error_code JournalRun::GoRound(platform::ScratchFolder& folder, bool& stopped) {
+  ReportOverwrite();
+  int idle = 0;
+  while (written_ < target_) {
+    if (std::error_code ec = Group(folder, stopped); ec || stopped)
+      return ec;
+    platform::JournalState now;
+    if (std::error_code ec = volume_.Journal(now))
+      return ec;
+    // The least the file system can have written since the start.
+    const uint64_t counted =
+        now.written_min > start_.written_max ? now.written_min - start_.written_max : 0;
+    idle = counted > written_ ? 0 : idle + 1;
+    written_ = std::max(written_, counted);
+    if (idle >= kIdleGroups)
+      return FreeSpaceErrc::kJournalNotCounted;
+    ReportOverwrite();
+  }
+  return {};
+}
+
+// One group: files made with fresh names, synced, removed, synced. On a
+// stop, `stopped` and no error; what was made, the folder removes.
+std::error_code JournalRun::Group(platform::ScratchFolder& folder, bool& stopped) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+  names_.resize(kScratchGroup);
+  for (std::string& name : names_) {
+    if ((stopped = Stop()))
+      return {};
+    name.resize(kScratchNameLength);
+    for (char& c : name)
+      c = kLetters[letter(random_)];
+    if (std::error_code ec = folder.Create(name))
+      return ec;
+  }
+  if (std::error_code ec = folder.Sync())
+    return ec;
+  for (const std::string& name : names_) {
+    if ((stopped = Stop()))
+      return {};
+    if (std::error_code ec = folder.Remove(name))
+      return ec;
+  }
+  return folder.Sync();
+}
+
+// Reads the stop flag after every file, and tells the progress after every
+// few.
+bool JournalRun::Stop() {
+  if (++files_ % kScratchReportEvery == 0)
+    ReportOverwrite();
+  return StopRaised(options_);
+}
+
 // Readies the file system for `method`: makes it durable, so that blocks
 // of files deleted just before are free to take or discard, and for root's
 // fill lowers its own reserve into `reserve`; then reads `space` again. On
@@ -508,6 +683,20 @@ void RunMethod(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& option
     // Out of memory, or an observer that threw: every fill file is closed
     // on the way out all the same.
     result.status = FreeSpaceStatus::kFailed;
+    result.error = std::make_error_code(std::errc::not_enough_memory);
+  }
+}
+
+// Clears the journal of a run that completed (see JournalRun); whatever is
+// thrown fails the run, and the folder made for the journal goes all the
+// same.
+void ClearJournal(platform::FreeSpaceVolume& volume, const FreeSpaceOptions& options,
+                  FreeSpaceObserver* observer, FreeSpaceResult& result) {
+  try {
+    JournalRun(volume, options, observer, result).Clear();
+  } catch (...) {
+    result.status = FreeSpaceStatus::kFailed;
+    result.step = FreeSpaceStep::kJournal;
     result.error = std::make_error_code(std::errc::not_enough_memory);
   }
 }
@@ -615,6 +804,8 @@ FreeSpaceResult CleanFreeSpace(platform::FreeSpaceVolume& volume, const FreeSpac
       result.error = ec;
     }
   }
+  if (result.status == FreeSpaceStatus::kComplete)
+    ClearJournal(volume, options, observer, result);
   result.elapsed = Clock::now() - began;
   return result;
 }

@@ -18,8 +18,16 @@
 // programs may meet a full disk until the run ends. Its end, a stop, a crash
 // or a kill gives every block back at once.
 //
-// Free-space cleaning does not reach names and metadata in folders and the
-// journal, blocks that snapshots still hold, or cells a flash drive hides.
+// At the end of a complete run, the journal (XFS: the log), which still
+// holds names and metadata of deleted files, is cleared: root's run on ext4
+// has the file system write it home and zero it (or discard it, where the
+// run discarded); everywhere else the run creates and removes files of its
+// own with long names in a private folder until the file system has written
+// more than the whole journal with them, so that nothing older is left there.
+//
+// Free-space cleaning does not reach names and metadata in folders that
+// still exist, blocks that snapshots still hold, or cells a flash drive
+// hides.
 //
 // Its results in words, and its record in the last-action log:
 // free_space_text.h.
@@ -58,6 +66,10 @@ enum class FreeSpaceErrc {
   // taking space for them (compression, deduplication), so a fill never
   // reaches its free blocks.
   kNotStored = 1,
+  // The file system's count of what it wrote to its journal stood still
+  // while files were made and removed: going round the journal cannot be
+  // shown.
+  kJournalNotCounted,
 };
 
 const std::error_category& FreeSpaceCategory();
@@ -75,6 +87,7 @@ enum class FreeSpaceStep {
   kSync,            // making the file system durable before the run
   kLowerReserve,    // lowering the file system's own reserve for the fill
   kRestoreReserve,  // putting that reserve back as it was
+  kJournal,         // clearing the journal (removing the folder made for it)
 };
 
 // Why free space was left as it was.
@@ -95,13 +108,35 @@ struct UnreachedSpace {
   uint64_t bytes = 0;
 };
 
+// What the run did to the file system's journal (XFS: its log).
+enum class JournalAction {
+  kNone,               // nothing: the run did not complete, or the file system keeps none
+  kCheckpointZeroOut,  // written home, then zeroed whole (ext4, root)
+  kCheckpointDiscard,  // written home, then discarded whole (ext4, root, a discarding run)
+  kOverwritten,        // the program's own metadata went round all of it
+  kNotCleared,         // left as it was: `error` says why
+};
+
+struct JournalResult {
+  JournalAction action = JournalAction::kNone;
+  uint64_t size = 0;  // bytes, at least the journal's size; 0 where the system does not tell
+  // Bytes of the program's own metadata the file system wrote to it, as
+  // far as it counts them.
+  uint64_t written = 0;
+  // kNotCleared: why (operation_canceled for a stop, operation_not_supported
+  // where the system tells too little of the journal).
+  std::error_code error;
+  std::chrono::steady_clock::duration elapsed{};
+};
+
 struct FreeSpaceOptions {
   // Fill with zeros even where the medium calls for a discard (flash, a
   // loop or thin device that passes discards).
   bool fill_flash = false;
   // The run's stop flag, owned by the caller: checked after every write
-  // request and between discard requests; a raised flag releases everything
-  // at once. May be null.
+  // request, between discard requests and after every file made or removed
+  // for the journal; a raised flag releases everything at once. May be
+  // null.
   const StopFlag* StopRequested = nullptr;
   // Stops the fill after this many bytes as though the file system were
   // full; 0 for no bound. A bound for tests and measurements, never set by
@@ -117,11 +152,15 @@ struct FreeSpaceProgress {
   // The file system has nothing left for ordinary users: other programs
   // may meet a full disk until the run ends.
   bool others_may_find_disk_full = false;
+  // The journal is being overwritten: `done` and `expected` count bytes
+  // written to it.
+  bool journal = false;
 };
 
-// Told how a run goes. Progress is called after every write request and
-// every discard request, so a window can keep its messages turning and its
-// Stop button alive from there.
+// Told how a run goes. Progress is called after every write request, every
+// discard request and every few files made or removed for the journal, so
+// a window can keep its messages turning and its Stop button alive from
+// there.
 class FreeSpaceObserver {
  public:
   virtual ~FreeSpaceObserver() = default;
@@ -144,9 +183,10 @@ struct FreeSpaceResult {
   std::vector<UnreachedSpace> unreached;
   size_t files = 0;  // fill files used
   std::chrono::steady_clock::duration elapsed{};
-  // From the last write (or discard) request to the result: the final
-  // flush and the release of every block.
+  // From the last write (or discard) request to the method's result: the
+  // final flush and the release of every block. The journal comes after.
   std::chrono::steady_clock::duration end_time{};
+  JournalResult journal;
 };
 
 // The method `media` calls for, or kNone with `refusal` set when its file
@@ -155,13 +195,14 @@ struct FreeSpaceResult {
 FreeSpaceMethod ChooseFreeSpaceMethod(const platform::MediaInfo& media, bool fill_flash,
                                       bool can_trim, std::string& refusal);
 
-// Cleans the free space of the file system that holds `folder` (see the top
-// of this file). The file system is made durable first, so that files
-// deleted just before are reached; a fill as root lowers the file system's
-// own reserve for its length and puts it back exactly as it was, however
-// the run ends. The folder is reached without following a link; the fill
-// files are created in it, so the user needs write access to it. Nothing is
-// thrown; nothing stays allocated on return.
+// Cleans the free space of the file system that holds `folder`, then its
+// journal (see the top of this file). The file system is made durable
+// first, so that files deleted just before are reached; a fill as root
+// lowers the file system's own reserve for its length and puts it back
+// exactly as it was, however the run ends. The folder is reached without
+// following a link; the fill files and the journal's private folder are
+// created in it, so the user needs write access to it. Nothing is thrown;
+// nothing stays allocated or created on return.
 FreeSpaceResult CleanFreeSpace(const std::filesystem::path& folder, const FreeSpaceOptions& options,
                                FreeSpaceObserver* observer);
 

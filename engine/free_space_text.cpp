@@ -14,6 +14,44 @@ namespace kv {
 
 namespace {
 
+// The traces UnclearedTraces names, and JournalText where they apply.
+constexpr char kNtfsJournals[] = "names in NTFS's $LogFile and USN journal";
+constexpr char kNtfsRecords[] = "names in the MFT records of deleted files";
+constexpr char kRootOnly[] = "deleted data and names in blocks only root's cleaning reaches";
+constexpr char kKeptByXfs[] = "deleted data and names in blocks XFS keeps for itself";
+constexpr char kFlashCells[] = "old copies in cells the flash drive hides";
+constexpr char kCopyOnWrite[] = "old copies that copy-on-write and snapshots keep";
+constexpr char kOnTheServer[] = "copies on the server, which only it can clean";
+constexpr char kNotCleaned[] = "deleted data and names in free space, which is not cleaned here";
+
+bool IsExt(const std::string& filesystem) {
+  return filesystem == "ext2" || filesystem == "ext3" || filesystem == "ext4";
+}
+
+bool IsNtfs(const std::string& filesystem) {
+  return filesystem == "NTFS" || filesystem == "ntfs" || filesystem == "ntfs3";
+}
+
+// "the ext4 journal", "the XFS log", ...
+std::string JournalName(const std::string& filesystem) {
+  if (IsExt(filesystem))
+    return "the " + filesystem + " journal";
+  if (filesystem == "xfs")
+    return "the XFS log";
+  return "the file system's journal";
+}
+
+// Why a journal was not cleared, for people.
+std::string NotClearedReason(const std::error_code& error) {
+  if (error == std::errc::operation_canceled)
+    return "the run was stopped before it had gone round";
+  if (error == std::errc::operation_not_supported)
+    return "the system does not tell enough of it to go round it";
+  if (error == FreeSpaceErrc::kJournalNotCounted)
+    return error.message();
+  return "going round it failed: " + error.message();
+}
+
 // A log line: the label padded to the log's column, then the value.
 std::string LogValue(std::string_view label, const std::string& value) {
   std::string line(label);
@@ -82,6 +120,8 @@ std::vector<std::string> LogLines(const std::filesystem::path& folder,
     lines.push_back(LogValue("Not Reached", Bytes(space.bytes) + ": " + UnreachedText(space.why)));
     unreached += space.bytes;
   }
+  if (const std::string journal = JournalText(result); !journal.empty())
+    lines.push_back(LogValue("Journal", journal));
   if (result.method != FreeSpaceMethod::kNone)
     lines.push_back(
         LogValue("End", Millis(result.end_time) + " from the last request to the result"));
@@ -151,6 +191,8 @@ const char* FreeSpaceStepText(FreeSpaceStep step) {
       return "lowering the file system's own reserve";
     case FreeSpaceStep::kRestoreReserve:
       return "putting back the file system's own reserve";
+    case FreeSpaceStep::kJournal:
+      return "clearing the journal";
     case FreeSpaceStep::kNone:
       break;
   }
@@ -160,15 +202,16 @@ const char* FreeSpaceStepText(FreeSpaceStep step) {
 const char* UnreachedText(Unreached why) {
   switch (why) {
     case Unreached::kReservedForRoot:
-      return "reserved for the administrator: run as root to reach it";
+      return "reserved for the administrator, and deleted data and names may sit there: run as "
+             "root to reach it";
     case Unreached::kQuota:
       return "beyond this user's disk quota";
     case Unreached::kKeptByFileSystem:
       return "kept by the file system for its own structures: no file can take it, so old data "
              "there stays until the file system uses it";
     case Unreached::kReserveNeedsRoot:
-      return "kept back by the file system for its own use, and deleted data may sit there: a "
-             "run as root lowers this reserve for the fill";
+      return "kept back by the file system for its own use, and deleted data and names may sit "
+             "there: a run as root lowers this reserve for the fill";
     case Unreached::kUnconfirmed:
       return "taken during the run, but not known to hold zeros: the fill files' own block "
              "lists, writes the file system could not place, or other programs' files";
@@ -207,10 +250,74 @@ std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result) {
         "On flash, the zeros go to cells the drive chooses: old copies may stay in cells it "
         "hides.");
   }
-  notes.push_back(
-      "Free-space cleaning does not reach names and metadata kept in folders and in the "
-      "journal, blocks that snapshots still hold, or cells a flash drive hides.");
+  const JournalAction journal = result.journal.action;
+  const bool journal_cleared = journal == JournalAction::kCheckpointZeroOut ||
+                               journal == JournalAction::kCheckpointDiscard ||
+                               journal == JournalAction::kOverwritten;
+  notes.push_back(std::string("Free-space cleaning does not reach names and metadata kept in "
+                              "folders that still exist") +
+                  (journal_cleared ? "" : " and in the journal") +
+                  ", blocks that snapshots still hold, or cells a flash drive hides.");
   return notes;
+}
+
+std::string JournalText(const FreeSpaceResult& result) {
+  const JournalResult& journal = result.journal;
+  const std::string& filesystem = result.media.filesystem;
+  switch (journal.action) {
+    case JournalAction::kCheckpointZeroOut:
+      return "cleared (checkpoint with zero-out)";
+    case JournalAction::kCheckpointDiscard:
+      return "cleared (checkpoint with discard)";
+    case JournalAction::kOverwritten:
+      return "overwritten by the program's own metadata (" + SizeText(journal.written) + ")";
+    case JournalAction::kNotCleared: {
+      std::string text = "names of deleted files may remain in " + JournalName(filesystem) + ": " +
+                         NotClearedReason(journal.error);
+      if (!result.privileged && IsExt(filesystem))
+        text += " (root can clear them with Clean Free Space)";
+      return text;
+    }
+    case JournalAction::kNone:
+      break;
+  }
+  // Windows lets no program clear these.
+  if (IsNtfs(filesystem))
+    return std::string(kNtfsJournals) + " may remain";
+  return {};
+}
+
+std::vector<std::string> UnclearedTraces(const platform::MediaInfo& media, bool privileged) {
+  using platform::FileSystemClass;
+  std::vector<std::string> traces;
+  switch (media.fs_class) {
+    case FileSystemClass::kCopyOnWrite:
+      return {kCopyOnWrite};
+    case FileSystemClass::kNetwork:
+      return {kOnTheServer};
+    case FileSystemClass::kMemory:
+      return {};
+    case FileSystemClass::kUnknown:
+      traces.push_back(kNotCleaned);
+      break;
+    case FileSystemClass::kInPlace:
+      // ext4's journal is cleared by root and gone round by anybody, XFS's
+      // log gone round by anybody; FAT and exFAT keep none. Their reserves
+      // (ext4's blocks for root and reserved clusters, XFS's reserve pool)
+      // only root's fill reaches; some blocks XFS keeps, nobody's.
+      if (media.filesystem == "xfs")
+        traces.push_back(kKeptByXfs);
+      if ((IsExt(media.filesystem) || media.filesystem == "xfs") && !privileged)
+        traces.push_back(kRootOnly);
+      break;
+  }
+  if (IsNtfs(media.filesystem)) {
+    traces.push_back(kNtfsJournals);
+    traces.push_back(kNtfsRecords);
+  }
+  if (media.media == platform::MediaKind::kFlash)
+    traces.push_back(kFlashCells);
+  return traces;
 }
 
 void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,

@@ -23,10 +23,25 @@ const char* FreeSpaceStepText(FreeSpaceStep step);
 // A sentence on `why`, for people.
 const char* UnreachedText(Unreached why);
 
+// What the run did to the journal, and what may remain there: "cleared
+// (checkpoint with zero-out)", "overwritten by the program's own metadata
+// (64.0 MiB)", "names of deleted files may remain in the ext4 journal: ...".
+// Empty where there is nothing to say (no journal, a run that did not get
+// as far).
+std::string JournalText(const FreeSpaceResult& result);
+
 // Sentences on what the result means and does not reach, in the order to
 // show them: for a discard, that it is no sanitize; for a loop device, where
 // the blocks went; always, what free-space cleaning never reaches.
 std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result);
+
+// The traces of deleted files that a complete free-space cleaning of a file
+// system on `media` cannot clear, as short phrases for a summary ("names in
+// NTFS's $LogFile and USN journal", "deleted data and names in blocks only
+// root's cleaning reaches"), for a run as root (`privileged`) or as an
+// ordinary user; empty where such a run reaches them all. The answers for
+// ext4 and XFS follow what raw images showed after a wipe and a cleaning.
+std::vector<std::string> UnclearedTraces(const platform::MediaInfo& media, bool privileged);
 
 // Writes the run to the last-action log, in the wipe run's manner: the
 // header; the folder under "[Canceled By Error]" when the run was refused or

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include "media_info.h"
@@ -97,6 +98,48 @@ class LoweredReserve {
   virtual std::error_code Restore() = 0;
 };
 
+// A file system's journal (XFS: its log): every change of metadata is
+// written there before it is written in place, and stays there until the
+// file system has gone round the journal once more. Names and metadata of
+// deleted files outlive them there.
+struct JournalState {
+  bool present = false;  // the file system keeps one
+  uint64_t size = 0;     // its size in bytes; 0 where the system does not tell
+  // Bytes written to it since the file system was mounted: at least
+  // `written_min` and at most `written_max`. `counted` is false where the
+  // system does not tell.
+  bool counted = false;
+  uint64_t written_min = 0;
+  uint64_t written_max = 0;
+};
+
+// A folder of the program's own inside the folder being cleaned, for empty
+// files that exist only so that the file system logs their creation and
+// removal. It is made fresh (".kv-" followed by 16 hexadecimal digits,
+// reachable only by its owner), holds nothing but the files made through it,
+// and goes with them: when Close succeeds, or when the object is destroyed.
+class ScratchFolder {
+ public:
+  // Removes every file made through this object that is still there, then
+  // the folder, unless Close already has.
+  virtual ~ScratchFolder() = default;
+
+  // Creates the empty file `name` (one name, no separator) in the folder;
+  // never opens or changes an existing file (EEXIST).
+  virtual std::error_code Create(const std::string& name) = 0;
+
+  // Removes the file `name`, which Create made.
+  virtual std::error_code Remove(const std::string& name) = 0;
+
+  // Makes the whole file system durable (syncfs), so that what was done
+  // so far is written to its journal.
+  virtual std::error_code Sync() = 0;
+
+  // Removes the files still there and then the folder, while it is still
+  // the folder this object made. Afterwards the object does nothing.
+  virtual std::error_code Close() = 0;
+};
+
 // The file system that holds one folder, reached without following a link,
 // and held open for the whole run.
 class FreeSpaceVolume {
@@ -142,6 +185,33 @@ class FreeSpaceVolume {
   // effort; the default, and file systems without such a request, do
   // nothing.
   virtual void Checkpoint() {}
+
+  // What the file system tells any user of its journal (see JournalState).
+  // The default, for file systems without one and platforms that cannot
+  // tell: none present.
+  virtual std::error_code Journal(JournalState& out) {
+    out = JournalState{};
+    return {};
+  }
+
+  // Writes every transaction of the journal to its place and then zeroes
+  // the whole journal, or with `discard` discards it, so that nothing it
+  // held before remains there (ext4's EXT4_IOC_CHECKPOINT with its ZEROOUT
+  // or DISCARD flag: Linux 5.13 and later, root only). EPERM without the
+  // right; operation_not_supported where the file system, the kernel or,
+  // for a discard, the device has no such request, which the default
+  // answers.
+  virtual std::error_code ClearJournal(bool discard) {
+    (void)discard;
+    return std::make_error_code(std::errc::operation_not_supported);
+  }
+
+  // Makes a scratch folder in the folder (see ScratchFolder). The default:
+  // operation_not_supported.
+  virtual std::error_code MakeScratchFolder(std::unique_ptr<ScratchFolder>& out) {
+    out.reset();
+    return std::make_error_code(std::errc::operation_not_supported);
+  }
 
   // Whether this platform can ask the file system to discard its free
   // blocks (Linux's FITRIM). False on Windows, which trims by itself.

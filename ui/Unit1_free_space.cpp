@@ -14,8 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The progress window follows the cleaning: both bars by the bytes done, the
-// label with the method, the share done and the time left. The message loop
-// turns after every write or discard request, so Stop answers within one.
+// label with the method (or the journal), the share done and the time left.
+// The message loop turns after every write or discard request and every few
+// files made for the journal, so Stop answers within one.
 class FreeSpaceProgressWindow : public FreeSpaceObserver {
  public:
   explicit FreeSpaceProgressWindow(ProgressView& view) : view_(view) {
@@ -37,8 +38,10 @@ class FreeSpaceProgressWindow : public FreeSpaceObserver {
       percent_ = percent;
       view_.SetFileBarPosition(percent);
     }
-    std::string label = std::string("Cleaning Free Space, ") +
-                        FreeSpaceMethodText(progress.method) + ": " + std::to_string(percent) + "%";
+    std::string label =
+        std::string("Cleaning Free Space, ") +
+        (progress.journal ? "overwriting the journal" : FreeSpaceMethodText(progress.method)) +
+        ": " + std::to_string(percent) + "%";
     // Whole seconds under a minute, whole minutes above: the label does not
     // flicker with every request.
     if (progress.seconds_left >= 0) {
@@ -108,6 +111,8 @@ std::vector<std::string> Unit1::FreeSpaceReport(const fs::path& folder,
   for (const UnreachedSpace& space : result.unreached)
     lines.push_back("Not reached: " + SizeText(space.bytes) + " (" + std::to_string(space.bytes) +
                     " bytes): " + UnreachedText(space.why));
+  if (const std::string journal = JournalText(result); !journal.empty())
+    lines.push_back("Journal: " + journal + ".");
   for (const std::string& note : FreeSpaceNotes(result))
     lines.push_back(note);
   return lines;

@@ -26,6 +26,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #ifdef __linux__
@@ -36,9 +37,11 @@
 
 #include "fill_file_posix.h"
 #include "free_space_fs.h"
+#include "fs_journal_posix.h"
 #include "fs_reserve_posix.h"
 #include "linux_block_devices.h"
 #include "linux_support.h"
+#include "own_folder_posix.h"
 #include "posix_support.h"
 
 namespace kv::platform {
@@ -250,6 +253,69 @@ std::error_code CreateRemovedFile(int folder, std::unique_ptr<FillFile>& out) {
   return Errno(EEXIST);
 }
 
+// The scratch folder: an OwnFolder made fresh in the held folder. It keeps
+// the names it made, so that it removes nothing else.
+class PosixScratchFolder : public ScratchFolder {
+ public:
+  PosixScratchFolder(int above, posix::OwnFolder folder)
+      : above_(above), folder_(std::move(folder)) {}
+  ~PosixScratchFolder() override { Close(); }
+
+  std::error_code Create(const std::string& name) override {
+    if (!folder_.IsOpen())
+      return Errno(EBADF);
+    UniqueFd fd(RetryAfterSignal(
+        -1, openat, folder_.Descriptor(), name.c_str(),
+        O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+    if (!fd.valid())
+      return LastError();
+    names_.insert(name);
+    return {};
+  }
+
+  std::error_code Remove(const std::string& name) override {
+    if (!folder_.IsOpen() || names_.count(name) == 0)
+      return Errno(ENOENT);
+    if (unlinkat(folder_.Descriptor(), name.c_str(), 0) != 0 && errno != ENOENT)
+      return LastError();
+    names_.erase(name);
+    return {};
+  }
+
+  std::error_code Sync() override {
+    if (!folder_.IsOpen())
+      return Errno(EBADF);
+#ifdef __linux__
+    if (syncfs(folder_.Descriptor()) != 0)
+      return LastError();
+#else
+    sync();
+#endif
+    return {};
+  }
+
+  std::error_code Close() override {
+    if (!folder_.IsOpen())
+      return {};
+    std::error_code ec;
+    for (const std::string& name : names_) {
+      if (unlinkat(folder_.Descriptor(), name.c_str(), 0) != 0 && errno != ENOENT && !ec)
+        ec = LastError();
+    }
+    names_.clear();
+    // A name that no longer leads to the folder made: ESTALE.
+    errno = 0;
+    if (!folder_.RemoveSelf(above_) && !ec)
+      ec = errno != 0 ? LastError() : Errno(ESTALE);
+    return ec;
+  }
+
+ private:
+  int above_;  // the held folder, which outlives this object
+  posix::OwnFolder folder_;
+  std::unordered_set<std::string> names_;
+};
+
 class PosixVolume : public FreeSpaceVolume {
  public:
   PosixVolume(UniqueFd folder, UniqueFd readable)
@@ -336,6 +402,43 @@ class PosixVolume : public FreeSpaceVolume {
       RetryAfterSignal(-1, ioctl, readable_.get(), kExt4Checkpoint, &flags);
     }
 #endif
+  }
+
+  std::error_code Journal(JournalState& out) override {
+    out = JournalState{};
+    struct statvfs st;
+    if (fstatvfs(StatFd(), &st) != 0)
+      return LastError();
+#ifdef __linux__
+    if (!readable_.valid() && fs_type_ == kXfsType)
+      return Errno(EACCES);  // the ioctl needs the folder open for reading
+#endif
+    return posix::ReadJournalState(fs_type_, device_, readable_.get(), st.f_bsize, out);
+  }
+
+  std::error_code ClearJournal(bool discard) override {
+    if (!readable_.valid())
+      return Errno(EACCES);  // the ioctl needs the folder open for reading
+    return posix::CheckpointAndEraseJournal(fs_type_, readable_.get(), discard);
+  }
+
+  std::error_code MakeScratchFolder(std::unique_ptr<ScratchFolder>& out) override {
+    out.reset();
+    std::random_device random;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      char name[32];
+      std::snprintf(name, sizeof name, ".kv-%08x%08x", static_cast<unsigned>(random()),
+                    static_cast<unsigned>(random()));
+      errno = 0;
+      posix::OwnFolder folder = posix::OwnFolder::Create(folder_.get(), name);
+      if (folder.IsOpen()) {
+        out = std::make_unique<PosixScratchFolder>(folder_.get(), std::move(folder));
+        return {};
+      }
+      if (errno != EEXIST)
+        return errno != 0 ? LastError() : Errno(EEXIST);
+    }
+    return Errno(EEXIST);
   }
 
   std::error_code LowerReserve(std::unique_ptr<LoweredReserve>& out) override {

@@ -138,6 +138,37 @@ OwnFolder OwnFolder::Open(const std::filesystem::path& path, Access access) {
   return OwnFolder(fd, native);
 }
 
+OwnFolder OwnFolder::Create(int above, const char* name) {
+  if (mkdirat(above, name, S_IRWXU) != 0)
+    return {};
+  const int fd =
+      Retry([&] { return openat(above, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+  if (fd < 0)
+    return {};
+  // A folder that was just made has its two links ("." and its name) and
+  // nothing in it; another one swapped in under the name has not, or is
+  // not this user's.
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+      (st.st_mode & (S_IRWXG | S_IRWXO)) != 0 || st.st_nlink != 2) {
+    close(fd);
+    return {};
+  }
+  return OwnFolder(fd, name);
+}
+
+bool OwnFolder::RemoveSelf(int above) {
+  if (fd_ < 0)
+    return false;
+  struct stat self, named;
+  const bool same =
+      fstat(fd_, &self) == 0 && fstatat(above, path_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISDIR(named.st_mode) && named.st_dev == self.st_dev && named.st_ino == self.st_ino;
+  close(fd_);
+  fd_ = -1;
+  return same && unlinkat(above, path_.c_str(), AT_REMOVEDIR) == 0;
+}
+
 std::filesystem::path OwnFolder::FilePath(const char* name) const {
   return path_ / name;
 }

@@ -42,6 +42,13 @@ class OwnFolder {
   // a folder that is not open, and nothing is created or changed.
   static OwnFolder Open(const std::filesystem::path& path, Access access);
 
+  // Creates the folder `name` (one name) in the folder open as `above`,
+  // mode 0700, and opens it. The name must be free: an existing folder is
+  // never taken over (the result is not open, errno EEXIST). What is opened
+  // must be the empty folder just made, owned by this user and closed to
+  // everybody else; anything else is left alone and the result is not open.
+  static OwnFolder Create(int above, const char* name);
+
   bool IsOpen() const { return fd_ >= 0; }
   // The folder's path as it was opened, and the path of `name` in it.
   const std::filesystem::path& Path() const { return path_; }
@@ -75,6 +82,12 @@ class OwnFolder {
   // left with everything in it. A non-folder of that name is removed as
   // RemoveFile does. True when nothing of that name is left.
   bool RemoveTree(const char* name);
+
+  // Removes this folder itself from the folder open as `above`, under the
+  // name it was created or opened with, while that name still leads to this
+  // very folder and the folder is empty; closes it either way. True when it
+  // was removed.
+  bool RemoveSelf(int above);
 
  private:
   OwnFolder(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}

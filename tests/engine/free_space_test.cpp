@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <functional>
 #include <new>
+#include <set>
 #include <thread>
 
 #include "free_space.h"
@@ -110,6 +111,25 @@ struct FakeDisk {
   std::function<void()> on_trim;
   uint64_t total = 64 * kMiB;  // the file system's size
 
+  // The journal: none unless set. Each file made or removed in the scratch
+  // folder adds `journal_per_file` bytes to it at the next sync; the count
+  // the file system tells may lie up to `journal_slack` above the truth.
+  platform::JournalState journal;
+  uint64_t journal_per_file = 300;
+  uint64_t journal_slack = 0;
+  std::error_code journal_error;          // what reading the journal answers
+  std::error_code checkpoint_error;       // what root's zero-out checkpoint answers
+  std::error_code discard_error;          // what root's discarding checkpoint answers
+  std::error_code scratch_error;          // what making the scratch folder answers
+  std::error_code create_error;           // what a scratch file's creation answers ...
+  int create_error_at = 0;                // ... from this file on (1 for the first)
+  std::error_code close_error;            // what closing the scratch folder answers
+  std::function<void()> on_scratch_file;  // after every scratch file made or removed
+  uint64_t journal_pending = 0;           // logged at the next sync
+  int scratch_live = 0;                   // scratch files that exist now
+  int scratch_made = 0;
+  int scratch_folders = 0;  // scratch folders that exist now
+
   uint64_t Limit() const { return capacity + (privileged ? reserved : 0); }
   void Event(const char* event) {
     if (events.empty() || events.back() != event)
@@ -205,6 +225,58 @@ class FakeFile : public platform::FillFile {
   uint64_t unflushed_ = 0;
 };
 
+// The scratch folder for the journal: its files are counted, and logged at
+// the next sync.
+class FakeScratch : public platform::ScratchFolder {
+ public:
+  explicit FakeScratch(FakeDisk& disk) : disk_(disk) { ++disk_.scratch_folders; }
+  ~FakeScratch() override { Close(); }
+  std::error_code Create(const std::string& name) override {
+    if (disk_.create_error && disk_.scratch_made + 1 >= disk_.create_error_at)
+      return disk_.create_error;
+    if (name.size() != 200 || !names_.insert(name).second)
+      return std::make_error_code(std::errc::file_exists);
+    ++disk_.scratch_made;
+    ++disk_.scratch_live;
+    Logged();
+    return {};
+  }
+  std::error_code Remove(const std::string& name) override {
+    if (names_.erase(name) != 1)
+      return std::make_error_code(std::errc::no_such_file_or_directory);
+    --disk_.scratch_live;
+    Logged();
+    return {};
+  }
+  std::error_code Sync() override {
+    disk_.Event("scratch sync");
+    disk_.journal.written_min += disk_.journal_pending;
+    disk_.journal.written_max = disk_.journal.written_min + disk_.journal_slack;
+    disk_.journal_pending = 0;
+    return {};
+  }
+  std::error_code Close() override {
+    if (closed_)
+      return {};
+    closed_ = true;
+    disk_.scratch_live -= static_cast<int>(names_.size());
+    names_.clear();
+    --disk_.scratch_folders;
+    return disk_.close_error;
+  }
+
+ private:
+  void Logged() {
+    disk_.journal_pending += disk_.journal_per_file;
+    if (disk_.on_scratch_file)
+      disk_.on_scratch_file();
+  }
+
+  FakeDisk& disk_;
+  std::set<std::string> names_;
+  bool closed_ = false;
+};
+
 // The file system's own reserve, lowered: the fill may take it until it is
 // put back.
 class FakeReserve : public platform::LoweredReserve {
@@ -267,6 +339,21 @@ class FakeVolume : public platform::FreeSpaceVolume {
     if (disk_.lower_error)
       return disk_.lower_error;
     out = std::make_unique<FakeReserve>(disk_);
+    return {};
+  }
+  std::error_code Journal(platform::JournalState& out) override {
+    out = disk_.journal;
+    return disk_.journal_error;
+  }
+  std::error_code ClearJournal(bool discard) override {
+    disk_.Event(discard ? "checkpoint discard" : "checkpoint zero-out");
+    return discard ? disk_.discard_error : disk_.checkpoint_error;
+  }
+  std::error_code MakeScratchFolder(std::unique_ptr<platform::ScratchFolder>& out) override {
+    disk_.Event("scratch");
+    if (disk_.scratch_error)
+      return disk_.scratch_error;
+    out = std::make_unique<FakeScratch>(disk_);
     return {};
   }
   bool CanTrim() const override { return disk_.can_trim; }
@@ -633,6 +720,221 @@ TEST(FreeSpaceFill, ProgressCarriesAnEstimateAndTheFullDiskHint) {
   EXPECT_FALSE(recorder.calls.front().others_may_find_disk_full);
 }
 
+// A disk whose file system keeps a journal of `size` bytes, and counts
+// what is written to it.
+FakeDisk JournalDisk(uint64_t size = 4 * kMiB) {
+  FakeDisk disk = RotationalDisk();
+  disk.journal.present = true;
+  disk.journal.size = size;
+  disk.journal.counted = true;
+  return disk;
+}
+
+// After a complete run the journal is cleared: by root's checkpoint where
+// the file system has one (a discard after a discarding run, zeros where
+// the device takes no discard), otherwise by files of the program's own,
+// made and removed until the file system has counted more than the whole
+// journal. The result says which, and nothing made for it stays.
+TEST(FreeSpaceJournal, IsClearedByRootsCheckpointOrGoneRoundByOwnFiles) {
+  const auto unsupported = std::make_error_code(std::errc::operation_not_supported);
+  const auto flash = [](FakeDisk& d) {
+    d.media = Media(FileSystemClass::kInPlace, MediaKind::kFlash, true);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(FakeDisk&)> setup;
+    JournalAction action;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"root: a checkpoint with zero-out",
+       [](FakeDisk& d) { d.privileged = true; },
+       JournalAction::kCheckpointZeroOut,
+       {"sync", "lower", "write", "sync", "checkpoint zero-out"}},
+      {"root, after a discard: a checkpoint with discard",
+       [&](FakeDisk& d) {
+         d.privileged = true;
+         flash(d);
+       },
+       JournalAction::kCheckpointDiscard,
+       {"sync", "trim", "sync", "checkpoint discard"}},
+      {"root, after a discard, where the journal's device takes none",
+       [&](FakeDisk& d) {
+         d.privileged = true;
+         flash(d);
+         d.discard_error = unsupported;
+       },
+       JournalAction::kCheckpointZeroOut,
+       {"sync", "trim", "sync", "checkpoint discard", "checkpoint zero-out"}},
+      {"root, without a checkpoint (XFS, kernels before 5.13)",
+       [&](FakeDisk& d) {
+         d.privileged = true;
+         d.checkpoint_error = unsupported;
+       },
+       JournalAction::kOverwritten,
+       {"sync", "lower", "write", "sync", "checkpoint zero-out", "scratch", "scratch sync"}},
+      {"an ordinary user",
+       [](FakeDisk&) {},
+       JournalAction::kOverwritten,
+       {"sync", "write", "sync", "scratch", "scratch sync"}},
+      {"an ordinary user; the count told as a range",
+       [](FakeDisk& d) {
+         d.journal_slack = 700 * 1000;
+         d.journal.written_min = 5000;
+         d.journal.written_max = 5000 + d.journal_slack;
+       },
+       JournalAction::kOverwritten,
+       {"sync", "write", "sync", "scratch", "scratch sync"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDisk disk = JournalDisk();
+    c.setup(disk);
+    FakeVolume volume(disk);
+    Recorder recorder;
+    const uint64_t most_at_start = disk.journal.written_max;
+    const FreeSpaceResult result = CleanFreeSpace(volume, {}, &recorder);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kComplete) << result.error.message();
+    EXPECT_EQ(result.journal.action, c.action);
+    EXPECT_FALSE(result.journal.error) << result.journal.error.message();
+    EXPECT_EQ(result.journal.size, 4 * kMiB);
+    EXPECT_EQ(disk.events, c.events);
+    EXPECT_EQ(disk.scratch_live, 0) << "a file made for the journal outlived the run";
+    EXPECT_EQ(disk.scratch_folders, 0) << "the folder made for the journal outlived the run";
+    if (c.action != JournalAction::kOverwritten) {
+      EXPECT_EQ(disk.scratch_made, 0);
+      continue;
+    }
+    // The least the file system can have written since the start: the
+    // lowest count now, less the highest count at the start.
+    const uint64_t target = 4 * kMiB + 4 * kMiB / 8;
+    EXPECT_GE(result.journal.written, target);
+    EXPECT_EQ(result.journal.written, disk.journal.written_min - most_at_start);
+    EXPECT_EQ(disk.scratch_made % 1000, 0) << "groups of 1,000 files";
+    bool told = false;
+    uint64_t last = 0;
+    for (const FreeSpaceProgress& p : recorder.calls) {
+      if (!p.journal)
+        continue;
+      told = true;
+      EXPECT_EQ(p.expected, std::max(target, p.done));
+      EXPECT_GE(p.done, last);
+      last = p.done;
+    }
+    EXPECT_TRUE(told) << "no progress while the journal was gone round";
+  }
+}
+
+// What keeps the journal from being gone round is told with its reason; a
+// stop is answered within one file; whatever happens, the files and the
+// folder made for the journal go.
+TEST(FreeSpaceJournal, WhatStopsTheOverwriteIsToldAndNothingMadeForItStays) {
+  const auto eio = PlatformError(platform::FillLimit::kNone);
+  const auto full = PlatformError(platform::FillLimit::kNoSpace);
+  const auto denied = std::make_error_code(std::errc::permission_denied);
+  struct Case {
+    const char* name;
+    std::function<void(FakeDisk&, StopFlag&)> setup;
+    FreeSpaceStatus status;
+    JournalAction action;
+    std::error_code error;
+  };
+  const Case cases[] = {
+      {"the journal's count is not told", [](FakeDisk& d, StopFlag&) { d.journal.counted = false; },
+       FreeSpaceStatus::kComplete, JournalAction::kNotCleared,
+       std::make_error_code(std::errc::operation_not_supported)},
+      {"the journal cannot be read", [&](FakeDisk& d, StopFlag&) { d.journal_error = eio; },
+       FreeSpaceStatus::kComplete, JournalAction::kNotCleared, eio},
+      {"the count stands still", [](FakeDisk& d, StopFlag&) { d.journal_per_file = 0; },
+       FreeSpaceStatus::kComplete, JournalAction::kNotCleared, FreeSpaceErrc::kJournalNotCounted},
+      {"no folder can be made", [&](FakeDisk& d, StopFlag&) { d.scratch_error = denied; },
+       FreeSpaceStatus::kComplete, JournalAction::kNotCleared, denied},
+      {"a file cannot be made",
+       [&](FakeDisk& d, StopFlag&) {
+         d.create_error = full;
+         d.create_error_at = 1500;
+       },
+       FreeSpaceStatus::kComplete, JournalAction::kNotCleared, full},
+      {"the folder cannot be removed",
+       [&](FakeDisk& d, StopFlag&) { d.close_error = eio; },
+       FreeSpaceStatus::kFailed,
+       JournalAction::kOverwritten,
+       {}},
+      {"stopped",
+       [](FakeDisk& d, StopFlag& stop) {
+         d.on_scratch_file = [&d, &stop] {
+           if (d.scratch_made == 1000 && d.scratch_live == 500)
+             stop.Request();
+         };
+       },
+       FreeSpaceStatus::kStopped, JournalAction::kNotCleared,
+       std::make_error_code(std::errc::operation_canceled)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDisk disk = JournalDisk();
+    StopFlag stop;
+    c.setup(disk, stop);
+    FakeVolume volume(disk);
+    FreeSpaceOptions options;
+    options.StopRequested = &stop;
+    const FreeSpaceResult result = CleanFreeSpace(volume, options, nullptr);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.journal.action, c.action);
+    EXPECT_EQ(result.journal.error, c.error) << result.journal.error.message();
+    EXPECT_EQ(disk.scratch_live, 0) << "a file made for the journal outlived the run";
+    EXPECT_EQ(disk.scratch_folders, 0) << "the folder made for the journal outlived the run";
+    if (c.status == FreeSpaceStatus::kFailed) {
+      EXPECT_EQ(result.step, FreeSpaceStep::kJournal);
+      EXPECT_EQ(result.error, eio);
+    }
+    if (c.error == FreeSpaceErrc::kJournalNotCounted) {
+      EXPECT_EQ(disk.scratch_made, 8 * 1000) << "eight groups that added nothing";
+    }
+    if (c.status == FreeSpaceStatus::kStopped) {
+      EXPECT_EQ(disk.scratch_made, 1000) << "a file made after the stop";
+    }
+  }
+}
+
+// A run that did not complete, or a file system without a journal, leaves
+// the journal alone.
+TEST(FreeSpaceJournal, OnlyACompleteRunOnAFileSystemWithOneTouchesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(FakeDisk&, StopFlag&)> setup;
+    FreeSpaceStatus status;
+  };
+  const Case cases[] = {
+      {"a write fails", [](FakeDisk& d, StopFlag&) { d.fail_at = 3 * kMiB; },
+       FreeSpaceStatus::kFailed},
+      {"stopped during the fill",
+       [](FakeDisk& d, StopFlag& stop) {
+         d.on_append = [&d, &stop] {
+           if (d.appends == 2)
+             stop.Request();
+         };
+       },
+       FreeSpaceStatus::kStopped},
+      {"no journal", [](FakeDisk& d, StopFlag&) { d.journal.present = false; },
+       FreeSpaceStatus::kComplete},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDisk disk = JournalDisk();
+    StopFlag stop;
+    c.setup(disk, stop);
+    FakeVolume volume(disk);
+    FreeSpaceOptions options;
+    options.StopRequested = &stop;
+    const FreeSpaceResult result = CleanFreeSpace(volume, options, nullptr);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.journal.action, JournalAction::kNone);
+    EXPECT_EQ(disk.events, (std::vector<std::string>{"sync", "write"}));
+    EXPECT_EQ(JournalText(result), "");
+  }
+}
+
 TEST(FreeSpaceTrim, DiscardsTheWholeFileSystemInPiecesAndNamesARefusal) {
   {
     FakeDisk disk;
@@ -811,6 +1113,120 @@ TEST(FreeSpaceLog, RecordsTheRunInTheWipeLogsManner) {
     LastActionLog log(dir / LastActionLog::kFileName, [] { return "14:05:09"; });
     WriteFreeSpaceLog(log, folder, *c.result);
     EXPECT_EQ(test::ReadBytes(log.file()), c.expected);
+  }
+}
+
+// The journal's line says what was done, or what may remain and why; the
+// note on what cleaning never reaches names the journal only where it was
+// not cleared; the log carries the line.
+TEST(FreeSpaceJournal, TheResultSaysWhatWasDoneAndWhatMayRemain) {
+  const auto result = [](const char* filesystem, bool privileged, JournalAction action,
+                         std::error_code error = {}) {
+    FreeSpaceResult r;
+    r.status = FreeSpaceStatus::kComplete;
+    r.method = FreeSpaceMethod::kFill;
+    r.media = Media(FileSystemClass::kInPlace, MediaKind::kRotational);
+    r.media.filesystem = filesystem;
+    r.privileged = privileged;
+    r.journal.action = action;
+    r.journal.written = 9 * kMiB + 7 * kMiB / 10;
+    r.journal.error = error;
+    return r;
+  };
+  const auto eio = std::make_error_code(std::errc::io_error);
+  struct Case {
+    FreeSpaceResult result;
+    std::string text;
+  };
+  const Case cases[] = {
+      {result("ext4", true, JournalAction::kCheckpointZeroOut),
+       "cleared (checkpoint with zero-out)"},
+      {result("ext4", true, JournalAction::kCheckpointDiscard),
+       "cleared (checkpoint with discard)"},
+      {result("xfs", false, JournalAction::kOverwritten),
+       "overwritten by the program's own metadata (9.7 MiB)"},
+      {result("ext4", false, JournalAction::kNotCleared,
+              std::make_error_code(std::errc::operation_canceled)),
+       "names of deleted files may remain in the ext4 journal: the run was stopped before it had "
+       "gone round (root can clear them with Clean Free Space)"},
+      {result("ext4", true, JournalAction::kNotCleared,
+              std::make_error_code(std::errc::operation_not_supported)),
+       "names of deleted files may remain in the ext4 journal: the system does not tell enough of "
+       "it to go round it"},
+      {result("xfs", true, JournalAction::kNotCleared, eio),
+       "names of deleted files may remain in the XFS log: going round it failed: " + eio.message()},
+      {result("xfs", false, JournalAction::kNotCleared, FreeSpaceErrc::kJournalNotCounted),
+       "names of deleted files may remain in the XFS log: the file system's count of what it "
+       "wrote to its journal stood still, so going round the journal cannot be shown"},
+      {result("NTFS", false, JournalAction::kNone),
+       "names in NTFS's $LogFile and USN journal may remain"},
+      {result("vfat", false, JournalAction::kNone), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(JournalText(c.result), c.text);
+    const JournalAction action = c.result.journal.action;
+    const bool cleared = action == JournalAction::kCheckpointZeroOut ||
+                         action == JournalAction::kCheckpointDiscard ||
+                         action == JournalAction::kOverwritten;
+    const std::string note = FreeSpaceNotes(c.result).back();
+    EXPECT_NE(note.find("folders that still exist"), std::string::npos) << note;
+    EXPECT_EQ(note.find("journal") == std::string::npos, cleared) << note;
+
+    TempDir dir;
+    LastActionLog log(dir / LastActionLog::kFileName, [] { return "14:05:09"; });
+    WriteFreeSpaceLog(log, "data", c.result);
+    const std::string written = test::ReadBytes(log.file());
+    if (c.text.empty())
+      EXPECT_EQ(written.find("Journal "), std::string::npos) << written;
+    else
+      EXPECT_NE(written.find("Journal              = " + c.text + "\r\nEnd "), std::string::npos)
+          << written;
+  }
+}
+
+// What a complete cleaning leaves, by file system and user, as the raw
+// images showed it.
+TEST(FreeSpaceJournal, UnclearedTracesFollowTheFileSystemAndTheUser) {
+  using C = FileSystemClass;
+  const auto media = [](const char* filesystem, C fs_class, MediaKind kind) {
+    platform::MediaInfo m = Media(fs_class, kind);
+    m.filesystem = filesystem;
+    return m;
+  };
+  const std::string root_only = "deleted data and names in blocks only root's cleaning reaches";
+  const std::string kept_by_xfs = "deleted data and names in blocks XFS keeps for itself";
+  const std::string ntfs_journals = "names in NTFS's $LogFile and USN journal";
+  const std::string ntfs_records = "names in the MFT records of deleted files";
+  const std::string flash = "old copies in cells the flash drive hides";
+  struct Case {
+    platform::MediaInfo media;
+    bool privileged;
+    std::vector<std::string> traces;
+  };
+  const Case cases[] = {
+      {media("ext4", C::kInPlace, MediaKind::kRotational), true, {}},
+      {media("ext4", C::kInPlace, MediaKind::kRotational), false, {root_only}},
+      {media("ext4", C::kInPlace, MediaKind::kFlash), true, {flash}},
+      {media("xfs", C::kInPlace, MediaKind::kRotational), true, {kept_by_xfs}},
+      {media("xfs", C::kInPlace, MediaKind::kRotational), false, {kept_by_xfs, root_only}},
+      {media("vfat", C::kInPlace, MediaKind::kRotational), false, {}},
+      {media("exfat", C::kInPlace, MediaKind::kUnknown), true, {}},
+      {media("NTFS", C::kInPlace, MediaKind::kRotational), false, {ntfs_journals, ntfs_records}},
+      {media("ntfs3", C::kUnknown, MediaKind::kRotational),
+       true,
+       {"deleted data and names in free space, which is not cleaned here", ntfs_journals,
+        ntfs_records}},
+      {media("btrfs", C::kCopyOnWrite, MediaKind::kFlash),
+       false,
+       {"old copies that copy-on-write and snapshots keep"}},
+      {media("nfs4", C::kNetwork, MediaKind::kUnknown),
+       true,
+       {"copies on the server, which only it can clean"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.media.filesystem + (c.privileged ? " as root" : " as a user"));
+    EXPECT_EQ(UnclearedTraces(c.media, c.privileged), c.traces);
   }
 }
 

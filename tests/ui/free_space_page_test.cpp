@@ -54,8 +54,50 @@ class SmallVolume : public platform::FreeSpaceVolume {
   std::error_code Trim(uint64_t, uint64_t, uint64_t&) override {
     return std::make_error_code(std::errc::operation_not_supported);
   }
+  // With a journal of this many bytes, each file made or removed in the
+  // real scratch folder counts 64 bytes written to it at the next sync.
+  uint64_t journal_size = 0;
+  std::error_code Journal(platform::JournalState& out) override {
+    out = platform::JournalState{};
+    out.present = out.counted = journal_size > 0;
+    out.size = journal_size;
+    out.written_min = out.written_max = logged_;
+    return {};
+  }
+  std::error_code MakeScratchFolder(std::unique_ptr<platform::ScratchFolder>& out) override {
+    std::unique_ptr<platform::ScratchFolder> folder;
+    if (std::error_code ec = real_->MakeScratchFolder(folder))
+      return ec;
+    out = std::make_unique<Logged>(std::move(folder), logged_);
+    return {};
+  }
 
  private:
+  class Logged : public platform::ScratchFolder {
+   public:
+    Logged(std::unique_ptr<platform::ScratchFolder> folder, uint64_t& logged)
+        : folder_(std::move(folder)), logged_(logged) {}
+    std::error_code Create(const std::string& name) override {
+      pending_ += 64;
+      return folder_->Create(name);
+    }
+    std::error_code Remove(const std::string& name) override {
+      pending_ += 64;
+      return folder_->Remove(name);
+    }
+    std::error_code Sync() override {
+      logged_ += pending_;
+      pending_ = 0;
+      return folder_->Sync();
+    }
+    std::error_code Close() override { return folder_->Close(); }
+
+   private:
+    std::unique_ptr<platform::ScratchFolder> folder_;
+    uint64_t& logged_;
+    uint64_t pending_ = 0;
+  };
+
   class Counted : public platform::FillFile {
    public:
     Counted(std::unique_ptr<platform::FillFile> file, int& open_files, uint64_t& appended)
@@ -82,6 +124,7 @@ class SmallVolume : public platform::FreeSpaceVolume {
   uint64_t size_;
   int& open_files_;
   uint64_t& appended_;
+  uint64_t logged_ = 0;
 };
 
 class FreeSpacePage : public WindowLogicTest {
@@ -100,6 +143,7 @@ class FreeSpacePage : public WindowLogicTest {
         return failed;
       }
       SmallVolume volume(std::move(real), fs_class, kSize, open_files, appended);
+      volume.journal_size = journal_size;
       FreeSpaceOptions bounded = options;
       bounded.fill_bound = kSize;
       return CleanFreeSpace(volume, bounded, observer);
@@ -115,6 +159,7 @@ class FreeSpacePage : public WindowLogicTest {
 
   static constexpr uint64_t kSize = 8 * kMiB;
   platform::FileSystemClass fs_class = platform::FileSystemClass::kInPlace;
+  uint64_t journal_size = 0;
   int runs = 0;
   int open_files = 0;
   uint64_t appended = 0;
@@ -234,6 +279,59 @@ TEST_F(FreeSpacePage, StopInTheMiddleGivesEverythingBack) {
     EXPECT_EQ(appended < kSize, c.stopped);
     EXPECT_TRUE(main_view.visible);
     EXPECT_FALSE(progress_view.visible);
+    EXPECT_FALSE(form2.StopRequested.Requested());
+  }
+}
+
+// The journal's overwrite follows the fill under the same window: its label
+// names it, the notice says what was done, and Stop pressed while it runs
+// ends the run stopped with the folder made for it gone.
+TEST_F(FreeSpacePage, TheJournalIsOverwrittenUnderTheWindowAndStopsOnStop) {
+  {
+    std::unique_ptr<platform::FreeSpaceVolume> real;
+    std::unique_ptr<platform::ScratchFolder> scratch;
+    ASSERT_FALSE(platform::OpenFreeSpaceVolume(files.path(), real));
+    if (real->MakeScratchFolder(scratch) == std::errc::operation_not_supported)
+      GTEST_SKIP() << "this platform overwrites no journal";
+  }
+  journal_size = 64 * 1024;
+  form1.RunOptions.ConfirmStop = false;
+  for (const bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stopped" : "to its end");
+    bool pressed = false;
+    progress_view.on_messages = [&] {
+      if (!stop || pressed || record.empty() ||
+          record.back().rfind("label 'Cleaning Free Space, overwriting the journal: ", 0) != 0) {
+        return;
+      }
+      pressed = true;
+      form2.BitBtn1Click();
+    };
+    main_view.folder = files.path();
+    main_view.answers = {true};
+    record.clear();
+    form1.CleanFreeSpace1Click();
+    progress_view.on_messages = nullptr;
+
+    EXPECT_EQ(pressed, stop);
+    ASSERT_FALSE(record.empty());
+    const std::string& notice = record.back();
+    if (stop) {
+      EXPECT_EQ(notice.rfind("notice: Cleaning of the free space of ", 0), 0u) << notice;
+      // The file system's name is the test folder's own.
+      const size_t journal = notice.find("\nJournal: names of deleted files may remain in ");
+      EXPECT_NE(journal, std::string::npos) << notice;
+      EXPECT_NE(notice.find(": the run was stopped before it had gone round.\n", journal),
+                std::string::npos)
+          << notice;
+    } else {
+      EXPECT_NE(notice.find("\nJournal: overwritten by the program's own metadata (125.0 KiB).\n"),
+                std::string::npos)
+          << notice;
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"kept.txt"}) << "the journal's folder stayed";
+    EXPECT_EQ(open_files, 0);
+    EXPECT_TRUE(main_view.visible);
     EXPECT_FALSE(form2.StopRequested.Requested());
   }
 }

@@ -1,7 +1,9 @@
 // Free-space cleaning on real file systems in image files, each on a loop
 // device of its own: what a deleted file left must be gone from the raw
 // image, a kill must give every block back, copy-on-write file systems are
-// refused, and a discard must reach the image's backing file.
+// refused, a discard must reach the image's backing file, and the names of
+// a wiped folder must be gone from the journal and the freed blocks, or
+// the result must say where they may remain.
 //
 // Needs root, losetup and the mkfs of each file system; each case skips
 // itself, saying why, where one is missing.
@@ -12,9 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -129,7 +133,11 @@ class Image {
   std::string Make(const std::string& mkfs, uint64_t size) {
     if (geteuid() != 0)
       return "needs root to attach a loop device";
-    const std::string tool = mkfs.substr(0, mkfs.find(' '));
+    // The tool is the first word that sets no variable.
+    size_t at = 0;
+    while (mkfs.find('=', at) < mkfs.find(' ', at))
+      at = mkfs.find(' ', at) + 1;
+    const std::string tool = mkfs.substr(at, mkfs.find(' ', at) - at);
     if (Shell("command -v " + tool) != 0)
       return "needs " + tool;
     image_ = dir_ / "disk.img";
@@ -590,6 +598,208 @@ TEST(FreeSpaceImage, TheLoweredReserveIsBackAfterTheRunAndAfterAKill) {
     image.Release();
   });
   prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// Every file name, and every file's content, of the folders wiped below.
+constexpr char kNameMark[] = "KVNAME-3b9e51";
+constexpr char kDataMark[] = "KVDATA-8f02c4";
+
+// XFS at its smallest: mkfs.xfs makes file systems under 300 MiB and logs
+// under 64 MiB only for the file system's own test suite, which these
+// variables name.
+constexpr char kSmallXfs[] = "TEST_DIR=1 TEST_DEV=1 QA_CHECK_FS=1 mkfs.xfs -q -f -l size=8m";
+
+// Byte offsets of `marker` in the raw image.
+std::vector<uint64_t> Find(const fs::path& image, const std::string& marker) {
+  std::ifstream in(image, std::ios::binary);
+  std::vector<uint64_t> found;
+  std::string carry;
+  std::vector<char> block(4 << 20);
+  uint64_t offset = 0;  // of the text's first byte in the image
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const std::string text = carry + std::string(block.data(), static_cast<size_t>(in.gcount()));
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+      if (at + marker.size() > carry.size())
+        found.push_back(offset + at);
+    }
+    const size_t keep = std::min(text.size(), marker.size() - 1);
+    offset += text.size() - keep;
+    carry = text.substr(text.size() - keep);
+  }
+  return found;
+}
+
+// A folder of 200 files whose names and contents carry the marks, owned by
+// `owner`, on the device.
+void MakeMarkedFolder(const fs::path& folder, uid_t owner) {
+  fs::create_directory(folder);
+  ASSERT_EQ(chown(folder.c_str(), owner, owner), 0);
+  for (int i = 1; i <= 200; ++i) {
+    const fs::path file =
+        folder / (std::string(kNameMark) + "_secret_" + std::to_string(i) + ".txt");
+    test::WriteBytes(file, std::string(kDataMark) + " secret content " + std::to_string(i) + "\n");
+    ASSERT_EQ(chown(file.c_str(), owner, owner), 0);
+  }
+  sync();
+}
+
+using Ranges = std::vector<std::pair<uint64_t, uint64_t>>;  // [begin, end) in bytes
+
+// Where the journal lies in the unmounted image, as the file system's own
+// tools read it; empty where they cannot.
+Ranges JournalRanges(const fs::path& image, const std::string& filesystem) {
+  Ranges ranges;
+  if (filesystem == "ext4") {
+    const uint64_t block = std::strtoull(
+        Output("dumpe2fs -h " + Quoted(image) + " 2>/dev/null | sed -n 's/^Block size: *//p'")
+            .c_str(),
+        nullptr, 10);
+    // "EXTENTS:\n(0-9):15-24, (10-24):26-40, (25-1023):1066-2064"
+    const std::string extents = Output("debugfs -R 'stat <8>' " + Quoted(image) +
+                                       " 2>/dev/null | sed -n '/^EXTENTS:/{n;p}'");
+    for (size_t at = extents.find("):"); at != std::string::npos; at = extents.find("):", at)) {
+      at += 2;
+      char* end = nullptr;
+      const uint64_t first = std::strtoull(extents.c_str() + at, &end, 10);
+      uint64_t last = first;
+      if (*end == '-')
+        last = std::strtoull(end + 1, &end, 10);
+      ranges.emplace_back(first * block, (last + 1) * block);
+    }
+  } else if (filesystem == "xfs") {
+    const std::string sb =
+        Output("xfs_db -r -c 'sb 0' -c 'p logstart logblocks agblocks agblklog blocksize' " +
+               Quoted(image));
+    const auto field = [&](const char* name) {
+      const size_t at = sb.find(std::string(name) + " = ");
+      return at == std::string::npos
+                 ? uint64_t{0}
+                 : std::strtoull(sb.c_str() + at + std::strlen(name) + 3, nullptr, 10);
+    };
+    const uint64_t start = field("logstart");
+    const uint64_t ag = start >> field("agblklog");
+    const uint64_t in_ag = start & ((uint64_t{1} << field("agblklog")) - 1);
+    const uint64_t first = (ag * field("agblocks") + in_ag) * field("blocksize");
+    if (start != 0)
+      ranges.emplace_back(first, first + field("logblocks") * field("blocksize"));
+  }
+  return ranges;
+}
+
+size_t Inside(const std::vector<uint64_t>& offsets, const Ranges& ranges) {
+  return static_cast<size_t>(std::count_if(offsets.begin(), offsets.end(), [&](uint64_t at) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [&](const auto& range) { return at >= range.first && at < range.second; });
+  }));
+}
+
+struct JournalCase {
+  const char* name;
+  const char* filesystem;
+  const char* mkfs;
+  uint64_t size;
+  bool fill;             // fill with zeros; else the discard the loop device calls for
+  JournalAction action;  // what root's run does to the journal
+};
+
+// A folder of 200 marked files wiped with kvwipe, folder and all, leaves
+// their names in the journal and in the folder's freed blocks; root's
+// cleaning afterwards leaves no name and no content anywhere on the raw
+// image: the fill or the discard reaches the freed blocks, and the journal
+// is cleared (ext4: checkpoint with zero-out, or discard after a discard)
+// or gone round (XFS).
+TEST(FreeSpaceImage, NoNameOfAWipedFolderIsLeftAfterRootsCleaning) {
+  const JournalCase cases[] = {
+      {"ext4, fill", "ext4", "mkfs.ext4 -q -F", 64 * kMiB, true, JournalAction::kCheckpointZeroOut},
+      {"ext4, discard", "ext4", "mkfs.ext4 -q -F -E nodiscard", 64 * kMiB, false,
+       JournalAction::kCheckpointDiscard},
+      {"xfs, fill", "xfs", kSmallXfs, 128 * kMiB, true, JournalAction::kOverwritten},
+      {"xfs, discard", "xfs", kSmallXfs, 128 * kMiB, false, JournalAction::kOverwritten},
+  };
+  OnEachImage(cases, [](const JournalCase& c, Image& image) {
+    const fs::path folder = image.mount() / "secrets";
+    MakeMarkedFolder(folder, 0);
+    ASSERT_GT(Find(image.image(), kNameMark).size(), 0u) << "the names never reached the image";
+    ASSERT_EQ(Shell(std::string(KVWIPE_PATH) + " " + Quoted(folder)), 0);
+    ASSERT_FALSE(fs::exists(folder));
+    sync();
+    const size_t after_wipe = Find(image.image(), kNameMark).size();
+    EXPECT_GT(after_wipe, 0u) << "the wipe alone left no name: nothing to show here";
+
+    FreeSpaceOptions options;
+    options.fill_flash = c.fill;
+    const FreeSpaceResult result = CleanFreeSpace(image.mount(), options, nullptr);
+    EXPECT_EQ(result.status, FreeSpaceStatus::kComplete) << result.error.message();
+    EXPECT_EQ(result.method, c.fill ? FreeSpaceMethod::kFill : FreeSpaceMethod::kTrim);
+    EXPECT_EQ(result.journal.action, c.action) << JournalText(result);
+    std::printf("%s: %zu names after the wipe; journal %s in %.1f s\n", c.name, after_wipe,
+                JournalText(result).c_str(),
+                std::chrono::duration<double>(result.journal.elapsed).count());
+    image.Release();
+    const std::vector<uint64_t> names = Find(image.image(), kNameMark);
+    EXPECT_EQ(names.size(), 0u) << Inside(names, JournalRanges(image.image(), c.filesystem))
+                                << " of them in the journal";
+    EXPECT_EQ(Find(image.image(), kDataMark).size(), 0u);
+  });
+}
+
+// The same as an ordinary user, who can neither discard nor clear the
+// journal by checkpoint: the result's words must match the raw image. The
+// journal is gone round, so no name may be left in it; a name left
+// elsewhere lies in blocks the result says names may sit in.
+TEST(FreeSpaceImage, AnOrdinaryUsersCleaningSaysWhatMayRemain) {
+  if (Shell("command -v setpriv") != 0)
+    GTEST_SKIP() << "needs setpriv (util-linux)";
+  const JournalCase cases[] = {
+      {"ext4", "ext4", "mkfs.ext4 -q -F", 64 * kMiB, true, JournalAction::kOverwritten},
+      {"ext4, 4 KiB blocks", "ext4", "mkfs.ext4 -q -F -b 4096", 64 * kMiB, true,
+       JournalAction::kOverwritten},
+      {"xfs", "xfs", kSmallXfs, 128 * kMiB, true, JournalAction::kOverwritten},
+  };
+  const std::string as_nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  OnEachImage(cases, [&](const JournalCase& c, Image& image) {
+    if (Shell(as_nobody + "test -x " + std::string(KVWIPE_PATH)) != 0)
+      GTEST_SKIP() << "an ordinary user cannot run the built kvwipe from here";
+    const fs::path work = image.mount() / "work";
+    fs::create_directory(work);
+    ASSERT_EQ(chown(work.c_str(), 65534, 65534), 0);
+    MakeMarkedFolder(work / "secrets", 65534);
+    ASSERT_EQ(Shell(as_nobody + KVWIPE_PATH + " " + Quoted(work / "secrets")), 0);
+    sync();
+    const std::vector<uint64_t> after_wipe = Find(image.image(), kNameMark);
+    const TempDir scratch;
+    const int status =
+        std::system((as_nobody + KVWIPE_PATH + " --free-space " + Quoted(work) + " --fill >" +
+                     Quoted(scratch / "out") + " 2>" + Quoted(scratch / "err"))
+                        .c_str());
+    const std::string out = test::ReadBytes(scratch / "out");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadBytes(scratch / "err");
+    const size_t line = out.find("\nJournal:       ");
+    ASSERT_NE(line, std::string::npos) << out;
+    const std::string journal = out.substr(line + 16, out.find('\n', line + 1) - line - 16);
+    EXPECT_EQ(journal.rfind("overwritten by the program's own metadata (", 0), 0u) << out;
+    EXPECT_EQ(Names(work), std::vector<std::string>{}) << "the run left something in the folder";
+    image.Release();
+
+    const std::vector<uint64_t> names = Find(image.image(), kNameMark);
+    const Ranges ranges = JournalRanges(image.image(), c.filesystem);
+    ASSERT_FALSE(ranges.empty()) << "the journal's place could not be read";
+    EXPECT_GT(Inside(after_wipe, ranges), 0u)
+        << "the wipe alone left no name in the journal: nothing to show here";
+    std::printf(
+        "%s: %zu names after the wipe, %zu after the cleaning (%zu in the journal); "
+        "journal %s\n",
+        c.name, after_wipe.size(), names.size(), Inside(names, ranges), journal.c_str());
+    EXPECT_EQ(Inside(names, ranges), 0u) << "the result claims the journal gone round";
+    if (!names.empty()) {
+      EXPECT_NE(out.find("deleted data and names may sit there"), std::string::npos)
+          << names.size() << " names left, and the result does not say where:\n"
+          << out;
+    }
+    EXPECT_EQ(Find(image.image(), kDataMark).size(), 0u);
+  });
 }
 
 }  // namespace

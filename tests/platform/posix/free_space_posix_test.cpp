@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "fill_file_posix.h"
+#include "fs_journal_posix.h"
 #include "linux_block_devices.h"
 #include "media_info.h"
 #include "posix_support.h"
@@ -215,6 +216,108 @@ TEST(FillFile, NeitherFormLeavesANameBehind) {
     file.reset();
     EXPECT_TRUE(fs::is_empty(dir.path()));
   }
+}
+
+// The private folder for the journal: fresh, closed to others, and gone
+// with every file made in it, whether closed or destroyed; a file it did not
+// make is never removed through it, and an existing file is never opened.
+TEST(ScratchFolder, HoldsOnlyItsOwnFilesAndGoesWithThem) {
+  TempDir dir;
+  test::WriteBytes(dir / "kept.txt", "not touched");
+  std::unique_ptr<platform::FreeSpaceVolume> volume;
+  ASSERT_FALSE(platform::OpenFreeSpaceVolume(dir.path(), volume));
+  const std::string name(200, 'n');
+  for (const bool close : {true, false}) {
+    SCOPED_TRACE(close ? "closed" : "destroyed");
+    std::unique_ptr<platform::ScratchFolder> scratch;
+    ASSERT_FALSE(volume->MakeScratchFolder(scratch));
+    fs::path made;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      if (entry.path().filename() != "kept.txt")
+        made = entry.path();
+    }
+    ASSERT_FALSE(made.empty()) << "no folder was made";
+    const std::string folder_name = made.filename().string();
+    EXPECT_EQ(folder_name.size(), 20u);
+    EXPECT_EQ(folder_name.rfind(".kv-", 0), 0u) << folder_name;
+    struct stat st;
+    ASSERT_EQ(lstat(made.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    EXPECT_FALSE(scratch->Create(name));
+    EXPECT_FALSE(scratch->Create(name + "2"));
+    EXPECT_EQ(scratch->Create(name), std::errc::file_exists) << "an existing file was opened";
+    EXPECT_FALSE(scratch->Remove(name));
+    EXPECT_FALSE(fs::exists(made / name));
+    // A file put there by somebody else is not the scratch folder's to remove.
+    test::WriteBytes(made / "theirs", "x");
+    EXPECT_EQ(scratch->Remove("theirs"), std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(fs::exists(made / "theirs"));
+    fs::remove(made / "theirs");
+    EXPECT_FALSE(scratch->Sync());
+    if (close) {
+      EXPECT_FALSE(scratch->Close());
+    }
+    scratch.reset();
+    EXPECT_FALSE(fs::exists(made)) << "the folder outlived its object";
+  }
+  EXPECT_EQ(test::ReadBytes(dir / "kept.txt"), "not touched");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// A scratch folder whose name was taken over by another folder leaves that
+// folder alone, and says so.
+TEST(ScratchFolder, AFolderSwappedInUnderItsNameIsLeftAlone) {
+  TempDir dir;
+  std::unique_ptr<platform::FreeSpaceVolume> volume;
+  ASSERT_FALSE(platform::OpenFreeSpaceVolume(dir.path(), volume));
+  std::unique_ptr<platform::ScratchFolder> scratch;
+  ASSERT_FALSE(volume->MakeScratchFolder(scratch));
+  const fs::path made = fs::directory_iterator(dir.path())->path();
+  fs::rename(made, dir / "moved");
+  fs::create_directory(made);
+  EXPECT_EQ(scratch->Close(), std::error_code(ESTALE, std::system_category()));
+  EXPECT_TRUE(fs::is_directory(made)) << "a folder it did not make was removed";
+  EXPECT_TRUE(fs::is_directory(dir / "moved"));
+}
+
+// jbd2's statistics give the bytes written to the journal as a range (the
+// kernel rounds the average down) and its largest transaction.
+TEST(Jbd2Info, GivesTheBytesWrittenAsARange) {
+  const std::string active =
+      "17 transactions (17 requested), each up to 1365 blocks\n"
+      "average: \n"
+      "  0ms waiting for transaction\n"
+      "  0ms request delay\n"
+      "  28ms running transaction\n"
+      "  0ms transaction was being locked\n"
+      "  0ms flushing data (in ordered mode)\n"
+      "  28ms logging transaction\n"
+      "  50173us average transaction commit time\n"
+      "  2 handles per transaction\n"
+      "  5 blocks per transaction\n"
+      "  870 logged blocks per transaction\n";
+  uint64_t low = 0, high = 0, largest = 0;
+  ASSERT_TRUE(platform::posix::ParseJbd2Info(active, 4096, low, high, largest));
+  EXPECT_EQ(low, 17u * 870 * 4096);
+  EXPECT_EQ(high, 17u * 871 * 4096);
+  EXPECT_EQ(largest, 1365u);
+  ASSERT_TRUE(platform::posix::ParseJbd2Info(
+      "0 transactions (0 requested), each up to 341 blocks\n", 1024, low, high, largest));
+  EXPECT_EQ(low, 0u);
+  EXPECT_EQ(high, 0u);
+  EXPECT_EQ(largest, 341u);
+  // Older kernels: one word less.
+  ASSERT_TRUE(platform::posix::ParseJbd2Info(
+      "3640 transaction, each up to 8192 blocks\naverage: \n  8 logged blocks per transaction\n",
+      4096, low, high, largest));
+  EXPECT_EQ(low, 3640u * 8 * 4096);
+  EXPECT_FALSE(platform::posix::ParseJbd2Info("", 4096, low, high, largest));
+  EXPECT_FALSE(platform::posix::ParseJbd2Info(
+      "5 transactions (5 requested), each up to 1365 blocks\naverage: \n", 4096, low, high,
+      largest))
+      << "transactions without their average";
 }
 
 struct Outcome {
