@@ -2,8 +2,9 @@
 # kvwipe.exe under Wine, with what only the host side of the Wine prefix can
 # make: a drive letter whose root is a temporary folder (a symbolic link in
 # the prefix's dosdevices folder, as a subst drive is on Windows), a Recycle
-# Bin on it (Wine keeps none: its shell moves deleted files into the host's
-# freedesktop.org trash), and file names that Windows itself never creates.
+# Bin on drive C: (Wine keeps none: its shell moves deleted files into the
+# host's freedesktop.org trash), and file names that Windows itself never
+# creates.
 #   wine_host_test.sh WINE KVWIPE.EXE
 # Exits 77 (skipped) when no Wine prefix is named by WINEPREFIX.
 set -uo pipefail
@@ -73,10 +74,16 @@ else
     fail "$D:\\sub: exit status $status, sub/keep left or keep gone ($err)"
 fi
 
-# --- kvwipe.exe --trash on that drive's Recycle Bin ----------------------
-# Wine's user is S-1-5-21-0-0-0-1000; another user's folder stays untouched.
-if [ -n "$drive" ]; then
-  bin="$work/drive/\$Recycle.Bin"
+# --- kvwipe.exe --trash on the Recycle Bin of drive C: -------------------
+# Drive C: of the test's own prefix: Wine enumerates the drives once, when
+# its first process starts, so a drive made above is reached by its letter
+# but is not among the fixed drives that --trash looks at while another test
+# keeps the server running. Wine's user is S-1-5-21-0-0-0-1000; another
+# user's folder stays untouched.
+bin="$WINEPREFIX/drive_c/\$Recycle.Bin"
+if [ -e "$bin" ]; then
+  fail "--trash: $bin exists already; the test makes its own"
+else
   own="$bin/S-1-5-21-0-0-0-1000"
   other="$bin/S-1-5-21-0-0-0-1001"
   mkdir -p "$own/\$RQX1A2B/inner" "$other"
@@ -91,6 +98,7 @@ if [ -n "$drive" ]; then
   left=$(cd "$own" && ls -A)
   [ "$left" = desktop.ini ] || fail "--trash: left in the user's folder: $left ($err)"
   [ -f "$other/\$RAAAAAA.txt" ] || fail "--trash: another user's Recycle Bin was wiped"
+  rm -rf "$bin"
 fi
 
 # --- Names that Win32 paths change, and names that are no single name ---
