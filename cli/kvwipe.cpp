@@ -23,6 +23,7 @@
 // (with --log) was written; 1 for anything else; 2 for a usage error
 // (nothing touched); 130 after Ctrl+C, which leaves the file in progress in
 // place.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,7 @@
 #include "file_list.h"
 #include "folder_removal.h"
 #include "folder_walk.h"
+#include "free_space_text.h"
 #include "kvwipe_console.h"
 #include "kvwipe_free_space.h"
 #include "kvwipe_options.h"
@@ -389,18 +391,32 @@ int ExitStatus(const ConsoleHost& host, const Leftovers& left) {
   return status;
 }
 
+// Adds what deleting a file on `media` leaves besides its content to
+// `traces`, each phrase once; `administrator`: the run has the rights that
+// a free-space cleaning needs to reach everything.
+void AddTraces(std::vector<std::string>& traces, const kv::platform::MediaInfo& media,
+               bool administrator) {
+  for (std::string& trace : kv::WipeTraces(media, administrator)) {
+    if (std::find(traces.begin(), traces.end(), trace) == traces.end())
+      traces.push_back(std::move(trace));
+  }
+}
+
 // Writes the report's entries and summary and puts it in place; returns
 // the exit status, 1 instead of 0 when the report could not be finished.
 int FinishReport(kv::cli::RunReport& report, const WipeCommand& command, ConsoleHost& host,
                  const Leftovers& left, int status) {
   kv::cli::ReportSummary summary;
+  const bool administrator = kv::platform::RunsAsAdministrator();
   for (const kv::cli::ReportEntry& entry : host.report_entries()) {
     report.Add(entry);
     if (!entry.outcome)
       continue;
-    if (entry.outcome->deleted)
+    if (entry.outcome->deleted) {
       ++summary.deleted;
-    else if (entry.outcome->duplicate)
+      if (entry.media_known)
+        AddTraces(summary.traces, entry.media, administrator);
+    } else if (entry.outcome->duplicate)
       ++summary.repeated;
     else if (!entry.outcome->stopped)
       ++summary.failed;

@@ -138,6 +138,10 @@ void PrintSummary(const fs::path& folder, const FreeSpaceResult& result, bool ve
     out += Line("Not reached") + Exact(space.bytes) + ": " + UnreachedText(space.why) + "\n";
   if (const std::string journal = JournalText(result); !journal.empty())
     out += Line("Journal") + journal + "\n";
+  if (result.method != FreeSpaceMethod::kNone) {
+    for (const std::string& trace : UnclearedTraces(result.media, result.privileged))
+      out += Line("Not cleared") + trace + "\n";
+  }
   char time[160];
   const int length =
       std::snprintf(time, sizeof time, "%.1f s, %.0f ms of it from the last %s to the result",

@@ -90,6 +90,16 @@ std::string JsonText(std::string_view bytes) {
   return out + "\"";
 }
 
+namespace {
+// A JSON list of texts.
+std::string TextList(const std::vector<std::string>& texts) {
+  std::string list = "[";
+  for (size_t i = 0; i < texts.size(); ++i)
+    list += (i > 0 ? "," : "") + JsonText(texts[i]);
+  return list + "]";
+}
+}  // namespace
+
 std::string JsonPath(const std::filesystem::path& path) {
   return JsonNative(path.native());
 }
@@ -109,10 +119,7 @@ std::string EntryLine(const ReportEntry& entry) {
                                                                : "null";
   line += ",\"media\":" + JsonText(platform::MediaKindText(entry.media.media));
   line += ",\"discard\":" + Bool(entry.media_known && entry.media.discard);
-  line += ",\"risky_reasons\":[";
-  for (size_t i = 0; i < entry.risky_reasons.size(); ++i)
-    line += (i > 0 ? "," : "") + JsonText(entry.risky_reasons[i]);
-  line += "]";
+  line += ",\"risky_reasons\":" + TextList(entry.risky_reasons);
   if (outcome == nullptr) {
     line += ",\"result\":null,\"step\":null,\"reason\":" + JsonText("not reached") +
             ",\"deleted\":false}";
@@ -135,7 +142,8 @@ std::string SummaryLine(const ReportSummary& summary) {
          ",\"not_reached\":" + std::to_string(summary.not_reached) +
          ",\"stopped\":" + Bool(summary.stopped) + ",\"passes\":" + std::to_string(summary.passes) +
          ",\"verify\":" + Bool(summary.verify) +
-         ",\"exit_status\":" + std::to_string(summary.exit_status) + "}";
+         ",\"exit_status\":" + std::to_string(summary.exit_status) +
+         ",\"traces\":" + TextList(summary.traces) + "}";
 }
 
 std::error_code RunReport::CheckTarget(const std::filesystem::path& file) {

@@ -18,7 +18,9 @@
 //   reason         the operating system's message or the refusal; null when none
 //   deleted        whether the name is gone
 // The summary has "summary": true, "files", "deleted", "failed",
-// "not_reached", "stopped", "passes" (as asked), "verify" and "exit_status".
+// "not_reached", "stopped", "passes" (as asked), "verify", "exit_status" and
+// "traces": what the deletions left on the disk besides the content, each
+// as a short phrase that says whether a free-space cleaning clears it.
 #ifndef KORVANDEL_CLI_KVWIPE_REPORT_H_
 #define KORVANDEL_CLI_KVWIPE_REPORT_H_
 
@@ -72,6 +74,7 @@ struct ReportSummary {
   int passes = 0;
   bool verify = false;
   int exit_status = 0;
+  std::vector<std::string> traces;  // no phrase twice
 };
 
 // The summary line, without its line end.

@@ -320,6 +320,21 @@ std::vector<std::string> UnclearedTraces(const platform::MediaInfo& media, bool 
   return traces;
 }
 
+std::vector<std::string> WipeTraces(const platform::MediaInfo& media, bool privileged) {
+  std::vector<std::string> traces;
+  // A deletion leaves names in the journal's copies of folder blocks, and a
+  // removed folder's blocks are freed with the names in them; a free-space
+  // cleaning fills those blocks and clears or goes round the journal.
+  if (media.fs_class == platform::FileSystemClass::kInPlace &&
+      (IsExt(media.filesystem) || media.filesystem == "xfs")) {
+    traces.push_back("names in " + JournalName(media.filesystem) +
+                     " and in the blocks of removed folders (Clean Free Space clears them)");
+  }
+  for (std::string& trace : UnclearedTraces(media, privileged))
+    traces.push_back(std::move(trace));
+  return traces;
+}
+
 void WriteFreeSpaceLog(LastActionLog& log, const std::filesystem::path& folder,
                        const FreeSpaceResult& result) {
   log.OpenLastLog();

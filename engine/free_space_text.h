@@ -43,6 +43,14 @@ std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result);
 // ext4 and XFS follow what raw images showed after a wipe and a cleaning.
 std::vector<std::string> UnclearedTraces(const platform::MediaInfo& media, bool privileged);
 
+// The traces that wiping files on a file system on `media` leaves besides
+// their content, as short phrases for the summary of a wipe run: first
+// those a later free-space cleaning of that file system clears, saying so
+// ("names in the ext4 journal and in the blocks of removed folders (Clean
+// Free Space clears them)"), then those it cannot clear (UnclearedTraces),
+// for a run as root (`privileged`) or as an ordinary user.
+std::vector<std::string> WipeTraces(const platform::MediaInfo& media, bool privileged);
+
 // Writes the run to the last-action log, in the wipe run's manner: the
 // header; the folder under "[Canceled By Error]" when the run was refused or
 // failed, under "[Canceled By User]" when it was stopped; a "[Free Space]"

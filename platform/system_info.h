@@ -74,6 +74,12 @@ std::string NarrowText(const std::filesystem::path& path);
 // True when standard error is a terminal.
 bool StderrIsTerminal();
 
+// True when the process runs with the administrator's rights: root's
+// effective user ID on POSIX, a token in the Administrators group on
+// Windows. Such a run's free-space cleaning reaches what the file system
+// keeps for the administrator, and clears what only it may clear.
+bool RunsAsAdministrator();
+
 // Calls `handler` when the user interrupts the console program (Ctrl+C). The
 // handler runs in signal context: it may only set a lock-free flag.
 void OnInterrupt(void (*handler)());

@@ -113,6 +113,8 @@ std::vector<std::string> Unit1::FreeSpaceReport(const fs::path& folder,
                     " bytes): " + UnreachedText(space.why));
   if (const std::string journal = JournalText(result); !journal.empty())
     lines.push_back("Journal: " + journal + ".");
+  for (const std::string& trace : UnclearedTraces(result.media, result.privileged))
+    lines.push_back("Not cleared: " + trace + ".");
   for (const std::string& note : FreeSpaceNotes(result))
     lines.push_back(note);
   return lines;

@@ -127,6 +127,10 @@ bool StderrIsTerminal() {
   return isatty(STDERR_FILENO) == 1;
 }
 
+bool RunsAsAdministrator() {
+  return geteuid() == 0;
+}
+
 namespace {
 void (*interrupt_handler)() = nullptr;
 void OnSignal(int) {

@@ -197,6 +197,22 @@ bool StderrIsTerminal() {
   return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 }
 
+bool RunsAsAdministrator() {
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID administrators = nullptr;
+  if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0,
+                                0, 0, 0, 0, &administrators)) {
+    return false;
+  }
+  // The current thread's token, as it is: a filtered token of User Account
+  // Control holds the group for denial only, which counts as not a member.
+  BOOL member = FALSE;
+  if (!CheckTokenMembership(nullptr, administrators, &member))
+    member = FALSE;
+  FreeSid(administrators);
+  return member != FALSE;
+}
+
 namespace {
 void (*interrupt_handler)() = nullptr;
 

@@ -625,7 +625,7 @@ TEST(Kvwipe, AFileNamedTwiceIsWipedOnceAndTheRunSucceeds) {
     EXPECT_EQ(fs::exists(dir / "d"), !folder_listed);
     const std::string text = ReadBytes(report);
     EXPECT_NE(text.find("\"repeated\":1,"), std::string::npos) << text;
-    EXPECT_EQ(text.find("moved"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"placement\":\"moved\""), std::string::npos) << text;
   }
 }
 
@@ -651,6 +651,7 @@ keys = {"path", "size", "bytes_written", "passes", "verified", "placement", "fil
 for line in open(sys.argv[1], encoding="utf-8"):
     o = json.loads(line)
     if o.get("summary") is True:
+        assert isinstance(o["traces"], list) and all(isinstance(t, str) for t in o["traces"])
         print("summary", o["files"], o["deleted"], o["failed"], o["not_reached"], o["stopped"],
               o["passes"], o["verify"], o["exit_status"])
         continue

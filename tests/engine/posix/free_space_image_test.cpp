@@ -721,11 +721,23 @@ TEST(FreeSpaceImage, NoNameOfAWipedFolderIsLeftAfterRootsCleaning) {
     const fs::path folder = image.mount() / "secrets";
     MakeMarkedFolder(folder, 0);
     ASSERT_GT(Find(image.image(), kNameMark).size(), 0u) << "the names never reached the image";
-    ASSERT_EQ(Shell(std::string(KVWIPE_PATH) + " " + Quoted(folder)), 0);
+    const TempDir scratch;
+    ASSERT_EQ(Shell(std::string(KVWIPE_PATH) + " --report " + Quoted(scratch / "report") + " " +
+                    Quoted(folder)),
+              0);
     ASSERT_FALSE(fs::exists(folder));
     sync();
     const size_t after_wipe = Find(image.image(), kNameMark).size();
     EXPECT_GT(after_wipe, 0u) << "the wipe alone left no name: nothing to show here";
+    // The report names the names left behind, and says that the cleaning
+    // below clears them, which the image must then show.
+    const std::string report = test::ReadBytes(scratch / "report");
+    const std::string journal =
+        c.filesystem == std::string("xfs") ? "the XFS log" : "the ext4 journal";
+    EXPECT_NE(report.find("\"traces\":[\"names in " + journal +
+                          " and in the blocks of removed folders (Clean Free Space clears them)\""),
+              std::string::npos)
+        << report;
 
     FreeSpaceOptions options;
     options.fill_flash = c.fill;
@@ -798,6 +810,11 @@ TEST(FreeSpaceImage, AnOrdinaryUsersCleaningSaysWhatMayRemain) {
           << names.size() << " names left, and the result does not say where:\n"
           << out;
     }
+    // Whatever this run left, the result names what only root's run reaches.
+    EXPECT_NE(out.find("\nNot cleared:   deleted data and names in blocks only root's cleaning "
+                       "reaches\n"),
+              std::string::npos)
+        << out;
     EXPECT_EQ(Find(image.image(), kDataMark).size(), 0u);
   });
 }
