@@ -380,8 +380,18 @@ bool OpenQuarantine(const Folder& folder) {
     struct stat st;
     // What was just made: an empty folder of this user's that only this
     // user can enter. Anything else under the name is left alone.
-    if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-        st.st_uid != geteuid() || (st.st_mode & 077) != 0 || st.st_nlink != 2) {
+    if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode))
+      return false;
+    if (st.st_uid != geteuid() || (st.st_mode & 077) != 0 || st.st_nlink != 2) {
+      // A folder that cannot keep others out (FAT and exFAT show every
+      // folder open to all, whatever mode it was made with) is no
+      // quarantine: the one just made goes again, while its name still
+      // leads to it and it is empty.
+      struct stat now;
+      if (fstatat(folder.fd.get(), name, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(now.st_mode) &&
+          now.st_dev == st.st_dev && now.st_ino == st.st_ino) {
+        unlinkat(folder.fd.get(), name, AT_REMOVEDIR);
+      }
       return false;
     }
     q.fd = std::move(fd);
