@@ -362,6 +362,8 @@ struct Folder {
   mutable Quarantine quarantine;
   // What its file system keeps of a deleted name, found on first asking.
   mutable std::optional<NameTrace> names;
+  // Its file system refused RENAME_NOREPLACE once: it is not asked again.
+  mutable bool no_noreplace = false;
 };
 
 // Makes the folder's quarantine on first use. False where none can be made
@@ -716,19 +718,23 @@ bool Matches(const struct stat& st, const NodeInfo& expected) {
 // file made under that name in the moment between would be replaced, and
 // whoever can make one there can remove it as well. False, with errno set
 // (EEXIST when `to` is taken), when nothing moved.
-bool MoveName(int folder, const char* from, const char* to) {
-  if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
-    return true;
-  if (errno != EINVAL && errno != ENOSYS)
-    return false;
+bool MoveName(const Folder& folder, const char* from, const char* to) {
+  const int fd = folder.fd.get();
+  if (!folder.no_noreplace) {
+    if (renameat2(fd, from, fd, to, RENAME_NOREPLACE) == 0)
+      return true;
+    if (errno != EINVAL && errno != ENOSYS)
+      return false;
+    folder.no_noreplace = true;
+  }
   struct stat st;
-  if (fstatat(folder, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+  if (fstatat(fd, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
     errno = EEXIST;
     return false;
   }
   if (errno != ENOENT)
     return false;
-  return renameat(folder, from, folder, to) == 0;
+  return renameat(fd, from, fd, to) == 0;
 }
 
 NameShape ShapeOf(std::string_view name) {
@@ -811,7 +817,7 @@ std::error_code EntryRef::RenameToRandom(NodeInfo& expected) {
   std::string random;
   for (int draw = 0;; ++draw) {
     random = RandomEntryName(shape);
-    if (MoveName(fd, name, random.c_str()))
+    if (MoveName(folder, name, random.c_str()))
       break;
     if (errno != EEXIST || draw + 1 >= kNameDraws)
       return LastError();
@@ -825,7 +831,7 @@ std::error_code EntryRef::RenameToRandom(NodeInfo& expected) {
   // back under its own name, or, where that was taken meanwhile, the entry
   // keeps the random name, which the removal checks as it checks any name.
   const std::error_code refusal = WipeErrc::kChanged;
-  if (!MoveName(fd, random.c_str(), name)) {
+  if (!MoveName(folder, random.c_str(), name)) {
     state_->previous = std::move(state_->name);
     state_->name = std::move(random);
   }
@@ -841,7 +847,7 @@ std::error_code EntryRef::RestoreName(const NodeInfo& expected) {
     return LastError();
   if (!Matches(st, expected))
     return WipeErrc::kChanged;
-  if (!MoveName(fd, state_->name.c_str(), state_->previous.c_str()))
+  if (!MoveName(*state_->folder, state_->name.c_str(), state_->previous.c_str()))
     return LastError();
   state_->name = std::move(state_->previous);
   state_->previous.clear();
@@ -896,10 +902,12 @@ std::error_code NameFillers::Add(const NameShape& shape, bool& full) {
   const int folder = state_->folder->fd.get();
   for (int draw = 0;; ++draw) {
     std::string name = RandomEntryName(shape);
-    UniqueFd fd(RetryAfterSignal(-1, openat, folder, name.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                                 S_IRUSR | S_IWUSR));
-    if (!fd.valid()) {
+    // Made without being opened, which on a FUSE program saves two round
+    // trips to it. Only a file made under this random name in the moment
+    // before the look below could pass for the filler, and whoever can make
+    // one there can remove it as well.
+    if (RetryAfterSignal(-1, mknodat, folder, name.c_str(), S_IFREG | S_IRUSR | S_IWUSR,
+                         dev_t{0}) != 0) {
       if (errno == ENOSPC) {
         full = true;
         return {};
@@ -909,7 +917,7 @@ std::error_code NameFillers::Add(const NameShape& shape, bool& full) {
       continue;
     }
     struct stat st;
-    if (fstat(fd.get(), &st) != 0)
+    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
       return LastError();  // made, but with no identity to remove it by
     state_->made.push_back({std::move(name), static_cast<uint64_t>(st.st_dev),
                             static_cast<uint64_t>(st.st_ino), st.st_ctim});
