@@ -149,6 +149,10 @@ struct Row {
   const char* warning;
 };
 
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
+
 class NameImageTest : public ::testing::TestWithParam<Row> {};
 
 // kvwipe, as a user runs it: every name gone from the raw image where the
