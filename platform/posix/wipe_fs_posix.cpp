@@ -8,6 +8,7 @@
 // written.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -712,6 +713,31 @@ bool Matches(const struct stat& st, const NodeInfo& expected) {
   return KindOf(st.st_mode) == expected.kind && SameFile(st, expected);
 }
 
+// Looks at `name` in `folder` without following it, as fstatat does, but
+// takes the attributes the kernel holds where it has them
+// (AT_STATX_DONT_SYNC): a FUSE program is not asked again for what every
+// change made through this system keeps up to date. Fills the kind and
+// mode, device and inode, size and change time. -1 with errno on failure.
+int LookCached(int folder, const char* name, struct stat& st) {
+#ifdef __linux__
+  struct statx stx;
+  if (statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC,
+            STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_CTIME, &stx) == 0) {
+    st = {};
+    st.st_mode = stx.stx_mode;
+    st.st_dev = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+    st.st_ino = static_cast<ino_t>(stx.stx_ino);
+    st.st_size = static_cast<off_t>(stx.stx_size);
+    st.st_ctim.tv_sec = static_cast<time_t>(stx.stx_ctime.tv_sec);
+    st.st_ctim.tv_nsec = static_cast<long>(stx.stx_ctime.tv_nsec);
+    return 0;
+  }
+  if (errno != ENOSYS && errno != EPERM && errno != EINVAL)
+    return -1;
+#endif
+  return fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW);
+}
+
 // Renames `from` to `to` inside `folder`, never replacing an entry. Where
 // the file system refuses RENAME_NOREPLACE (a FUSE program without it
 // answers EINVAL), `to` is looked up right before a plain rename: only a
@@ -809,7 +835,7 @@ std::error_code EntryRef::RenameToRandom(NodeInfo& expected) {
   const int fd = folder.fd.get();
   const char* name = state_->name.c_str();
   struct stat st;
-  if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+  if (LookCached(fd, name, st) != 0)
     return LastError();
   if (!Matches(st, expected))
     return WipeErrc::kChanged;
@@ -822,7 +848,7 @@ std::error_code EntryRef::RenameToRandom(NodeInfo& expected) {
     if (errno != EEXIST || draw + 1 >= kNameDraws)
       return LastError();
   }
-  if (fstatat(fd, random.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && Matches(st, expected)) {
+  if (LookCached(fd, random.c_str(), st) == 0 && Matches(st, expected)) {
     state_->previous = std::move(state_->name);
     state_->name = std::move(random);
     return {};
@@ -917,7 +943,7 @@ std::error_code NameFillers::Add(const NameShape& shape, bool& full) {
       continue;
     }
     struct stat st;
-    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (LookCached(folder, name.c_str(), st) != 0)
       return LastError();  // made, but with no identity to remove it by
     state_->made.push_back({std::move(name), static_cast<uint64_t>(st.st_dev),
                             static_cast<uint64_t>(st.st_ino), st.st_ctim});
@@ -938,7 +964,7 @@ std::error_code NameFillers::Clear() {
   std::error_code first;
   for (const State::Filler& filler : state_->made) {
     struct stat st;
-    if (fstatat(folder, filler.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (LookCached(folder, filler.name.c_str(), st) != 0) {
       if (errno != ENOENT && !first)
         first = LastError();
       continue;
