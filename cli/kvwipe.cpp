@@ -453,9 +453,13 @@ int Wipe(const WipeCommand& command) {
       ReportLeftovers(listing.files, command.report_file.has_value(), listing.folders, host);
   // A stop ends the work: nothing more is removed.
   if (!interrupted.Requested()) {
-    listing.folders.RemoveEmptied([&host](const fs::path& folder, std::error_code ec) {
-      host.Report(folder, "folder kept", ec.message());
-    });
+    listing.folders.RemoveEmptied(
+        [&host](const fs::path& folder, std::error_code ec) {
+          host.Report(folder, "folder kept", ec.message());
+        },
+        [&host](const fs::path& folder, kv::NameLeft name, const std::error_code& why) {
+          host.ReportNameLeft(folder, name, why, std::nullopt);
+        });
   }
   const int status = ExitStatus(host, left);
   return command.report_file ? FinishReport(report, command, host, left, status) : status;

@@ -1,6 +1,7 @@
 #include "kvwipe_console.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -130,11 +131,17 @@ void ConsoleHost::FileDone(const fs::path& path, size_t index, const WipeOutcome
   } else {
     ReportWiped(path, index);
   }
+  if (outcome.deleted && outcome.name_left != NameLeft::kGone) {
+    ReportNameLeft(path, outcome.name_left, outcome.name_reason,
+                   index < entries_.size() ? entries_[index].device : std::nullopt);
+  }
 }
 
 void ConsoleHost::KeepForReport(ReportEntry entry, const WipeOutcome& outcome) {
   if (outcome.stopped && outcome.proof.bytes_written > 0)
     entry.risky_reasons.insert(entry.risky_reasons.begin(), kReasonPartlyOverwritten);
+  if (outcome.deleted && outcome.name_left != NameLeft::kGone)
+    entry.risky_reasons.push_back(kReasonNameKept);
   entry.outcome = outcome;
   report_entries_.push_back(std::move(entry));
 }
@@ -165,6 +172,19 @@ void ConsoleHost::ReportWiped(const fs::path& path, size_t index) {
     const std::string line = QuotePath(path) + '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
+}
+
+void ConsoleHost::ReportNameLeft(const fs::path& path, NameLeft left, const std::error_code& reason,
+                                 std::optional<uint64_t> device) {
+  if (left != NameLeft::kInRecords) {
+    Report(path, "warning", NameLeftWarning(left, reason), false);
+    return;
+  }
+  if (device ? !records_noted_.insert(*device).second : !records_noted_.empty())
+    return;
+  if (!device)
+    records_noted_.insert(UINT64_MAX);
+  Report(path, "note", NameRecordsNote(), false);
 }
 
 // One note per device per run for files overwritten on flash storage: the

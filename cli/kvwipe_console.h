@@ -66,6 +66,13 @@ class ConsoleHost : public RunObserver {
   // Takes one entry of `path` that repeated a file listed earlier in the
   // run; false when there is none left to take.
   bool TakeRepeated(const std::filesystem::path& path);
+  // Tells that the old name of `path`, deleted, may remain on the disk, and
+  // why: a warning for a name that could not be hidden; for a file system
+  // that keeps names beyond its folders' entries, one note for each file
+  // system met (`device`, where known) in the run. Neither fails the run.
+  void ReportNameLeft(const std::filesystem::path& path, NameLeft left,
+                      const std::error_code& reason, std::optional<uint64_t> device);
+
   // How many files a stop left in place: the first entries the run gives
   // back as not reached.
   size_t left_in_place() const { return left_in_place_; }
@@ -76,7 +83,8 @@ class ConsoleHost : public RunObserver {
   void FileWaiting() override { Draw(); }
   void RunEnded(const RunSummary&) override { ClearProgress(); }
   // Keeps the file's report entry, and tells a failure, or a risky file's
-  // warning and, with --verbose, the path of a file wiped.
+  // warning and, with --verbose, the path of a file wiped; and a warning
+  // for a deleted file whose old name may remain on the disk.
   void FileDone(const std::filesystem::path& path, size_t index,
                 const WipeOutcome& outcome) override;
 
@@ -105,6 +113,9 @@ class ConsoleHost : public RunObserver {
   std::map<size_t, ReportEntry> described_;
   StorageCache storage_;
   std::set<uint64_t> flash_noted_;
+  // The file systems noted for keeping names in their records; any at all
+  // for a folder, whose device is not known.
+  std::set<uint64_t> records_noted_;
   size_t left_in_place_ = 0;
   std::chrono::steady_clock::time_point last_{};
 };

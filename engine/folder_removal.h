@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "name_hiding.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -26,6 +27,11 @@ bool IsTypedSeparator(std::filesystem::path::value_type c);
 // Told of a walked folder that stays after RemoveEmptied, with the system's
 // reason or the refusal.
 using FolderKeptFn = std::function<void(const std::filesystem::path&, std::error_code)>;
+
+// Told of a walked folder that RemoveEmptied removed while its old name may
+// remain on the disk (name_hiding.h), with why and the system's reason.
+using FolderNameFn =
+    std::function<void(const std::filesystem::path&, NameLeft, const std::error_code&)>;
 
 // The folders that a walk entered (see WalkFolderFn), in the order it
 // entered them (every folder before anything inside it), and what the run
@@ -50,8 +56,12 @@ class WalkedFolders {
   // root. A folder that is gone already counts as removed. One that is not
   // empty is tried again once the others have gone (the same folder walked
   // under another spelling may come first). Every folder that stays is told
-  // to `kept` once, and keeps the folders around it in turn.
-  void RemoveEmptied(const FolderKeptFn& kept);
+  // to `kept` once, and keeps the folders around it in turn. Where the file
+  // system keeps deleted names, a folder is renamed to a random name of the
+  // same shape right before it goes and its parent filled, as the shredder
+  // does for files (NameHider); one that then stays gets its own name back.
+  // A folder removed while its old name may remain is told to `named`.
+  void RemoveEmptied(const FolderKeptFn& kept, const FolderNameFn& named = {});
 
  private:
   struct Folder {
@@ -64,6 +74,7 @@ class WalkedFolders {
   // yet) with their reasons, and sets `removed` when any went.
   std::vector<std::pair<size_t, std::error_code>> RemovePass(const std::vector<size_t>& pending,
                                                              const FolderKeptFn& kept,
+                                                             const FolderNameFn& named,
                                                              bool& removed);
   void Keep(const FolderKeptFn& kept, const Folder& folder, std::error_code ec);
 

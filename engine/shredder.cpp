@@ -10,6 +10,7 @@
 
 #include "file_proof.h"
 #include "flusher.h"
+#include "name_hiding.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -136,6 +137,9 @@ struct Item {
   WipeOutcome outcome;
   bool settled = false;   // nothing more is done with it; it waits to be told
   bool in_batch = false;  // its last pass is written; it waits for the batch's flush
+  // Its name goes with the batch's, where the file system keeps deleted
+  // names: nothing was written, and a cut file has been cut already.
+  bool to_remove = false;
   std::unique_ptr<platform::EntryRef> entry;
   platform::NodeInfo node;
   std::unique_ptr<platform::WipeHandle> file;
@@ -159,6 +163,7 @@ struct Item {
   void Settle() {
     settled = true;
     in_batch = false;
+    to_remove = false;
     file.reset();
   }
 };
@@ -210,14 +215,66 @@ struct Shredder::State {
     }
   }
 
-  // Every file of the batch stays where it is, stopped.
+  // Every file of the batch stays where it is, stopped. Names waiting to go
+  // with the batch's (nothing of them is left to write) go now.
   void LeaveBatch() {
+    std::vector<Item*> going;
     for (Item& item : items) {
       if (item.in_batch)
         item.Stop();
+      else if (item.to_remove)
+        going.push_back(&item);
     }
+    RemoveAll(going);
     batch_files = 0;
     batch_bytes = 0;
+  }
+
+  // The name of `item` goes with the batch's where its file system keeps
+  // deleted names, so that one flush and one fill serve the whole folder;
+  // elsewhere it goes at once, and the item is settled.
+  void RemoveNow(Item& item) {
+    if (item.entry->DeletedNames() != platform::NameTrace::kNone) {
+      item.to_remove = true;
+      ++batch_files;
+      return;
+    }
+    Delete(item);
+  }
+
+  // Removes the names of `going`, in order, and settles each. Where a file
+  // system keeps deleted names, each is first renamed to a random name of
+  // the same shape and its folder filled (NameHider), then removed; one
+  // that could not be renamed goes under its own name, and says so.
+  void RemoveAll(const std::vector<Item*>& going) {
+    NameHider names(report.Between());
+    try {
+      for (Item* item : going) {
+        names.Rename(*item->entry, item->node, item->outcome.name_left, item->outcome.name_reason);
+      }
+      names.Fill();
+    } catch (...) {
+      for (Item* item : going) {
+        if (item->outcome.name_left == NameLeft::kGone &&
+            item->entry->DeletedNames() != platform::NameTrace::kNone) {
+          item->outcome.name_left = NameLeft::kNotCovered;
+          item->outcome.name_reason = platform::WipeErrc::kInternal;
+        }
+      }
+    }
+    for (Item* item : going) {
+      try {
+        Delete(*item);
+      } catch (...) {
+        item->Fail(kDeleteFailed, WipeStep::kDelete, platform::WipeErrc::kInternal);
+        item->Settle();
+      }
+    }
+    try {
+      names.Release();
+    } catch (...) {
+      // The fillers left are empty files of random names.
+    }
   }
 
   // Brings every byte written through `item`'s handle to the device, on the
@@ -285,11 +342,7 @@ struct Shredder::State {
         // A link, FIFO or socket: its content is not the listed file's, or
         // not a file at all. Only the name goes.
         report.Progress(100);
-        if (std::error_code ec = item.entry->Remove(node))
-          item.Fail(kDeleteFailed, WipeStep::kDelete, ec);
-        else
-          item.outcome.deleted = true;
-        item.settled = true;
+        RemoveNow(item);
         return false;
       case platform::NodeKind::kMissing:  // answered above
       case platform::NodeKind::kUnknown:
@@ -450,15 +503,18 @@ struct Shredder::State {
     return true;
   }
 
-  void CutAndDelete(Item& item) {
+  // The looks right before the cut, then the cut. True when the name goes
+  // on to be removed (a failed cut included: the name goes all the same);
+  // false when the file stays, settled.
+  bool CutForRemoval(Item& item) {
     report.SetPass(passes);
     // A change is named as such before the proof, which would see it only
     // as moved data; the proof's reads take time, so the look comes again
     // after them.
     if (!Unchanged(item) || !Proven(item) || (item.proof.Wanted() && !Unchanged(item)))
-      return;
+      return false;
     Cut(item);
-    Delete(item);
+    return true;
   }
 
   // Once every pass over the file is on the device and before its cut: the
@@ -496,17 +552,30 @@ struct Shredder::State {
     item.file.reset();
   }
 
+  // Removes the name and settles the item. A file renamed for its removal
+  // that stays gets its own name back, so that it is found where it was
+  // listed; where even that fails, the reason tells the name it has now.
   void Delete(Item& item) {
-    if (std::error_code ec = item.entry->Remove(item.node))
+    if (std::error_code ec = item.entry->Remove(item.node)) {
       item.Fail(kDeleteFailed, WipeStep::kDelete, ec);
-    else
+      item.outcome.name_left = NameLeft::kGone;
+      item.outcome.name_reason.clear();
+      if (std::error_code back = item.entry->RestoreName(item.node)) {
+        item.outcome.detail = ec.message() + "; it is left under the name " +
+                              item.entry->Name().string() +
+                              " (its own could not be given back: " + back.message() + ")";
+      }
+    } else {
       item.outcome.deleted = true;
+    }
     item.Settle();
   }
 
-  // The batch: durable first, then every file cut and deleted.
+  // The batch: durable first, then every file cut, then every name removed
+  // (RemoveAll).
   bool FinishBatch() {
     bool durable = true;
+    std::vector<Item*> going;
     if (batch_files > 0) {
       bool broke = false;
       try {
@@ -515,6 +584,8 @@ struct Shredder::State {
         broke = true;
       }
       for (Item& item : items) {
+        if (item.to_remove)
+          going.push_back(&item);
         if (!item.in_batch)
           continue;
         if (broke) {
@@ -532,7 +603,10 @@ struct Shredder::State {
           // of it has been cut yet.
           ++item.outcome.proof.passes;
           try {
-            CutAndDelete(item);
+            if (CutForRemoval(item)) {
+              going.push_back(&item);
+              continue;
+            }
           } catch (...) {
             item.Fail(kPassFailed, WipeStep::kNone, platform::WipeErrc::kInternal);
           }
@@ -540,6 +614,7 @@ struct Shredder::State {
         }
       }
     }
+    RemoveAll(going);
     batch_files = 0;
     batch_bytes = 0;
     Tell();
@@ -587,7 +662,7 @@ struct Shredder::State {
 
     if (!overwrite()) {
       Cut(item);
-      Delete(item);
+      RemoveNow(item);
       return true;
     }
 

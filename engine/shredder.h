@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "file_proof.h"
+#include "name_hiding.h"
 #include "open_files.h"
 #include "run_state.h"
 #include "wipe_fs.h"
@@ -84,6 +85,11 @@ struct WipeOutcome {
   // ("in use by rsyslogd (PID 612)"); empty otherwise.
   std::string detail;
   WipeProof proof;  // what was written and what was seen of the file
+  // What may remain on the disk of the file's old name once it is deleted,
+  // on a file system that keeps deleted names (name_hiding.h), and the
+  // system's reason where a step of hiding it failed; kGone otherwise.
+  NameLeft name_left = NameLeft::kGone;
+  std::error_code name_reason;
 };
 
 // The reason of `outcome` in words: its detail where it has one, otherwise

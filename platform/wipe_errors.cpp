@@ -55,6 +55,8 @@ class WipeCategoryImpl : public std::error_category {
         return "another program has it open for writing";
       case WipeErrc::kAlreadyWiped:
         return "the same file came earlier in this run; that entry tells what became of it";
+      case WipeErrc::kFillUnproven:
+        return "the file system does not show when every free entry of the folder is taken";
     }
     return "unknown error";
   }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -49,6 +50,7 @@ enum class WipeErrc {
   kWrittenMeanwhile,   // another program changed the file after its last pass was written
   kInUseByOther,       // another program holds the file open for writing
   kAlreadyWiped,       // the same file came earlier in the run: not wiped twice
+  kFillUnproven,       // the folder's size never showed that its free entries were all taken
 };
 
 const std::error_category& WipeCategory();
@@ -273,6 +275,42 @@ class MappedFiles {
   std::vector<FileIdentity> files_;
 };
 
+// What a file system keeps of an entry's name once the entry is deleted.
+enum class NameTrace {
+  // Nothing a later look at the disk finds in the folder: ext4, XFS, btrfs
+  // and the rest, where a rename would only add copies of the name to the
+  // journal.
+  kNone,
+  // FAT and exFAT: the entry is marked free and keeps the name until another
+  // entry is written in its place.
+  kFolderEntries,
+  // NTFS: the file's record, the folder's index and the journal keep it. A
+  // FUSE file system on a block device whose program the mount table does
+  // not name counts here too: it may be NTFS.
+  kRecords,
+};
+
+// Called by EntryRef::DeletedNames, when set, with what it found, and
+// answered in its place: lets a test take a FUSE program on a block device
+// for the file system it is known to serve. Never set by the program.
+extern NameTrace (*g_deleted_names_found)(NameTrace found);
+
+// The length of a name in UTF-16 code units, which FAT, exFAT and NTFS
+// store (a byte that is not part of a UTF-8 character counts as one), and
+// the place of its last dot in the same units (`units` when it has none
+// past its first character).
+struct NameShape {
+  size_t units = 0;
+  size_t dot = 0;
+};
+
+// A random name of `shape.units` characters, each an upper-case letter or a
+// digit, with a dot at `shape.dot` when that lies inside it: a name of the
+// same shape takes as many directory entries as the one it replaces, on
+// every file system that keeps names (a name that FAT keeps as a short 8.3
+// name alone stays one).
+std::string RandomEntryName(const NameShape& shape);
+
 // One listed entry: its folder, held open, and its name inside that folder.
 class EntryRef {
  public:
@@ -324,12 +362,90 @@ class EntryRef {
   // under the name gives WipeErrc::kReplaced.
   std::error_code RemoveFolder(const FileIdentity& expected) const;
 
+  // What the entry's file system keeps of a deleted name, asked once per
+  // folder.
+  NameTrace DeletedNames() const;
+
+  // The shape of the entry's name as it is now.
+  NameShape Shape() const;
+
+  // True when `other` works through the same held folder as this entry.
+  bool SameFolder(const EntryRef& other) const;
+
+  // Renames the entry, in its own folder, to a random name of the same shape
+  // (RandomEntryName), so that the entries that held its old name hold the
+  // random one once the file system writes the new name in their place.
+  // Every later step works on the new name. The name must be, right before
+  // the rename, the file, link or folder that `expected` describes
+  // (WipeErrc::kChanged otherwise), and nothing is ever replaced: a random
+  // name that exists already is drawn again. POSIX renames relative to the
+  // folder descriptor with RENAME_NOREPLACE; where the file system refuses
+  // the flag (FUSE programs without it answer EINVAL), the new name is
+  // looked up right before a plain rename, so that only a file made under
+  // that random name in between could be replaced. The renamed name is
+  // checked again afterwards and moved back (never replacing) when it is
+  // not `expected`. Windows renames through a handle opened on the name
+  // and checked, and reads the file's identity again through it: FAT
+  // derives a file's index from the place of its entry, so `expected`
+  // takes the identity the file has now.
+  std::error_code RenameToRandom(NodeInfo& expected);
+
+  // Gives the entry back the name it had before RenameToRandom, never
+  // replacing anything, while the name is still what `expected` describes.
+  // Does nothing when it was not renamed.
+  std::error_code RestoreName(const NodeInfo& expected);
+
+  // Brings the entries of the entry's folder to the device (the renames made
+  // in it), one flush for all of them.
+  std::error_code SyncFolder() const;
+
   // The folder of the entry as the platform identifies it.
   const std::filesystem::path& path() const;
 
+  // The entry's name in its folder as it is now (after RenameToRandom, the
+  // random one).
+  std::filesystem::path Name() const;
+
  private:
+  friend class NameFillers;
   struct State;
   explicit EntryRef(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+// Empty files of the program's own in one folder, made to take the places
+// that deleted or renamed names left free in the folder's entries: FAT and
+// exFAT write a new entry into the first free places that hold it, over the
+// old name. Each filler is created exclusively (never under an existing
+// name) under a random name, and removed by Clear, or by the destructor:
+// on POSIX only while its name still leads to the filler made, on Windows
+// through the handle it was made with.
+class NameFillers {
+ public:
+  // Fillers in the folder of `entry`, which they keep open for themselves.
+  explicit NameFillers(const EntryRef& entry);
+  ~NameFillers();
+  NameFillers(const NameFillers&) = delete;
+  NameFillers& operator=(const NameFillers&) = delete;
+
+  // Makes one filler under a random name of `shape`. `full` tells that the
+  // folder has room for no further entry (the system's "no space" answer),
+  // which is no failure: every free place that could hold it is taken.
+  std::error_code Add(const NameShape& shape, bool& full);
+
+  // The space the folder's entries take, in bytes, as the system tells it
+  // (FAT and exFAT: whole clusters); 0 where it tells none.
+  std::error_code FolderSize(uint64_t& size) const;
+
+  // Removes every filler made, as the class says. Returns the first
+  // failure; the others are tried all the same.
+  std::error_code Clear();
+
+  // How many fillers were made since the last Clear.
+  size_t size() const;
+
+ private:
+  struct State;
   std::unique_ptr<State> state_;
 };
 

@@ -61,6 +61,19 @@ inline constexpr uint32_t kFuse = 0x65735546;
 
 inline constexpr uint32_t kExt4 = 0xEF53;  // ext2, ext3 and ext4 share it
 
+// File systems that keep a deleted entry's name where the entry was: FAT and
+// exFAT mark the entry free and leave the name in it.
+inline constexpr uint32_t kFolderEntryFileSystems[] = {
+    0x4D44,      // msdos and vfat
+    0x2011BAB0,  // exfat
+};
+
+// NTFS, whose file records, folder index and journal keep names.
+inline constexpr uint32_t kNtfsFileSystems[] = {
+    0x7366746E,  // ntfs3
+    0x5346544E,  // the older ntfs driver
+};
+
 template <size_t N>
 constexpr bool Contains(const uint32_t (&table)[N], uint32_t type) {
   for (uint32_t entry : table) {
@@ -98,6 +111,34 @@ inline bool IsNetworkFuse(std::string_view type) {
       return true;
   }
   return false;
+}
+
+// What the program behind a FUSE mount keeps of a deleted name, as far as
+// the mount table's type tells.
+enum class FuseNames {
+  kUntold,         // a program that names no file system that keeps names
+  kFolderEntries,  // "fuse.exfat", "fuse.fusefat": FAT or exFAT
+  // "fuse.ntfs-3g": NTFS; and "fuseblk", the type of every FUSE program on
+  // a block device that names no subtype, ntfs-3g and exfat-fuse among them
+  kRecords,
+};
+
+inline FuseNames FuseNameTrace(std::string_view type) {
+  if (type == "fuseblk")
+    return FuseNames::kRecords;
+  constexpr std::string_view kPrefix = "fuse.";
+  if (!type.starts_with(kPrefix))
+    return FuseNames::kUntold;
+  const std::string_view program = type.substr(kPrefix.size());
+  for (std::string_view known : {"exfat", "exfat-fuse", "fusefat", "vfat", "fat"}) {
+    if (program == known)
+      return FuseNames::kFolderEntries;
+  }
+  for (std::string_view known : {"ntfs", "ntfs-3g", "ntfs3g", "lowntfs-3g"}) {
+    if (program == known)
+      return FuseNames::kRecords;
+  }
+  return FuseNames::kUntold;
 }
 
 }  // namespace kv::linux_fs

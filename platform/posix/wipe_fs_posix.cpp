@@ -8,6 +8,7 @@
 // written.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,15 +16,19 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 
+#include "linux_block_devices.h"
+#include "linux_fs_types.h"
 #include "linux_support.h"
 #include "posix_support.h"
 #include "proof_posix.h"
+#include "utf8.h"
 #include "wipe_fs.h"
 
 namespace kv::platform {
@@ -356,6 +361,10 @@ struct Folder {
   uint64_t fs_type = 0;
   // Made at the first removal of a name in this folder; removed with it.
   mutable Quarantine quarantine;
+  // What its file system keeps of a deleted name, found on first asking.
+  mutable std::optional<NameTrace> names;
+  // Its file system refused RENAME_NOREPLACE once: it is not asked again.
+  mutable bool no_noreplace = false;
 };
 
 // Makes the folder's quarantine on first use. False where none can be made
@@ -380,8 +389,18 @@ bool OpenQuarantine(const Folder& folder) {
     struct stat st;
     // What was just made: an empty folder of this user's that only this
     // user can enter. Anything else under the name is left alone.
-    if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-        st.st_uid != geteuid() || (st.st_mode & 077) != 0 || st.st_nlink != 2) {
+    if (!fd.valid() || fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode))
+      return false;
+    if (st.st_uid != geteuid() || (st.st_mode & 077) != 0 || st.st_nlink != 2) {
+      // A folder that cannot keep others out (FAT and exFAT show every
+      // folder open to all, whatever mode it was made with) is no
+      // quarantine: the one just made goes again, while its name still
+      // leads to it and it is empty.
+      struct stat now;
+      if (fstatat(folder.fd.get(), name, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(now.st_mode) &&
+          now.st_dev == st.st_dev && now.st_ino == st.st_ino) {
+        unlinkat(folder.fd.get(), name, AT_REMOVEDIR);
+      }
       return false;
     }
     q.fd = std::move(fd);
@@ -482,7 +501,8 @@ bool MappedFiles::Contains(const NodeInfo& node) const {
 
 struct EntryRef::State {
   std::shared_ptr<const Folder> folder;
-  std::string name;  // the last component
+  std::string name;      // the last component
+  std::string previous;  // the name it had before RenameToRandom; empty if none
 };
 
 EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -681,6 +701,286 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
     }
     return {};
   });
+}
+
+namespace {
+
+// True when `st` is what `expected` describes: the same kind and, where it
+// was inspected, the same file.
+bool Matches(const struct stat& st, const NodeInfo& expected) {
+  if (expected.kind == NodeKind::kMissing || expected.kind == NodeKind::kUnknown)
+    return false;
+  return KindOf(st.st_mode) == expected.kind && SameFile(st, expected);
+}
+
+// Looks at `name` in `folder` without following it, as fstatat does, but
+// takes the attributes the kernel holds where it has them
+// (AT_STATX_DONT_SYNC): a FUSE program is not asked again for what every
+// change made through this system keeps up to date. Fills the kind and
+// mode, device and inode, size and change time. -1 with errno on failure.
+int LookCached(int folder, const char* name, struct stat& st) {
+#ifdef __linux__
+  struct statx stx;
+  if (statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC,
+            STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_CTIME, &stx) == 0) {
+    st = {};
+    st.st_mode = stx.stx_mode;
+    st.st_dev = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+    st.st_ino = static_cast<ino_t>(stx.stx_ino);
+    st.st_size = static_cast<off_t>(stx.stx_size);
+    st.st_ctim.tv_sec = static_cast<time_t>(stx.stx_ctime.tv_sec);
+    st.st_ctim.tv_nsec = static_cast<long>(stx.stx_ctime.tv_nsec);
+    return 0;
+  }
+  if (errno != ENOSYS && errno != EPERM && errno != EINVAL)
+    return -1;
+#endif
+  return fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW);
+}
+
+// Renames `from` to `to` inside `folder`, never replacing an entry. Where
+// the file system refuses RENAME_NOREPLACE (a FUSE program without it
+// answers EINVAL), `to` is looked up right before a plain rename: only a
+// file made under that name in the moment between would be replaced, and
+// whoever can make one there can remove it as well. False, with errno set
+// (EEXIST when `to` is taken), when nothing moved.
+bool MoveName(const Folder& folder, const char* from, const char* to) {
+  const int fd = folder.fd.get();
+  if (!folder.no_noreplace) {
+    if (renameat2(fd, from, fd, to, RENAME_NOREPLACE) == 0)
+      return true;
+    if (errno != EINVAL && errno != ENOSYS)
+      return false;
+    folder.no_noreplace = true;
+  }
+  struct stat st;
+  if (fstatat(fd, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (errno != ENOENT)
+    return false;
+  return renameat(fd, from, fd, to) == 0;
+}
+
+NameShape ShapeOf(std::string_view name) {
+  NameShape shape;
+  size_t dot = std::string_view::npos;
+  for (size_t at = 0; at < name.size();) {
+    char32_t code = 0;
+    const size_t length = Utf8Sequence(name.substr(at), code);
+    if (name[at] == '.')
+      dot = shape.units;
+    shape.units += length == 0 ? 1 : (code >= 0x10000 ? 2 : 1);
+    at += length == 0 ? 1 : length;
+  }
+  shape.dot = dot != std::string_view::npos && dot > 0 && dot + 1 < shape.units ? dot : shape.units;
+  return shape;
+}
+
+// How often a random name that exists already is drawn again.
+constexpr int kNameDraws = 16;
+
+}  // namespace
+
+NameTrace EntryRef::DeletedNames() const {
+  const Folder& folder = *state_->folder;
+  if (folder.names)
+    return *folder.names;
+  NameTrace trace = NameTrace::kNone;
+  const auto type = static_cast<uint32_t>(folder.fs_type);
+  if (linux_fs::Contains(linux_fs::kFolderEntryFileSystems, type)) {
+    trace = NameTrace::kFolderEntries;
+  } else if (linux_fs::Contains(linux_fs::kNtfsFileSystems, type)) {
+    trace = NameTrace::kRecords;
+  } else if (type == linux_fs::kFuse && folder.device_known) {
+    linux_block::MountEntry mount;
+    if (linux_block::FindMount(folder.device, mount)) {
+      switch (linux_fs::FuseNameTrace(mount.type)) {
+        case linux_fs::FuseNames::kFolderEntries:
+          trace = NameTrace::kFolderEntries;
+          break;
+        case linux_fs::FuseNames::kRecords:
+          trace = NameTrace::kRecords;
+          break;
+        case linux_fs::FuseNames::kUntold:
+          break;
+      }
+    }
+  }
+  if (g_deleted_names_found != nullptr)
+    trace = g_deleted_names_found(trace);
+  folder.names = trace;
+  return trace;
+}
+
+std::filesystem::path EntryRef::Name() const {
+  return state_->name;
+}
+
+NameShape EntryRef::Shape() const {
+  return ShapeOf(state_->name);
+}
+
+bool EntryRef::SameFolder(const EntryRef& other) const {
+  return state_->folder == other.state_->folder;
+}
+
+std::error_code EntryRef::RenameToRandom(NodeInfo& expected) {
+  const Folder& folder = *state_->folder;
+  if (folder.pseudo_fs)
+    return WipeErrc::kPseudoFile;
+  if (folder.fs_unknown)
+    return WipeErrc::kFileSystemUnknown;
+  const int fd = folder.fd.get();
+  const char* name = state_->name.c_str();
+  struct stat st;
+  if (LookCached(fd, name, st) != 0)
+    return LastError();
+  if (!Matches(st, expected))
+    return WipeErrc::kChanged;
+  const NameShape shape = ShapeOf(state_->name);
+  std::string random;
+  for (int draw = 0;; ++draw) {
+    random = RandomEntryName(shape);
+    if (MoveName(folder, name, random.c_str()))
+      break;
+    if (errno != EEXIST || draw + 1 >= kNameDraws)
+      return LastError();
+  }
+  if (LookCached(fd, random.c_str(), st) == 0 && Matches(st, expected)) {
+    state_->previous = std::move(state_->name);
+    state_->name = std::move(random);
+    return {};
+  }
+  // Another name was swapped in between the look and the rename: it goes
+  // back under its own name, or, where that was taken meanwhile, the entry
+  // keeps the random name, which the removal checks as it checks any name.
+  const std::error_code refusal = WipeErrc::kChanged;
+  if (!MoveName(folder, random.c_str(), name)) {
+    state_->previous = std::move(state_->name);
+    state_->name = std::move(random);
+  }
+  return refusal;
+}
+
+std::error_code EntryRef::RestoreName(const NodeInfo& expected) {
+  if (state_->previous.empty())
+    return {};
+  const int fd = state_->folder->fd.get();
+  struct stat st;
+  if (fstatat(fd, state_->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return LastError();
+  if (!Matches(st, expected))
+    return WipeErrc::kChanged;
+  if (!MoveName(*state_->folder, state_->name.c_str(), state_->previous.c_str()))
+    return LastError();
+  state_->name = std::move(state_->previous);
+  state_->previous.clear();
+  return {};
+}
+
+std::error_code EntryRef::SyncFolder() const {
+  // The held descriptor may be one that only names the folder (O_PATH),
+  // which fsync refuses: the folder is opened through it for the flush.
+  UniqueFd folder(RetryAfterSignal(-1, openat, state_->folder->fd.get(), ".",
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.valid())
+    return LastError();
+  if (RetryAfterSignal(-1, fsync, folder.get()) != 0)
+    return LastError();
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// NameFillers
+
+struct NameFillers::State {
+  std::shared_ptr<const Folder> folder;
+  // What tells a filler from a file made under its name after it was gone,
+  // which may get its inode number too: a filler is empty, and its inode
+  // changed last when it was made. Only a new file can take the number of
+  // a removed one, so what passes the check is no file of anybody's
+  // before.
+  struct Filler {
+    std::string name;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    struct timespec changed = {};
+  };
+  std::vector<Filler> made;
+};
+
+NameFillers::NameFillers(const EntryRef& entry) : state_(std::make_unique<State>()) {
+  state_->folder = entry.state_->folder;
+}
+
+NameFillers::~NameFillers() {
+  (void)Clear();
+}
+
+size_t NameFillers::size() const {
+  return state_->made.size();
+}
+
+std::error_code NameFillers::Add(const NameShape& shape, bool& full) {
+  full = false;
+  const int folder = state_->folder->fd.get();
+  for (int draw = 0;; ++draw) {
+    std::string name = RandomEntryName(shape);
+    // Made without being opened, which on a FUSE program saves two round
+    // trips to it. Only a file made under this random name in the moment
+    // before the look below could pass for the filler, and whoever can make
+    // one there can remove it as well.
+    if (RetryAfterSignal(-1, mknodat, folder, name.c_str(), S_IFREG | S_IRUSR | S_IWUSR,
+                         dev_t{0}) != 0) {
+      if (errno == ENOSPC) {
+        full = true;
+        return {};
+      }
+      if (errno != EEXIST || draw + 1 >= kNameDraws)
+        return LastError();
+      continue;
+    }
+    struct stat st;
+    if (LookCached(folder, name.c_str(), st) != 0)
+      return LastError();  // made, but with no identity to remove it by
+    state_->made.push_back({std::move(name), static_cast<uint64_t>(st.st_dev),
+                            static_cast<uint64_t>(st.st_ino), st.st_ctim});
+    return {};
+  }
+}
+
+std::error_code NameFillers::FolderSize(uint64_t& size) const {
+  struct stat st;
+  if (fstat(state_->folder->fd.get(), &st) != 0)
+    return LastError();
+  size = static_cast<uint64_t>(std::max<off_t>(st.st_size, 0));
+  return {};
+}
+
+std::error_code NameFillers::Clear() {
+  const int folder = state_->folder->fd.get();
+  std::error_code first;
+  for (const State::Filler& filler : state_->made) {
+    struct stat st;
+    if (LookCached(folder, filler.name.c_str(), st) != 0) {
+      if (errno != ENOENT && !first)
+        first = LastError();
+      continue;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size != 0 ||
+        static_cast<uint64_t>(st.st_dev) != filler.device ||
+        static_cast<uint64_t>(st.st_ino) != filler.inode ||
+        st.st_ctim.tv_sec != filler.changed.tv_sec ||
+        st.st_ctim.tv_nsec != filler.changed.tv_nsec) {
+      continue;  // not the filler made: left to whoever put it there
+    }
+    if (unlinkat(folder, filler.name.c_str(), 0) != 0 && errno != ENOENT && !first)
+      first = LastError();
+  }
+  state_->made.clear();
+  return first;
 }
 
 bool IsMissingError(const std::error_code& ec) {

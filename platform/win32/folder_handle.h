@@ -25,6 +25,19 @@ inline constexpr ACCESS_MASK kFolderAccess = FILE_READ_ATTRIBUTES | SYNCHRONIZE;
 std::error_code OpenRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
                              ULONG options, Handle& out, LONG* status = nullptr);
 
+// Creates the file `name` inside the folder `folder` as OpenRelative opens
+// one, failing (STATUS_OBJECT_NAME_COLLISION, ERROR_FILE_EXISTS) where the
+// name exists already, whatever it names: nothing is ever opened or
+// replaced instead.
+std::error_code CreateRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK access,
+                               ULONG share, ULONG options, Handle& out, LONG* status = nullptr);
+
+// Renames the file, link or folder open as `handle` (opened with DELETE) to
+// the single name `name` inside the folder `folder`, through that handle
+// (NtSetInformationFile, the name relative to the folder), never replacing
+// an entry (ERROR_ALREADY_EXISTS where `name` is taken).
+std::error_code RenameRelative(HANDLE handle, HANDLE folder, std::wstring_view name);
+
 // Opens the folder `long_path` (in "\\?\" form) component by component: the
 // volume root by name, then each folder relative to the one before, refusing
 // a component that is a reparse point (WipeErrc::kLinkInPath) or not a

@@ -28,8 +28,12 @@ std::error_code StatusError(NTSTATUS status) {
 
 }  // namespace
 
-std::error_code OpenRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
-                             ULONG options, Handle& out, LONG* status) {
+namespace {
+
+// NtCreateFile relative to `folder` with the disposition `disposition`, as
+// OpenRelative and CreateRelative describe.
+std::error_code CallRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
+                             ULONG options, ULONG disposition, Handle& out, LONG* status) {
   out.reset();
   const size_t bytes = name.size() * sizeof(wchar_t);
   if (bytes > 0xFFFE) {
@@ -46,13 +50,45 @@ std::error_code OpenRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK 
   IO_STATUS_BLOCK io{};
   HANDLE handle = nullptr;
   const NTSTATUS result =
-      NtCreateFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, 0, share, FILE_OPEN,
+      NtCreateFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, 0, share, disposition,
                    options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
   if (status)
     *status = result;
   if (!NT_SUCCESS(result))
     return StatusError(result);
   out.reset(handle);
+  return {};
+}
+
+}  // namespace
+
+std::error_code OpenRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK access, ULONG share,
+                             ULONG options, Handle& out, LONG* status) {
+  return CallRelative(folder, name, access, share, options, FILE_OPEN, out, status);
+}
+
+std::error_code CreateRelative(HANDLE folder, std::wstring_view name, ACCESS_MASK access,
+                               ULONG share, ULONG options, Handle& out, LONG* status) {
+  return CallRelative(folder, name, access, share, options, FILE_CREATE, out, status);
+}
+
+std::error_code RenameRelative(HANDLE handle, HANDLE folder, std::wstring_view name) {
+  const size_t bytes = name.size() * sizeof(wchar_t);
+  if (bytes > 0xFFFE)
+    return std::error_code(ERROR_FILENAME_EXCED_RANGE, std::system_category());
+  // The name goes as it is: SetFileInformationByHandle would make it a full
+  // path of the current folder's first.
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFORMATION) + bytes, 0);
+  auto* info = reinterpret_cast<FILE_RENAME_INFORMATION*>(buffer.data());
+  info->ReplaceIfExists = FALSE;
+  info->RootDirectory = folder;
+  info->FileNameLength = static_cast<ULONG>(bytes);
+  std::memcpy(info->FileName, name.data(), bytes);
+  IO_STATUS_BLOCK io{};
+  const NTSTATUS status = NtSetInformationFile(handle, &io, info, static_cast<ULONG>(buffer.size()),
+                                               FileRenameInformation);
+  if (!NT_SUCCESS(status))
+    return StatusError(status);
   return {};
 }
 

@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -574,6 +575,8 @@ struct Folder {
   std::wstring text;                  // the folder's long path, as the entry's path spells it
   Handle handle;                      // reached without reparse points
   std::filesystem::path folder_path;  // the folder in "\\?\" form
+  // What its file system keeps of a deleted name, found on first asking.
+  mutable std::optional<NameTrace> names;
 };
 
 }  // namespace
@@ -609,7 +612,8 @@ bool MappedFiles::Contains(const NodeInfo&) const {
 
 struct EntryRef::State {
   std::shared_ptr<const Folder> folder;
-  std::wstring name;  // the last component; empty for a volume root
+  std::wstring name;      // the last component; empty for a volume root
+  std::wstring previous;  // the name it had before RenameToRandom; empty if none
 };
 
 EntryRef::EntryRef(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -839,6 +843,204 @@ std::error_code EntryRef::RemoveFolder(const FileIdentity& expected) const {
   }
   // Only an empty folder can be marked for deletion.
   return win32::MarkForDeletion(handle.get());
+}
+
+namespace {
+
+// How often a random name that exists already is drawn again.
+constexpr int kNameDraws = 16;
+
+// NTSTATUS of a create whose name exists already.
+constexpr LONG kStatusNameCollision = static_cast<LONG>(0xC0000035L);
+
+std::wstring WideName(const NameShape& shape) {
+  const std::string name = RandomEntryName(shape);
+  return std::wstring(name.begin(), name.end());  // letters, digits and a dot
+}
+
+bool NameTaken(const std::error_code& ec) {
+  return ec == std::error_code(ERROR_ALREADY_EXISTS, std::system_category()) ||
+         ec == std::error_code(ERROR_FILE_EXISTS, std::system_category());
+}
+
+// Opens `name` of `folder` for a rename and checks that it is what
+// `expected` describes: its kind, and its identity.
+std::error_code OpenForRename(const Folder& folder, const std::wstring& name,
+                              const NodeInfo& expected, Handle& handle) {
+  if (name.empty())
+    return WipeErrc::kNotAFile;  // a volume root
+  if (!win32::IsSingleName(name))
+    return WipeErrc::kBadName;
+  if (std::error_code ec = OpenRelative(folder.handle.get(), name, DELETE | FILE_READ_ATTRIBUTES,
+                                        kShareAll, 0, handle)) {
+    return NamingHolders(folder, name, ec);
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle.get(), &info))
+    return LastError();
+  if (KindOf(info.dwFileAttributes) != expected.kind || !SameFile(info, expected))
+    return WipeErrc::kChanged;
+  return {};
+}
+
+}  // namespace
+
+NameTrace EntryRef::DeletedNames() const {
+  const Folder& folder = *state_->folder;
+  if (folder.names)
+    return *folder.names;
+  NameTrace trace = NameTrace::kNone;
+  wchar_t type[MAX_PATH + 1] = {};
+  if (GetVolumeInformationByHandleW(folder.handle.get(), nullptr, 0, nullptr, nullptr, nullptr,
+                                    type, MAX_PATH + 1)) {
+    const std::wstring_view name(type);
+    if (name == L"NTFS")
+      trace = NameTrace::kRecords;
+    else if (name == L"FAT" || name == L"FAT12" || name == L"FAT16" || name == L"FAT32" ||
+             name == L"exFAT")
+      trace = NameTrace::kFolderEntries;
+  }
+  if (g_deleted_names_found != nullptr)
+    trace = g_deleted_names_found(trace);
+  folder.names = trace;
+  return trace;
+}
+
+NameShape EntryRef::Shape() const {
+  const std::wstring& name = state_->name;
+  NameShape shape;
+  shape.units = name.size();
+  const size_t dot = name.rfind(L'.');
+  shape.dot = dot != std::wstring::npos && dot > 0 && dot + 1 < name.size() ? dot : name.size();
+  return shape;
+}
+
+std::filesystem::path EntryRef::Name() const {
+  return std::filesystem::path(state_->name);
+}
+
+bool EntryRef::SameFolder(const EntryRef& other) const {
+  return state_->folder == other.state_->folder;
+}
+
+std::error_code EntryRef::RenameToRandom(NodeInfo& expected) {
+  const Folder& folder = *state_->folder;
+  Handle handle;
+  if (std::error_code ec = OpenForRename(folder, state_->name, expected, handle))
+    return ec;
+  const NameShape shape = Shape();
+  std::wstring random;
+  for (int draw = 0;; ++draw) {
+    random = WideName(shape);
+    const std::error_code ec = win32::RenameRelative(handle.get(), folder.handle.get(), random);
+    if (!ec)
+      break;
+    if (!NameTaken(ec) || draw + 1 >= kNameDraws)
+      return ec;
+  }
+  state_->previous = std::move(state_->name);
+  state_->name = std::move(random);
+  // The same file, through the same handle; FAT gives it the index of its
+  // entry's new place.
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle.get(), &info))
+    return LastError();
+  const win32::FileIdentity id = IdentityOf(info);
+  expected.device = id.volume;
+  expected.inode = id.index;
+  return {};
+}
+
+std::error_code EntryRef::RestoreName(const NodeInfo& expected) {
+  if (state_->previous.empty())
+    return {};
+  const Folder& folder = *state_->folder;
+  Handle handle;
+  if (std::error_code ec = OpenForRename(folder, state_->name, expected, handle))
+    return ec;
+  if (std::error_code ec =
+          win32::RenameRelative(handle.get(), folder.handle.get(), state_->previous))
+    return ec;
+  state_->name = std::move(state_->previous);
+  state_->previous.clear();
+  return {};
+}
+
+std::error_code EntryRef::SyncFolder() const {
+  // The held handle may only read attributes; a flush needs write access.
+  Handle writable(ReOpenFile(state_->folder->handle.get(), GENERIC_WRITE, kShareAll,
+                             FILE_FLAG_BACKUP_SEMANTICS));
+  if (!writable.valid())
+    return LastError();
+  if (!FlushFileBuffers(writable.get()))
+    return LastError();
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// NameFillers
+
+struct NameFillers::State {
+  std::shared_ptr<const Folder> folder;
+  // Each filler stays open until it is removed: it is removed through its
+  // own handle, never by name.
+  std::vector<Handle> made;
+};
+
+NameFillers::NameFillers(const EntryRef& entry) : state_(std::make_unique<State>()) {
+  state_->folder = entry.state_->folder;
+}
+
+NameFillers::~NameFillers() {
+  (void)Clear();
+}
+
+size_t NameFillers::size() const {
+  return state_->made.size();
+}
+
+std::error_code NameFillers::Add(const NameShape& shape, bool& full) {
+  full = false;
+  for (int draw = 0;; ++draw) {
+    Handle filler;
+    LONG status = 0;
+    const std::error_code ec = win32::CreateRelative(state_->folder->handle.get(), WideName(shape),
+                                                     DELETE | FILE_READ_ATTRIBUTES, kShareAll,
+                                                     FILE_NON_DIRECTORY_FILE, filler, &status);
+    if (!ec) {
+      state_->made.push_back(std::move(filler));
+      return {};
+    }
+    if (ec == std::error_code(ERROR_DISK_FULL, std::system_category()) ||
+        ec == std::error_code(ERROR_HANDLE_DISK_FULL, std::system_category()) ||
+        ec == std::error_code(ERROR_CANNOT_MAKE, std::system_category())) {
+      full = true;
+      return {};
+    }
+    if ((status != kStatusNameCollision && !NameTaken(ec)) || draw + 1 >= kNameDraws)
+      return ec;
+  }
+}
+
+std::error_code NameFillers::FolderSize(uint64_t& size) const {
+  FILE_STANDARD_INFO standard{};
+  if (!GetFileInformationByHandleEx(state_->folder->handle.get(), FileStandardInfo, &standard,
+                                    sizeof standard)) {
+    return LastError();
+  }
+  size = static_cast<uint64_t>(std::max<LONGLONG>(standard.AllocationSize.QuadPart, 0));
+  return {};
+}
+
+std::error_code NameFillers::Clear() {
+  std::error_code first;
+  for (Handle& filler : state_->made) {
+    if (std::error_code ec = win32::MarkForDeletion(filler.get()); ec && !first)
+      first = ec;
+    filler.reset();
+  }
+  state_->made.clear();
+  return first;
 }
 
 bool IsMissingError(const std::error_code& ec) {

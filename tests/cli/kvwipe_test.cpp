@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "name_hiding.h"
 #include "risk_reasons.h"
 #include "system_info.h"
 #include "test_util.h"
@@ -44,6 +45,20 @@ std::string Quote(const std::string& text) {
 
 std::string Quote(const fs::path& path) {
   return Quote(kv::platform::NarrowText(path));
+}
+
+// `err` without the note, once a run, that the file system keeps the names
+// of deleted files in its records: under Wine every drive says it is NTFS.
+std::string WithoutRecordsNote(const std::string& err) {
+  std::string kept;
+  for (size_t at = 0; at < err.size();) {
+    const size_t end = std::min(err.find('\n', at), err.size() - 1) + 1;
+    const std::string line = err.substr(at, end - at);
+    if (line.find(std::string(": note: ") + kv::NameRecordsNote()) == std::string::npos)
+      kept += line;
+    at = end;
+  }
+  return kept;
 }
 
 // Runs kvwipe with `args` (already quoted), behind `prefix` (a command that
@@ -120,7 +135,7 @@ TEST(Kvwipe, WipesFoldersListsThemWhenVerboseAndReportsWhatRemains) {
   const Outcome ok = RunKvwipe("--passes 3 -- " + Quote(dir / "tree") + " " + Quote(dir / "-dash"));
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(ok.out, "");
-  EXPECT_EQ(ok.err, "");
+  EXPECT_EQ(WithoutRecordsNote(ok.err), "");
   EXPECT_FALSE(fs::exists(dir / "tree" / "a"));
   EXPECT_FALSE(fs::exists(dir / "tree" / "sub" / "b"));
   EXPECT_FALSE(fs::exists(dir / "tree")) << "the emptied folders, the listed one included, go";
@@ -133,11 +148,12 @@ TEST(Kvwipe, WipesFoldersListsThemWhenVerboseAndReportsWhatRemains) {
       RunKvwipe("--no-overwrite --verbose " + Quote(dir / "c") + " " + Quote(missing));
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.out, kv::platform::NarrowText(dir / "c") + "\n");
-  EXPECT_EQ(failed.err.rfind(
+  const std::string problems = WithoutRecordsNote(failed.err);
+  EXPECT_EQ(problems.rfind(
                 "kvwipe: " + kv::platform::NarrowText(missing) + ": cannot reach its folder: ", 0),
             0u)
       << failed.err;
-  EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
+  EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 1) << failed.err;
   EXPECT_FALSE(fs::exists(dir / "c"));
 }
 
@@ -192,7 +208,7 @@ TEST(Kvwipe, FoldersThatStillHoldSomethingStay) {
   const Outcome run = RunKvwipe(Quote(tree));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(
-      run.err,
+      WithoutRecordsNote(run.err),
       "kvwipe: " + kv::platform::NarrowText(tree / "kept" / "deeper" / "hard") + ": left alone: " +
           kv::platform::make_error_code(kv::platform::WipeErrc::kHardLinked).message() + "\n");
   EXPECT_FALSE(fs::exists(tree / "sub"));

@@ -750,5 +750,56 @@ TEST(WipeWin32, NamedStreamsAreOverwrittenWithTheirFile) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+// Where the volume keeps the names of deleted files (NTFS, which Wine
+// reports for every drive; FAT and exFAT), a file is deleted under a random
+// name of its own length, through its checked handle, and the fillers made
+// for its folder go again.
+std::vector<std::wstring> g_deleted_names;
+void RecordName(HANDLE handle) {
+  wchar_t name[MAX_PATH * 4] = {};
+  const DWORD length = GetFinalPathNameByHandleW(handle, name, MAX_PATH * 4, 0);
+  const std::wstring path(name, length < MAX_PATH * 4 ? length : 0);
+  g_deleted_names.push_back(path.substr(path.find_last_of(L'\\') + 1));
+}
+
+TEST(WipeWin32, AFileGoesUnderARandomNameWhereTheVolumeKeepsNames) {
+  TempDir dir;
+  const fs::path file = dir / L"secret-plan.txt";
+  WriteBytes(file, "secret");
+  WriteBytes(dir / "other.txt", "other");
+  std::unique_ptr<platform::EntryRef> entry;
+  ASSERT_FALSE(platform::EntryRef::Open(file, entry));
+  const platform::NameTrace trace = entry->DeletedNames();
+  entry.reset();
+  if (trace == platform::NameTrace::kNone)
+    GTEST_SKIP() << "this volume keeps no names of deleted files";
+  g_deleted_names.clear();
+  platform::win32::g_before_deletion = &RecordName;
+  const WipeOutcome outcome = WipeFileOutcome(file, 1);
+  platform::win32::g_before_deletion = nullptr;
+  EXPECT_EQ(outcome.code, kWipeOk) << ReasonText(outcome);
+  EXPECT_TRUE(outcome.deleted);
+  if (trace == platform::NameTrace::kRecords) {
+    EXPECT_EQ(outcome.name_left, NameLeft::kInRecords) << outcome.name_reason.message();
+  }
+  // The file first, then its fillers: on NTFS one, of the file's shape.
+  ASSERT_GE(g_deleted_names.size(), 2u);
+  if (trace == platform::NameTrace::kRecords) {
+    EXPECT_EQ(g_deleted_names.size(), 2u);
+  } else {
+    g_deleted_names.resize(1);
+  }
+  for (const std::wstring& name : g_deleted_names) {
+    EXPECT_EQ(name.size(), std::wstring(L"secret-plan.txt").size());
+    EXPECT_NE(name, L"secret-plan.txt");
+    EXPECT_EQ(name.find(L'.'), 11u);
+  }
+  std::vector<fs::path> left;
+  for (const fs::directory_entry& found : fs::directory_iterator(dir.path()))
+    left.push_back(found.path().filename());
+  EXPECT_EQ(left, std::vector<fs::path>{"other.txt"});
+  EXPECT_EQ(ReadBytes(dir / "other.txt"), "other");
+}
+
 }  // namespace
 }  // namespace kv
