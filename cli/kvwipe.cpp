@@ -394,12 +394,16 @@ int ExitStatus(const ConsoleHost& host, const Leftovers& left) {
 // Adds what deleting a file on `media` leaves besides its content to
 // `traces`, each phrase once; `administrator`: the run has the rights that
 // a free-space cleaning needs to reach everything.
+// Adds `trace` to `traces` unless it is there already.
+void AddTrace(std::vector<std::string>& traces, std::string trace) {
+  if (std::find(traces.begin(), traces.end(), trace) == traces.end())
+    traces.push_back(std::move(trace));
+}
+
 void AddTraces(std::vector<std::string>& traces, const kv::platform::MediaInfo& media,
                bool administrator) {
-  for (std::string& trace : kv::WipeTraces(media, administrator)) {
-    if (std::find(traces.begin(), traces.end(), trace) == traces.end())
-      traces.push_back(std::move(trace));
-  }
+  for (std::string& trace : kv::WipeTraces(media, administrator))
+    AddTrace(traces, std::move(trace));
 }
 
 // Writes the report's entries and summary and puts it in place; returns
@@ -416,6 +420,10 @@ int FinishReport(kv::cli::RunReport& report, const WipeCommand& command, Console
       ++summary.deleted;
       if (entry.media_known)
         AddTraces(summary.traces, entry.media, administrator);
+      if (entry.outcome->name_left == kv::NameLeft::kNotRenamed ||
+          entry.outcome->name_left == kv::NameLeft::kNotCovered) {
+        AddTrace(summary.traces, "old names of deleted files in their folders' free entries");
+      }
     } else if (entry.outcome->duplicate)
       ++summary.repeated;
     else if (!entry.outcome->stopped)

@@ -214,6 +214,11 @@ TEST_P(NameImageTest, NoOldNameIsLeftOrTheRunSaysSo) {
   const std::string written = ReadText(report);
   EXPECT_EQ(Count(written, "\"deleted\":true}"), FileNames().size());
   EXPECT_EQ(Count(written, std::string("\"") + kReasonNameKept + "\""), FileNames().size());
+  // The summary's traces name the folder's free entries wherever a file's
+  // name may remain in them.
+  EXPECT_EQ(Count(written, "\"old names of deleted files in their folders' free entries\""),
+            row.records ? 0u : 1u)
+      << written;
 }
 
 const char kUnproven[] =
