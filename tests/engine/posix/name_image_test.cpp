@@ -317,8 +317,10 @@ TEST(NameImage, Ext4GetsNoRename) {
   for (const std::string& name : FileNames())
     test::WriteBytes(folder / name, std::string(4096, 'x'));
   const fs::path trace = dir / "trace.txt";
-  ASSERT_EQ(QuietShell("strace -f -qq -e trace=rename,renameat,renameat2 -o " + Quoted(trace) +
-                       " " + KVWIPE_PATH + " " + Quoted(folder)),
+  // LeakSanitizer cannot work under ptrace: a sanitizer build runs without it.
+  ASSERT_EQ(QuietShell("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f "
+                       "-qq -e trace=rename,renameat,renameat2 -o " +
+                       Quoted(trace) + " " + KVWIPE_PATH + " " + Quoted(folder)),
             0);
   EXPECT_FALSE(fs::exists(folder));
   const std::string calls = ReadText(trace);
