@@ -124,7 +124,9 @@ class MainView {
   // The Help Topics window: contents, index and search.
   virtual void ShowHelpFinder() = 0;
   // Hands `address` (a web address or a "mailto:" link) to the desktop.
-  virtual void OpenAddress(const std::string& address, OpenAs how) = 0;
+  // False when the desktop has no program to open it with (no browser or
+  // mail program set up), as far as the desktop tells.
+  virtual bool OpenAddress(const std::string& address, OpenAs how) = 0;
   // Shows `folder` in the file manager. `folder` is handed over as one item,
   // never as a command line.
   virtual void OpenFolder(const std::filesystem::path& folder) = 0;

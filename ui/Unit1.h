@@ -239,6 +239,10 @@ class Unit1 {
   static std::string ContactAddress();
   // A new message to `address` with the subject "Korvandel 2003".
   static std::string MailLink(const std::string& address);
+  // The error box's text when the desktop could start no browser for
+  // `address`, or no mail program to write to `address`.
+  static std::string NoBrowserText(const std::string& address);
+  static std::string NoMailProgramText(const std::string& address);
 
   // The log that runs write while SaveLog is on; null (the default) for the
   // last-action log at its place (LastLogLocation).

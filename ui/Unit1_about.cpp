@@ -51,14 +51,26 @@ void Unit1::Timer1Timer() {
   View.ShowMemoryLines(MemoryLines(total, used, available, load));
 }
 
+// A link that the desktop cannot open is told, rather than passed over in
+// silence.
 void Unit1::OpenWebSite() {
-  View.OpenAddress(WebSiteAddress(), OpenAs::kMaximised);
+  if (!View.OpenAddress(WebSiteAddress(), OpenAs::kMaximised))
+    View.ShowErrorBox(NoBrowserText(WebSiteAddress()));
 }
 void Unit1::OpenUpdatePage() {
-  View.OpenAddress(UpdatePageAddress(), OpenAs::kMaximised);
+  if (!View.OpenAddress(UpdatePageAddress(), OpenAs::kMaximised))
+    View.ShowErrorBox(NoBrowserText(UpdatePageAddress()));
 }
 void Unit1::MailContact() {
-  View.OpenAddress(MailLink(ContactAddress()), OpenAs::kNormal);
+  if (!View.OpenAddress(MailLink(ContactAddress()), OpenAs::kNormal))
+    View.ShowErrorBox(NoMailProgramText(ContactAddress()));
+}
+
+std::string Unit1::NoBrowserText(const std::string& address) {
+  return "No Web Browser Could Be Started To Open " + address + ".";
+}
+std::string Unit1::NoMailProgramText(const std::string& address) {
+  return "No Mail Program Could Be Started To Write To " + address + ".";
 }
 
 void Unit1::Label10Click() {

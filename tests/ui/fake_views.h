@@ -173,8 +173,9 @@ class FakeMainView : public MainView {
 
   void ShowHelpTopic(const std::string& id) override { record_.push_back("help topic " + id); }
   void ShowHelpFinder() override { record_.push_back("help finder"); }
-  void OpenAddress(const std::string& address, OpenAs how) override {
+  bool OpenAddress(const std::string& address, OpenAs how) override {
     record_.push_back("open " + address + (how == OpenAs::kMaximised ? " maximised" : " normal"));
+    return address_opens;
   }
   void OpenFolder(const std::filesystem::path& opened) override {
     record_.push_back("open folder " + opened.string());
@@ -183,6 +184,7 @@ class FakeMainView : public MainView {
   // The main window's logic, which the platform calls back.
   Unit1* Logic = nullptr;
   bool visible = true;
+  bool address_opens = true;  // what OpenAddress answers
   bool icons = false;
   bool timer = false;
   Page page = Page::kWipe;

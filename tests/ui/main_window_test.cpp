@@ -1,7 +1,9 @@
 // The main window's logic with fake windows: keys, closing, the Options page
 // and the About page.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "fake_views.h"
 
@@ -185,6 +187,29 @@ TEST_F(MainWindow, MemoryLines) {
     EXPECT_EQ(lines[1], "Momory Available To Windows:" + std::string(14, ' ') + c.figures[1]);
     EXPECT_EQ(lines[2], "Used Memory:" + std::string(41, ' ') + c.figures[2]);
     EXPECT_EQ(lines[3], "Memory Usage:" + std::string(40, ' ') + c.figures[3]);
+  }
+}
+
+// F7, F8 and the links with no program to open them: the user is told
+// which address could not be opened.
+TEST_F(MainWindow, ALinkTheDesktopCannotOpenIsTold) {
+  main_view.address_opens = false;
+  const std::string site = Unit1::WebSiteAddress();
+  const std::string update = Unit1::UpdatePageAddress();
+  const std::string mail = Unit1::MailLink(Unit1::ContactAddress());
+  const std::string no_browser = "error box: No Web Browser Could Be Started To Open ";
+  const std::pair<std::function<void()>, Record> cases[] = {
+      {[&] { form1.FormKeyDown(118); },  // F7
+       {"open " + site + " maximised", no_browser + site + "."}},
+      {[&] { form1.FormKeyDown(119); },  // F8
+       {"open " + mail + " normal", "error box: No Mail Program Could Be Started To Write To " +
+                                        Unit1::ContactAddress() + "."}},
+      {[&] { form1.Label14Click(); }, {"open " + update + " maximised", no_browser + update + "."}},
+  };
+  for (const auto& [act, seen] : cases) {
+    record.clear();
+    act();
+    EXPECT_EQ(record, seen);
   }
 }
 

@@ -101,12 +101,12 @@ std::optional<QStringList> OpenFiles(QWidget* parent, const QString& title) {
   return dialog.selectedFiles();
 }
 
-void OpenUrl(const QUrl& url) {
+bool OpenUrl(const QUrl& url) {
   if (record_urls) {
     Urls().append(url);
-    return;
+    return true;
   }
-  QDesktopServices::openUrl(url);
+  return QDesktopServices::openUrl(url);
 }
 
 void setNextAnswer(QMessageBox::StandardButton answer) {

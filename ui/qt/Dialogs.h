@@ -53,8 +53,9 @@ class OpenFileDialog : public QFileDialog {
   void accept() override;
 };
 
-// Hands `url` to the desktop (browser, mail program, file manager).
-void OpenUrl(const QUrl& url);
+// Hands `url` to the desktop (browser, mail program, file manager). False
+// when the desktop could start no program for it.
+bool OpenUrl(const QUrl& url);
 
 // Test seams.
 void setNextAnswer(QMessageBox::StandardButton answer);

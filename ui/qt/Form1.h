@@ -80,7 +80,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
   void SetTimer1Enabled(bool enabled) override;
   void ShowHelpTopic(const std::string& id) override;
   void ShowHelpFinder() override;
-  void OpenAddress(const std::string& address, kv::OpenAs how) override;
+  bool OpenAddress(const std::string& address, kv::OpenAs how) override;
   void OpenFolder(const std::filesystem::path& folder) override;
 
   // kv::OptionsControls: the Options page as the settings code sees it

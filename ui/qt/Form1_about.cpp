@@ -118,6 +118,6 @@ void TForm1::ShowHelpFinder() {
 
 // The desktop opens addresses with the user's own browser and mail program,
 // which choose their windows' state themselves.
-void TForm1::OpenAddress(const std::string& address, kv::OpenAs) {
-  Dialogs::OpenUrl(QUrl(QString::fromStdString(address)));
+bool TForm1::OpenAddress(const std::string& address, kv::OpenAs) {
+  return Dialogs::OpenUrl(QUrl(QString::fromStdString(address)));
 }

@@ -144,7 +144,7 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
   void SetTimer1Enabled(bool enabled) override;
   void ShowHelpTopic(const std::string& id) override;
   void ShowHelpFinder() override;
-  void OpenAddress(const std::string& address, kv::OpenAs how) override;
+  bool OpenAddress(const std::string& address, kv::OpenAs how) override;
   void OpenFolder(const std::filesystem::path& folder) override;
 
   // kv::OptionsControls: the Options page as the settings code sees it

@@ -67,8 +67,12 @@ void Form1::ShowHelpFinder() {
   Help::ShowFinder(hwnd_);
 }
 
-void Form1::OpenAddress(const std::string& address, kv::OpenAs how) {
+bool Form1::OpenAddress(const std::string& address, kv::OpenAs how) {
   const bool maximised = how == kv::OpenAs::kMaximised;
-  ShellExecuteW(maximised ? hwnd_ : nullptr, L"open", Wide(address).c_str(), nullptr, nullptr,
-                maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  // Above 32 is success; below, the reason (no program associated, none
+  // found, out of memory).
+  const HINSTANCE done =
+      ShellExecuteW(maximised ? hwnd_ : nullptr, L"open", Wide(address).c_str(), nullptr, nullptr,
+                    maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(done) > 32;
 }
