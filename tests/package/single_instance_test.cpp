@@ -244,7 +244,7 @@ class SingleInstanceTest : public QObject {
                      "/proc/self/status", "--", "-dash"});
     QVERIFY(QTest::qWaitFor([&] { return korvandel.state() == QProcess::NotRunning; }, 20000));
     QCOMPARE(korvandel.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(korvandel.exitCode(), 0);
+    QCOMPARE(korvandel.exitCode(), 1);  // names that were not there were left out
     const std::string cwd = QFile::encodeName(work.path()).toStdString();
     const Items expected = {cwd + "/file.txt", cwd + "/linked/inner.txt", cwd + "/loop/x",
                             "/proc/self/status"};

@@ -96,8 +96,10 @@ class ListDelivery {
 // Reads the command line into `items`. The arguments are taken as bytes,
 // before Qt sees them, so that every file name arrives exactly as it is on
 // disk. Gives the exit status when the program ends here (--help,
-// --version, an unknown option).
-std::optional<int> ReadCommandLine(int argc, char** argv, SingleInstance::Items& items) {
+// --version, an unknown option). `missing` is set when a name that is not
+// there was reported and left out.
+std::optional<int> ReadCommandLine(int argc, char** argv, SingleInstance::Items& items,
+                                   bool& missing) {
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -129,6 +131,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, SingleInstance::Items&
     if (ec || item.empty() ||
         (lstat(item.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
       std::fprintf(stderr, "korvandel: %s: no such file or folder\n", argv[i]);
+      missing = true;
       continue;
     }
     items.push_back(item);
@@ -162,9 +165,12 @@ std::optional<int> StartInstance(SingleInstance& instance, const SingleInstance:
 
 }  // namespace
 
+// The program's exit status is 1 whenever a named item was not there, as
+// for any command that could not take all it was given.
 int main(int argc, char** argv) {
   SingleInstance::Items items;
-  if (const std::optional<int> status = ReadCommandLine(argc, argv, items))
+  bool missing = false;
+  if (const std::optional<int> status = ReadCommandLine(argc, argv, items, missing))
     return *status;
 
   if (!DisplayAvailable()) {
@@ -182,7 +188,7 @@ int main(int argc, char** argv) {
   ListDelivery delivery;
   SingleInstance instance(SingleInstance::DefaultSocketPath());
   if (const std::optional<int> status = StartInstance(instance, items, delivery))
-    return *status;
+    return missing && *status == 0 ? 1 : *status;
 
   new TForm1();  // assigns Form1 before its creation code runs
   new TForm2();  // assigns Form2; stays hidden
@@ -199,5 +205,5 @@ int main(int argc, char** argv) {
   const int status = Application::exec();
   delete Form2;
   delete Form1;
-  return status;
+  return missing && status == 0 ? 1 : status;
 }

@@ -93,8 +93,9 @@ std::wstring RefusalText(const SingleInstance::Refusal& refusal) {
 
 // Reads the command line, as UTF-16 and split as the shell splits it, into
 // `items`. Gives the exit status when the program ends here (--help,
-// --version, an unknown option).
-std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items) {
+// --version, an unknown option). `missing` is set when a name that is not
+// there was reported and left out.
+std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items, bool& missing) {
   const std::vector<std::filesystem::path> arguments = kv::platform::ProgramArguments(0, nullptr);
   bool options_done = false;
   for (size_t i = 1; i < arguments.size(); ++i) {
@@ -125,6 +126,7 @@ std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items) {
     const DWORD why = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
     if (ec || item.empty() || why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND) {
       Report(arg + L": no such file or folder", MB_ICONWARNING);
+      missing = true;
       continue;
     }
     items.push_back(item);
@@ -134,15 +136,18 @@ std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items) {
 
 }  // namespace
 
+// The program's exit status is 1 whenever a named item was not there, as
+// for any command that could not take all it was given.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   std::vector<std::filesystem::path> items;
-  if (const std::optional<int> status = ReadCommandLine(items))
+  bool missing = false;
+  if (const std::optional<int> status = ReadCommandLine(items, missing))
     return *status;
 
   SingleInstance instance(SingleInstance::DefaultPipeName());
   switch (instance.Start(items)) {
     case SingleInstance::Role::kHandedOver:
-      return 0;
+      return missing ? 1 : 0;
     case SingleInstance::Role::kUnreachable:
       Report(L"The running Korvandel did not answer; try again when it is free.", MB_ICONERROR);
       return 1;
@@ -176,5 +181,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     instance.NotifyWindow(nullptr, 0);
   }
   CoUninitialize();
-  return status;
+  return missing && status == 0 ? 1 : status;
 }
