@@ -80,7 +80,7 @@ TEST(Trash, TheHomeTrashListsItsItemsAndRecords) {
   EXPECT_TRUE(contents.items.front().shown);
 }
 
-// Each volume's trash folders, as the specification has them: the shared
+// Each volume's trash folders, as the freedesktop.org rules have them: the shared
 // ".Trash/$uid" only in a real ".Trash" with the sticky bit, ".Trash-$uid"
 // only as a real folder of the user's own.
 TEST(Trash, VolumeTrashFoldersAreTakenOnlyWhenSafe) {
