@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "output_file.h"
+#include "program_version.h"
 #include "system_info.h"
 #include "wipe_fs.h"
 
@@ -31,10 +32,22 @@ LastActionLog::LastActionLog()
           platform::InstalledDataFolder().empty() ? Folder::kExisting : Folder::kCreatePrivate) {}
 
 LastActionLog::LastActionLog(std::filesystem::path file, std::function<std::string()> time_text,
-                             Folder folder)
-    : file_(std::move(file)), time_text_(std::move(time_text)), folder_(folder) {}
+                             Folder folder, std::function<std::string()> date_time_text)
+    : file_(std::move(file)),
+      time_text_(std::move(time_text)),
+      date_time_text_(date_time_text ? std::move(date_time_text)
+                                     : [] { return platform::DateTimeText(std::time(nullptr)); }),
+      folder_(folder) {}
 
 LastActionLog::~LastActionLog() = default;
+
+void LastActionLog::WriteRunLines() {
+  // After the summary, so that every line the log has always had keeps its
+  // place: when the run began (the time above is its end) and which program
+  // wrote it.
+  WriteLine("Run Started          = " + started_);
+  WriteLine("Program Version      = " + std::string(ProgramVersion()));
+}
 
 void LastActionLog::WriteLine(std::string_view text) {
   if (!out_)
@@ -63,6 +76,7 @@ void LastActionLog::OpenLastLog() {
     if (old.known)
       in_use_.push_back(old);
   }
+  started_ = date_time_text_();
   const std::string stars(63, '*');
   WriteLine(stars);
   WriteLine("******************* Varnholt Korvandel 2003 *******************");
@@ -73,6 +87,14 @@ void LastActionLog::OpenLastLog() {
 
 void LastActionLog::WriteLogPath(const std::filesystem::path& path) {
   WriteLine(platform::NarrowText(path));
+}
+
+void LastActionLog::WriteFailedPath(const std::filesystem::path& path, const std::string& reason) {
+  if (reason.empty())
+    return WriteLogPath(path);
+  const std::u8string text(reason.begin(), reason.end());
+  WriteLine(platform::NarrowText(path) + "    (" +
+            platform::NarrowText(std::filesystem::path(text)) + ")");
 }
 
 void LastActionLog::WriteUserCancelHeading() {
@@ -88,6 +110,7 @@ void LastActionLog::CloseLastLog(size_t total, size_t not_deleted, bool overwrit
   WriteLine("Not Deleted Files    = " + std::to_string(not_deleted));
   if (overwrite)
     WriteLine("Overwrite Times      = " + std::to_string(passes));
+  WriteRunLines();
   if (out_) {
     if (std::error_code ec = out_->Commit(); ec && !error_)
       error_ = ec;
@@ -112,6 +135,7 @@ void LastActionLog::CloseWithSummary(const std::vector<std::string>& summary) {
   WriteLine(std::string(32, '-'));
   for (const std::string& line : summary)
     WriteLine(line);
+  WriteRunLines();
   if (out_) {
     if (std::error_code ec = out_->Commit(); ec && !error_)
       error_ = ec;

@@ -26,6 +26,12 @@ class RunLog {
   virtual ~RunLog() = default;
   virtual void OpenLastLog() = 0;
   virtual void WriteLogPath(const std::filesystem::path& path) = 0;
+  // A path that the run could not delete, with the reason in words; a log
+  // that keeps no reasons writes the path alone.
+  virtual void WriteFailedPath(const std::filesystem::path& path, const std::string& reason) {
+    (void)reason;
+    WriteLogPath(path);
+  }
   virtual void WriteUserCancelHeading() = 0;
   virtual void CloseLastLog(size_t total, size_t not_deleted, bool overwrite, int32_t passes) = 0;
   // The files the log holds open or will replace, after OpenLastLog: the
@@ -63,13 +69,19 @@ class LastActionLog : public RunLog {
 
   // The log at LastLogLocation(), stamped with the user's long time.
   LastActionLog();
-  // The log at `file`, stamped with whatever `time_text` returns.
+  // The log at `file`, stamped at its end with whatever `time_text` returns,
+  // and with `date_time_text` when the run began (the local date and time
+  // when none is given).
   LastActionLog(std::filesystem::path file, std::function<std::string()> time_text,
-                Folder folder = Folder::kExisting);
+                Folder folder = Folder::kExisting,
+                std::function<std::string()> date_time_text = {});
   ~LastActionLog() override;
 
   void OpenLastLog() override;
   void WriteLogPath(const std::filesystem::path& path) override;
+  // The path, then its reason in parentheses after four spaces, on one line:
+  // "/home/ann/a.txt    (could not delete it: Operation not permitted)".
+  void WriteFailedPath(const std::filesystem::path& path, const std::string& reason) override;
   void WriteUserCancelHeading() override;
   void CloseLastLog(size_t total, size_t not_deleted, bool overwrite, int32_t passes) override;
   // The log being written and the log it replaces.
@@ -91,9 +103,13 @@ class LastActionLog : public RunLog {
 
  private:
   void WriteLine(std::string_view text);
+  // The lines that follow every summary: when the run began, and the version.
+  void WriteRunLines();
 
   std::filesystem::path file_;
   std::function<std::string()> time_text_;
+  std::function<std::string()> date_time_text_;
+  std::string started_;  // date_time_text_ at OpenLastLog
   Folder folder_;
   std::unique_ptr<platform::OutputFile> out_;
   std::vector<platform::FileIdentity> in_use_;

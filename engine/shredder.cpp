@@ -11,6 +11,7 @@
 #include "file_proof.h"
 #include "flusher.h"
 #include "name_hiding.h"
+#include "translation.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -120,6 +121,42 @@ std::string ReasonText(const WipeOutcome& outcome) {
   if (!outcome.detail.empty())
     return outcome.detail;
   return outcome.reason ? outcome.reason.message() : std::string();
+}
+
+std::string FailureText(const WipeOutcome& outcome) {
+  const char* step = nullptr;
+  switch (outcome.step) {
+    case WipeStep::kNone:
+      break;
+    case WipeStep::kFolder:
+      step = Tr("could not reach its folder");
+      break;
+    case WipeStep::kMissing:
+      step = Tr("could not wipe it");
+      break;
+    case WipeStep::kInspect:
+      step = Tr("left alone");
+      break;
+    case WipeStep::kAttributes:
+      step = Tr("could not make it writable");
+      break;
+    case WipeStep::kLength:
+      step = Tr("could not open it");
+      break;
+    case WipeStep::kOverwrite:
+      step = Tr("could not overwrite it");
+      break;
+    case WipeStep::kTruncate:
+      step = Tr("could not cut it to zero length");
+      break;
+    case WipeStep::kDelete:
+      step = Tr("could not delete it");
+      break;
+  }
+  const std::string reason = ReasonText(outcome);
+  if (step == nullptr)
+    return reason.empty() ? std::string(Tr("failed")) : reason;
+  return reason.empty() ? std::string(step) : TrArgs(Tr("%1: %2"), {step, reason});
 }
 
 int FileBarPosition(uint64_t offset, int64_t length) {

@@ -96,6 +96,11 @@ struct WipeOutcome {
 // the reason's message; empty on success.
 std::string ReasonText(const WipeOutcome& outcome);
 
+// What a person reads of a failed `outcome`: the step that failed, then its
+// reason ("could not delete it: Operation not permitted"), in the chosen
+// language. WipeStepText stays the fixed word that scripts match.
+std::string FailureText(const WipeOutcome& outcome);
+
 // Destroys the file at `path`. The entry's folder is reached without
 // following a link in any component, and every step works relative to it.
 //   1. makes it writable by its owner (code 10 on failure);

@@ -92,11 +92,11 @@ void WipeRun::Done(size_t i, const WipeOutcome& outcome) {
     // still find that file.
     FileEntry kept = entry;
     kept.mark = EntryMark::kFailed;
-    kept.reason = ReasonText(outcome);
+    kept.reason = FailureText(outcome);
+    if (save_log_)
+      log_.WriteFailedPath(entry.path, kept.reason);
     AddEntry(results_, std::move(kept));
     ++failed_;
-    if (save_log_)
-      log_.WriteLogPath(entry.path);
   }
   observer_.FileDone(entry.path, i, outcome);
 }

@@ -62,6 +62,10 @@ bool MakePrivateFolder(const std::filesystem::path& folder);
 // `when` as a local time of day in the user's long time format (no date).
 std::string LongTimeText(std::time_t when);
 
+// `when` as local date and time in ISO 8601 order, the same for every user
+// ("2026-12-18 08:30:12").
+std::string DateTimeText(std::time_t when);
+
 // True when `c` separates a file name from its folder in a path: "/" on
 // POSIX; "\" and ":" on Windows.
 bool IsNameSeparator(std::filesystem::path::value_type c);

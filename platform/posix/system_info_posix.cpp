@@ -115,6 +115,14 @@ std::string LongTimeText(std::time_t when) {
   return std::string(text.data(), size);
 }
 
+std::string DateTimeText(std::time_t when) {
+  struct tm local;
+  if (localtime_r(&when, &local) == nullptr)
+    return {};
+  std::array<char, 64> text{};
+  return std::string(text.data(), strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local));
+}
+
 bool IsNameSeparator(std::filesystem::path::value_type c) {
   return c == '/';
 }

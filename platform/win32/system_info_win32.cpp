@@ -181,6 +181,14 @@ std::string LongTimeText(std::time_t when) {
   return NarrowText(std::filesystem::path(std::wstring(text, static_cast<size_t>(size - 1))));
 }
 
+std::string DateTimeText(std::time_t when) {
+  std::tm local{};
+  if (localtime_s(&local, &when) != 0)
+    return {};
+  char text[64];
+  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+}
+
 bool IsNameSeparator(std::filesystem::path::value_type c) {
   // "/" is not one: the names the shell hands over always use "\", and the
   // file name shown is defined by "\" and the drive colon alone.

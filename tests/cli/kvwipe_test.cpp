@@ -463,7 +463,10 @@ TEST(Kvwipe, TheLogListedForWipingIsLeftAlone) {
                 kv::platform::make_error_code(kv::platform::WipeErrc::kInUseByProgram).message() +
                 "\n");
   EXPECT_FALSE(fs::exists(dir / "plain"));
-  EXPECT_NE(ReadBytes(log).find("[Canceled By Error]\r\n" + log.string() + "\r\n"),
+  EXPECT_NE(ReadBytes(log).find(
+                "[Canceled By Error]\r\n" + log.string() + "    (left alone: " +
+                kv::platform::make_error_code(kv::platform::WipeErrc::kInUseByProgram).message() +
+                ")\r\n"),
             std::string::npos)
       << ReadBytes(log);
   EXPECT_EQ(LogTemporaries(dir / "program"), 0u);

@@ -11,6 +11,7 @@
 #include "free_space.h"
 #include "free_space_text.h"
 #include "last_action_log.h"
+#include "program_version.h"
 #include "system_info.h"
 #include "test_util.h"
 
@@ -1110,9 +1111,14 @@ TEST(FreeSpaceLog, RecordsTheRunInTheWipeLogsManner) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    LastActionLog log(dir / LastActionLog::kFileName, [] { return "14:05:09"; });
+    LastActionLog log(
+        dir / LastActionLog::kFileName, [] { return "14:05:09"; }, LastActionLog::Folder::kExisting,
+        [] { return "2026-12-18 14:05:00"; });
     WriteFreeSpaceLog(log, folder, *c.result);
-    EXPECT_EQ(test::ReadBytes(log.file()), c.expected);
+    EXPECT_EQ(test::ReadBytes(log.file()), c.expected +
+                                               "Run Started          = 2026-12-18 14:05:00\r\n"
+                                               "Program Version      = " +
+                                               ProgramVersion() + "\r\n");
   }
 }
 

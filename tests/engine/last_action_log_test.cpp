@@ -16,6 +16,7 @@
 #include <future>
 
 #include "last_action_log.h"
+#include "program_version.h"
 #include "run_state.h"
 #include "system_info.h"
 #include "test_util.h"
@@ -60,22 +61,32 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
     if (fs::exists(big) && host.file_bar.size() > 3)
       stop.Request();
   };
-  LastActionLog log(dir / LastActionLog::kFileName, [] { return "14:05:09"; });
+  LastActionLog log(
+      dir / LastActionLog::kFileName, [] { return "14:05:09"; }, LastActionLog::Folder::kExisting,
+      [] { return "2026-12-18 14:05:02"; });
   RunWipe(files, results, options, stop, host, log);
 
+  // The failed path carries its step and the system's reason; the lines
+  // every log has always had keep their places, and the run's start and the
+  // version follow the summary.
   using platform::NarrowText;
-  const std::string expected = std::string(kHeader) + NarrowText(report) +
-                               "\r\n"
-                               "\r\n"
-                               "[Canceled By User]\r\n" +
-                               NarrowText(big) + "\r\n" + NarrowText(notes) +
-                               "\r\n"
-                               "\r\n"
-                               "14:05:09\r\n"
-                               "--------------------------------\r\n"
-                               "Total Selected Files = 3\r\n"
-                               "Not Deleted Files    = 3\r\n"
-                               "Overwrite Times      = 2\r\n";
+  const std::string expected =
+      std::string(kHeader) + NarrowText(report) + "    (could not reach its folder: " +
+      std::make_error_code(std::errc::no_such_file_or_directory).message() +
+      ")\r\n"
+      "\r\n"
+      "[Canceled By User]\r\n" +
+      NarrowText(big) + "\r\n" + NarrowText(notes) +
+      "\r\n"
+      "\r\n"
+      "14:05:09\r\n"
+      "--------------------------------\r\n"
+      "Total Selected Files = 3\r\n"
+      "Not Deleted Files    = 3\r\n"
+      "Overwrite Times      = 2\r\n"
+      "Run Started          = 2026-12-18 14:05:02\r\n"
+      "Program Version      = " +
+      ProgramVersion() + "\r\n";
   EXPECT_EQ(ReadBytes(log.file()), expected);
 #ifndef _WIN32
   struct stat st;
@@ -88,7 +99,9 @@ TEST(LastActionLog, ASecondRunReplacesTheFirstAndNoOverwriteEndsEarly) {
   TempDir dir;
   const fs::path file = dir / LastActionLog::kFileName;
   WriteBytes(file, std::string(10000, 'x'));
-  LastActionLog log(file, [] { return "9:00:00 AM"; });
+  LastActionLog log(
+      file, [] { return "9:00:00 AM"; }, LastActionLog::Folder::kExisting,
+      [] { return "2026-12-18 09:00:00"; });
   log.OpenLastLog();
   log.WriteUserCancelHeading();
   log.CloseLastLog(0, 0, false, 0);
@@ -97,7 +110,10 @@ TEST(LastActionLog, ASecondRunReplacesTheFirstAndNoOverwriteEndsEarly) {
                                  "\r\n9:00:00 AM\r\n"
                                  "--------------------------------\r\n"
                                  "Total Selected Files = 0\r\n"
-                                 "Not Deleted Files    = 0\r\n");
+                                 "Not Deleted Files    = 0\r\n"
+                                 "Run Started          = 2026-12-18 09:00:00\r\n"
+                                 "Program Version      = " +
+                                 ProgramVersion() + "\r\n");
 }
 
 TEST(LastActionLog, PathsAreWrittenInTheNarrowEncoding) {
@@ -133,13 +149,16 @@ TEST(LastActionLog, OpensOnlyARegularFileNeverBlocksAndKeepsOtherNames) {
   const fs::path file = dir / LastActionLog::kFileName;
   const fs::path other = dir / "other.txt";
   const auto write_log = [&file] {
-    LastActionLog log(file, [] { return "t"; });
+    LastActionLog log(
+        file, [] { return "t"; }, LastActionLog::Folder::kExisting, [] { return "s"; });
     log.OpenLastLog();
     log.CloseLastLog(0, 0, false, 0);
   };
   const std::string written = std::string(kHeader) +
                               "\r\nt\r\n--------------------------------\r\n"
-                              "Total Selected Files = 0\r\nNot Deleted Files    = 0\r\n";
+                              "Total Selected Files = 0\r\nNot Deleted Files    = 0\r\n"
+                              "Run Started          = s\r\nProgram Version      = " +
+                              ProgramVersion() + "\r\n";
   const auto mode = [](const fs::path& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0u;

@@ -395,7 +395,7 @@ TEST_F(WipeRunTest, AnEntryIsWipedOnlyWhileItsPathLeadsToTheListedFile) {
     EXPECT_EQ(ReadBytes(path), before) << "a file that was not listed was touched";
     ASSERT_EQ(files.entries.size(), 1u);
     EXPECT_EQ(files.entries[0].mark, EntryMark::kFailed);
-    EXPECT_EQ(files.entries[0].reason, "it was replaced or moved after it was listed");
+    EXPECT_EQ(files.entries[0].reason, "left alone: it was replaced or moved after it was listed");
     fs::remove(path);
   }
 }

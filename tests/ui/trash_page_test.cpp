@@ -109,7 +109,8 @@ TEST_F(TrashPage, AFileNotWipedJoinsTheListWithItsReason) {
   main_view.answers = {true};
   form1.WipeTrash1Click();
   ASSERT_FALSE(record.empty());
-  const std::string reason = "the file has other hard links, which would keep its content";
+  const std::string reason =
+      "left alone: the file has other hard links, which would keep its content";
   EXPECT_EQ(record.back(),
             "error box: The Trash was not wiped completely: " + std::to_string(made.files - 1) +
                 " files were wiped, 1 file was not.\n"
