@@ -30,6 +30,7 @@
 #include "last_action_log.h"
 #include "run_state.h"
 #include "settings.h"
+#include "translation.h"
 #include "trash.h"
 
 namespace kv {
@@ -141,6 +142,13 @@ class Unit1 {
   void RunWipe();
   // The status text for a list of `count` entries.
   static std::string SelectionText(size_t count);
+  // The status text once a wipe run has ended: "All 2,016 Files Wiped.", or
+  // "2,011 Of 2,016 Files Wiped; 5 Left In The List.", led by "Stopped: "
+  // when a stop ended it. It stands until the list changes.
+  static std::string RunResultText(const RunSummary& summary);
+  // The reason a row that a stop left unreached shows: it was not touched.
+  static constexpr const char* kNotReachedReason =
+      KV_TR_NOOP("not wiped: the run was stopped before it");
   // A path as UTF-8 for a text (its bytes as they are on POSIX).
   static std::string PathText(const std::filesystem::path& path);
 

@@ -1,4 +1,5 @@
 // The main window's logic: the Wipe page, its file list and the wipe run.
+#include <algorithm>
 #include <memory>
 
 #include "Unit1.h"
@@ -12,6 +13,19 @@ std::string Unit1::SelectionText(size_t count) {
   if (count == 0)
     return "There Is No Selected File.";
   return std::to_string(count) + " Selected File(s).";
+}
+
+std::string Unit1::RunResultText(const RunSummary& summary) {
+  const size_t wiped = summary.total - std::min(summary.not_deleted, summary.total);
+  std::string text;
+  if (summary.not_deleted == 0 && !summary.stopped) {
+    text = summary.total == 1 ? std::string(Tr("The File Was Wiped."))
+                              : TrArgs(Tr("All %1 Files Wiped."), {TrCount(summary.total)});
+  } else {
+    text = TrArgs(Tr("%1 Of %2 Files Wiped; %3 Left In The List."),
+                  {TrCount(wiped), TrCount(summary.total), TrCount(summary.not_deleted)});
+  }
+  return summary.stopped ? TrArgs(Tr("Stopped: %1"), {text}) : text;
 }
 
 std::string Unit1::PathText(const std::filesystem::path& path) {
@@ -118,10 +132,23 @@ void Unit1::RunWipe() {
       [&](Unit2& progress) {
         kv::RunWipe(ListBox1, ListBox2, RunOptions, progress.StopRequested, progress, log);
       },
-      [&] { View.ListRowsChanged(); },
-      // The new list, none selected, from the top.
       [&] {
-        UpdateSelectionLabel();
+        // A row that a stop left unreached says so; a failed or risky row
+        // keeps the reason it has.
+        if (Form2->LastRun() && Form2->LastRun()->stopped) {
+          for (FileEntry& entry : ListBox1.entries) {
+            if (entry.reason.empty())
+              entry.reason = Tr(kNotReachedReason);
+          }
+        }
+        View.ListRowsChanged();
+      },
+      // The new list, none selected, from the top, and how the run went.
+      [&] {
+        if (Form2->LastRun())
+          View.ShowStatusText(RunResultText(*Form2->LastRun()));
+        else
+          UpdateSelectionLabel();
         View.ClearSelection();
         View.ScrollToTop();
       });

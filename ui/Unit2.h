@@ -3,8 +3,12 @@
 #ifndef KORVANDEL_UI_UNIT2_H_
 #define KORVANDEL_UI_UNIT2_H_
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "ProgressView.h"
 #include "run_state.h"
@@ -36,12 +40,26 @@ class Unit2 : public RunObserver {
 
   // The bars and the label follow the run, and the message loop turns
   // around every file and after every write, so that Stop can be pressed.
+  // The label names the file, its place in the run, and once the run has
+  // gone on for a few seconds the time it has left, as its pace so far
+  // tells: "Wiping report.pdf (14 of 2,016), about 20 s left".
   void RunStarted(size_t count) override;
   void FileStarted(const std::filesystem::path& path, size_t index) override;
   void FileProgress(int percent, int pass) override;
   void FileWaiting() override;
   void FileDone(const std::filesystem::path& path, size_t index,
                 const WipeOutcome& outcome) override;
+  void RunEnded(const RunSummary& summary) override;
+
+  // How the last run ended; none before the first run ends.
+  const std::optional<RunSummary>& LastRun() const { return last_run_; }
+
+  // "about 20 s left", "about 3 min left", "about 1 h 5 min left": `left`
+  // rounded up, to 5 s below a minute and to minutes above.
+  static std::string TimeLeftText(std::chrono::seconds left);
+
+  // The clock the time left is measured with; tests set their own.
+  std::function<std::chrono::steady_clock::time_point()> Clock = std::chrono::steady_clock::now;
 
   ProgressView& View;
   // Set by Stop (and by the session's end); read by the run. Cleared when a
@@ -51,7 +69,17 @@ class Unit2 : public RunObserver {
   bool RunInProgress = false;
 
  private:
+  // Label1 for the file in hand, with the time left when it can be told.
+  void ShowPlace();
+
   const TRunOptions& RunOptions_;
+  std::optional<RunSummary> last_run_;
+  size_t count_ = 0;  // entries in the run
+  size_t index_ = 0;  // the file in hand
+  std::filesystem::path::string_type name_;
+  double file_done_ = 0;  // how much of the file in hand is written, 0 to 1
+  std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point shown_;  // when Label1 was last set
 };
 
 }  // namespace kv

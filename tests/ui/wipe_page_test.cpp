@@ -58,25 +58,29 @@ TEST_F(WipePage, RunShowsProgressThenTheListOfWhatWasNotDeleted) {
                                  "overall bar 0..3 at 0",
                                  "label ''",
                                  "overall bar at 0",
-                                 "label 'Wiping first.bin'",
+                                 "label 'Wiping first.bin (1 of 3)'",
                                  "file bar at 100",
                                  "overall bar at 1",
-                                 "label 'Wiping gone.bin'",
+                                 "label 'Wiping gone.bin (2 of 3)'",
                                  "file bar at 100",
                                  "overall bar at 2",
-                                 "label 'Wiping last.bin'",
+                                 "label 'Wiping last.bin (3 of 3)'",
                                  "file bar at 100",
                                  "progress closed",
                                  "main shown",
                                  "animation off",
                                  "list redrawn",
-                                 "status: 1 Selected File(s).",
+                                 "status: 2 Of 3 Files Wiped; 1 Left In The List.",
                                  "selection cleared",
                                  "scrolled to top"}));
   EXPECT_FALSE(fs::exists(first));
   EXPECT_FALSE(fs::exists(last));
   EXPECT_EQ(Entries(),
             (std::vector<std::pair<std::string, EntryMark>>{{"gone.bin", EntryMark::kFailed}}));
+  // The row's tooltip names the step that failed and the system's reason.
+  EXPECT_EQ(form1.ListBox1.entries[0].reason,
+            "could not reach its folder: " +
+                std::make_error_code(std::errc::no_such_file_or_directory).message());
   EXPECT_TRUE(main_view.visible);
   EXPECT_FALSE(progress_view.visible);
   EXPECT_FALSE(form2.StopRequested.Requested());
@@ -114,7 +118,7 @@ TEST_F(WipePage, StopDuringTheSecondFile) {
     bool pressed = false;
     bool closed_by_platform = true;
     progress_view.on_messages = [&] {
-      if (pressed || progress_view.label != "Wiping b.bin")
+      if (pressed || progress_view.label != "Wiping b.bin (2 of 3)")
         return;
       pressed = true;
       // The platform's own close is refused while the run works.
@@ -146,7 +150,10 @@ TEST_F(WipePage, StopDuringTheSecondFile) {
                 (std::vector<std::pair<std::string, EntryMark>>{{"a.bin", EntryMark::kRisky},
                                                                 {"b.bin", EntryMark::kRisky},
                                                                 {"c.bin", EntryMark::kNormal}}));
-      EXPECT_EQ(main_view.status, "3 Selected File(s).");
+      EXPECT_EQ(main_view.status, "Stopped: 0 Of 3 Files Wiped; 3 Left In The List.");
+      // The row the stop never reached says so; the others keep their reason.
+      EXPECT_EQ(form1.ListBox1.entries[2].reason, Unit1::kNotReachedReason);
+      EXPECT_EQ(form1.ListBox1.entries[1].reason.rfind("partly overwritten", 0), 0u);
     } else {
       EXPECT_FALSE(fs::exists(a));
       EXPECT_FALSE(fs::exists(b));
@@ -159,6 +166,77 @@ TEST_F(WipePage, StopDuringTheSecondFile) {
     EXPECT_FALSE(progress_view.animating);
     EXPECT_FALSE(form2.StopRequested.Requested());
   }
+}
+
+TEST_F(WipePage, ResultTextSaysHowTheRunWent) {
+  struct Case {
+    size_t total, not_deleted;
+    bool stopped;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 0, false, "The File Was Wiped."},
+      {2016, 0, false, "All 2,016 Files Wiped."},
+      {2016, 5, false, "2,011 Of 2,016 Files Wiped; 5 Left In The List."},
+      {3, 3, false, "0 Of 3 Files Wiped; 3 Left In The List."},
+      {1000000, 999986, true, "Stopped: 14 Of 1,000,000 Files Wiped; 999,986 Left In The List."},
+      // A stop that came after the last file still says it stopped.
+      {4, 0, true, "Stopped: 4 Of 4 Files Wiped; 0 Left In The List."},
+  };
+  for (const Case& c : cases) {
+    RunSummary summary;
+    summary.total = c.total;
+    summary.not_deleted = c.not_deleted;
+    summary.stopped = c.stopped;
+    EXPECT_EQ(Unit1::RunResultText(summary), c.text);
+  }
+}
+
+// The label tells the time left once the run has gone on for a few seconds,
+// from its pace so far, and follows the progress within a long file.
+TEST_F(WipePage, ProgressLabelTellsThePlaceAndTheTimeLeft) {
+  const std::pair<int, const char*> times[] = {
+      {0, "about 5 s left"},
+      {1, "about 5 s left"},
+      {5, "about 5 s left"},
+      {6, "about 10 s left"},
+      {59, "about 55 s left"},
+      {60, "about 1 min left"},
+      {61, "about 2 min left"},
+      {3599, "about 1 h 0 min left"},
+      {3600, "about 1 h 0 min left"},
+      {3601, "about 1 h 1 min left"},
+      {7 * 3600, "about 7 h 0 min left"},
+  };
+  for (const auto& [seconds, text] : times)
+    EXPECT_EQ(Unit2::TimeLeftText(std::chrono::seconds(seconds)), text) << seconds;
+
+  // Each call of the clock moves it on by 2 s.
+  auto now = std::chrono::steady_clock::time_point();
+  form2.Clock = [&now] { return now += std::chrono::seconds(2); };
+  std::vector<fs::path> paths;
+  for (int i = 0; i < 4; ++i) {
+    paths.push_back(files / ("f" + std::to_string(i) + ".bin"));
+    WriteBytes(paths.back(), Pattern(1000));
+  }
+  AddByDialog(paths);
+  form1.RunOptions.ConfirmDelete = false;
+  form1.BitBtn1Click();
+  Record labels;
+  for (const std::string& line : record) {
+    if (line.rfind("label 'Wiping", 0) == 0)
+      labels.push_back(line);
+  }
+  // Started at 2 s; the first label at 4 s is within the quiet start. The
+  // first file's write is seen at 6 s, and the label shown at 8 s: one file
+  // of four in 6 s leaves 18 s. The second file starts at 10 s: one of four
+  // in 8 s leaves 24 s.
+  ASSERT_GE(labels.size(), 4u);
+  EXPECT_EQ(labels[0], "label 'Wiping f0.bin (1 of 4)'");
+  EXPECT_EQ(labels[1], "label 'Wiping f0.bin (1 of 4), about 20 s left'");
+  EXPECT_EQ(labels[2], "label 'Wiping f1.bin (2 of 4), about 25 s left'");
+  EXPECT_EQ(labels.back().rfind("label 'Wiping f3.bin (4 of 4), about ", 0), 0u);
+  form2.Clock = std::chrono::steady_clock::now;
 }
 
 // Remove and Clear ask only when their question is on and there is something

@@ -479,17 +479,19 @@ class UiTest : public QObject {
                             {first.string(), kv::EntryMark::kRisky},
                             {second.string(), kv::EntryMark::kRisky},
                             {third.string(), kv::EntryMark::kNormal}}));
-    // Each row's tooltip says why it carries its mark: the system's message
-    // for the failure, the stop for the files it left partly overwritten.
+    // Each row's tooltip says why it carries its mark: the failed step and
+    // the system's message, the stop for the files it left partly
+    // overwritten or never reached.
     const auto tip = [](int row) {
       return Form1->ListBox1Model->index(row).data(Qt::ToolTipRole).toString();
     };
     QCOMPARE(tip(0), QString::fromStdString(
+                         "could not reach its folder: " +
                          std::make_error_code(std::errc::no_such_file_or_directory).message()));
     QVERIFY2(tip(1).startsWith("partly overwritten by a stopped run"), qPrintable(tip(1)));
     QVERIFY2(tip(2).startsWith("partly overwritten by a stopped run"), qPrintable(tip(2)));
-    QVERIFY2(!tip(3).contains("partly"), qPrintable(tip(3)));
-    QCOMPARE(Label("Label1"), QString("4 Selected File(s)."));
+    QCOMPARE(tip(3), QString("not wiped: the run was stopped before it"));
+    QCOMPARE(Label("Label1"), QString("Stopped: 0 Of 4 Files Wiped; 4 Left In The List."));
     QVERIFY(!Find<QListView>("ListBox1")->selectionModel()->hasSelection());
     QCOMPARE(Dialogs::shownTexts(),
              (QStringList{"Warning: Are You Sure To Wipe Selected Files From Disk?",
