@@ -47,6 +47,9 @@ class MainView {
   virtual void ShowErrorBox(const std::string& text) = 0;
   // An information notice with one OK button.
   virtual void ShowNotice(const std::string& text) = 0;
+  // The same notice with a "More Details..." button that shows `details`
+  // below `text` in the same box (and hides them again).
+  virtual void ShowNoticeWithDetails(const std::string& text, const std::string& details) = 0;
   // The open dialog titled `title`: several files at once, names typed into
   // it taken whether or not they exist. Every chosen file as a full path, in
   // the dialog's order; nothing on Cancel.

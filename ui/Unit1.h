@@ -158,9 +158,15 @@ class Unit1 {
   // closes, the main window comes back (showing it clears StopRequested and
   // stops the animation), `back` runs, pending messages run, and `after`
   // runs; a close asked for during the run comes last. Nothing happens
-  // without a progress window.
+  // without a progress window. With `at_once` off, the windows stay as they
+  // are until `work` calls ShowProgressWindow, and a run that never does
+  // leaves them so: a run that is over in a moment shows no window.
   void RunUnderProgress(const std::function<void(Unit2& progress)>& work,
-                        const std::function<void()>& back, const std::function<void()>& after);
+                        const std::function<void()>& back, const std::function<void()>& after,
+                        bool at_once = true);
+  // The main window steps aside for the progress window, with its animation
+  // running; once per run, during RunUnderProgress.
+  void ShowProgressWindow();
 
   // --- free-space cleaning (Unit1_free_space.cpp) ---
   // The pop-up menu's "Clean Free Space...": asks for a folder, then for
@@ -181,9 +187,13 @@ class Unit1 {
   void LogFreeSpace(const std::filesystem::path& folder, const FreeSpaceResult& result);
   // The error box or the notice for a cleaning that ended.
   void ShowFreeSpaceResult(const std::filesystem::path& folder, const FreeSpaceResult& result);
-  // What the run and its notice say, line by line.
+  // What the run and its notice say, line by line: every detail.
   static std::vector<std::string> FreeSpaceReport(const std::filesystem::path& folder,
                                                   const FreeSpaceResult& result);
+  // The notice's short form: what was reached and by which method, and what
+  // was not reached and why; the rest waits behind "More Details...".
+  static std::vector<std::string> FreeSpaceSummary(const std::filesystem::path& folder,
+                                                   const FreeSpaceResult& result);
   // The cleaning itself; by default the engine's CleanFreeSpace on the
   // folder. Tests put a bounded one in its place.
   using FreeSpaceCleaner = std::function<FreeSpaceResult(
@@ -271,6 +281,7 @@ class Unit1 {
   bool RunInProgress = false;
 
  private:
+  bool progress_shown_ = false;  // ShowProgressWindow ran in this run
   // Keeps the snapshot a settings operation took; shows its error, if any,
   // in the error box. True when there was none.
   bool TakeSettings(const SettingsResult& result);

@@ -17,15 +17,34 @@ namespace fs = std::filesystem;
 // label with the method (or the journal), the share done and the time left.
 // The message loop turns after every write or discard request and every few
 // files made for the journal, so Stop answers within one.
+// The window shows only once the cleaning has gone on for half a second: a
+// cleaning over in a moment goes without it, and until it shows the message
+// loop does not turn (nothing could be pressed in a window not shown).
 class FreeSpaceProgressWindow : public FreeSpaceObserver {
  public:
-  explicit FreeSpaceProgressWindow(ProgressView& view) : view_(view) {
+  FreeSpaceProgressWindow(Unit2& progress, std::function<void()> show)
+      : view_(progress.View), clock_(progress.Clock), show_(std::move(show)), started_(clock_()) {
     view_.SetFileBar(0, 100, 0);
     view_.SetOverallBar(0, kOverallSteps, 0);
     view_.SetLabel1({});
   }
 
   void Progress(const FreeSpaceProgress& progress) override {
+    Follow(progress);
+    if (!shown_ && clock_() - started_ >= kQuietStart) {
+      shown_ = true;
+      show_();
+    }
+    if (shown_)
+      view_.ProcessMessages();
+  }
+
+ private:
+  static constexpr int kOverallSteps = 1000;
+  static constexpr std::chrono::milliseconds kQuietStart{500};
+
+  // The bars and the label, drawn whether the window shows yet or not.
+  void Follow(const FreeSpaceProgress& progress) {
     const uint64_t expected = std::max<uint64_t>(progress.expected, 1);
     const uint64_t done = std::min(progress.done, expected);
     const int steps = static_cast<int>(done * kOverallSteps / expected);
@@ -56,13 +75,13 @@ class FreeSpaceProgressWindow : public FreeSpaceObserver {
       label_ = label;
       view_.SetLabel1(fs::path(label));
     }
-    view_.ProcessMessages();
   }
 
- private:
-  static constexpr int kOverallSteps = 1000;
-
   ProgressView& view_;
+  std::function<std::chrono::steady_clock::time_point()> clock_;
+  std::function<void()> show_;
+  std::chrono::steady_clock::time_point started_;
+  bool shown_ = false;
   int steps_ = 0;
   int percent_ = 0;
   std::string label_;
@@ -120,6 +139,26 @@ std::vector<std::string> Unit1::FreeSpaceReport(const fs::path& folder,
   return lines;
 }
 
+std::vector<std::string> Unit1::FreeSpaceSummary(const fs::path& folder,
+                                                 const FreeSpaceResult& result) {
+  std::vector<std::string> lines;
+  if (result.status == FreeSpaceStatus::kStopped)
+    lines.push_back(TrArgs(Tr("Cleaning of the free space of %1 was stopped: every block written "
+                              "was given back."),
+                           {Unit1::PathText(folder)}));
+  else
+    lines.push_back(TrArgs(Tr("The free space of %1 was cleaned."), {Unit1::PathText(folder)}));
+  lines.push_back(TrArgs(Tr("Reached: %1, by %2."),
+                         {SizeText(result.reached), FreeSpaceMethodText(result.method)}));
+  for (const UnreachedSpace& space : result.unreached)
+    lines.push_back(
+        TrArgs(Tr("Not reached: %1: %2."), {SizeText(space.bytes), UnreachedText(space.why)}));
+  const bool journal_left = result.journal.action == JournalAction::kNotCleared;
+  if (journal_left || !UnclearedTraces(result.media, result.privileged).empty())
+    lines.push_back(Tr("Some traces of deleted files may remain: see More Details."));
+  return lines;
+}
+
 void Unit1::CleanFreeSpace1Click() {
   if (RunInProgress)
     return;
@@ -136,7 +175,7 @@ void Unit1::RunFreeSpace(const fs::path& folder) {
   RunUnderProgress(
       [&](Unit2& progress) {
         {
-          FreeSpaceProgressWindow window(progress.View);
+          FreeSpaceProgressWindow window(progress, [this] { ShowProgressWindow(); });
           FreeSpaceOptions options;
           options.StopRequested = &progress.StopRequested;
           result = free_space_cleaner_ ? free_space_cleaner_(folder, options, &window)
@@ -145,7 +184,7 @@ void Unit1::RunFreeSpace(const fs::path& folder) {
         if (RunOptions.SaveLog)
           LogFreeSpace(folder, result);
       },
-      {}, [&] { ShowFreeSpaceResult(folder, result); });
+      {}, [&] { ShowFreeSpaceResult(folder, result); }, false);
 }
 
 void Unit1::LogFreeSpace(const fs::path& folder, const FreeSpaceResult& result) {
@@ -171,10 +210,14 @@ void Unit1::ShowFreeSpaceResult(const fs::path& folder, const FreeSpaceResult& r
     View.ShowErrorBox(FreeSpaceError(folder, result));
     return;
   }
-  std::string text;
-  for (const std::string& line : FreeSpaceReport(folder, result))
-    text += (text.empty() ? "" : "\n") + line;
-  View.ShowNotice(text);
+  const auto joined = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+      text += (text.empty() ? "" : "\n") + line;
+    return text;
+  };
+  View.ShowNoticeWithDetails(joined(FreeSpaceSummary(folder, result)),
+                             joined(FreeSpaceReport(folder, result)));
 }
 
 }  // namespace kv

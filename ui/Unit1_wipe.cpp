@@ -154,27 +154,41 @@ void Unit1::RunWipe() {
       });
 }
 
+void Unit1::ShowProgressWindow() {
+  if (Form2 == nullptr || progress_shown_)
+    return;
+  progress_shown_ = true;
+  // The main window steps aside for the progress window.
+  View.HideWindow();
+  Form2->Show();
+  Form2->StartAnimation();
+}
+
 void Unit1::RunUnderProgress(const std::function<void(Unit2& progress)>& work,
-                             const std::function<void()>& back,
-                             const std::function<void()>& after) {
+                             const std::function<void()>& back, const std::function<void()>& after,
+                             bool at_once) {
   if (Form2 == nullptr)
     return;  // the progress window exists from start-up on
   Unit2& progress = *Form2;
   RunInProgress = true;
   progress.RunInProgress = true;
 
-  // The main window steps aside for the progress window.
-  View.HideWindow();
-  progress.Show();
+  progress_shown_ = false;
   progress.StopRequested.Clear();
-  progress.StartAnimation();
+  if (at_once)
+    ShowProgressWindow();
   work(progress);
-  // So that the progress window's close guard admits the close.
-  progress.StopRequested.Request();
-  progress.Close();
-  // The main window comes back; showing it clears StopRequested again and
-  // stops the animation (FormShow).
-  View.ShowWindow();
+  if (progress_shown_) {
+    // So that the progress window's close guard admits the close.
+    progress.StopRequested.Request();
+    progress.Close();
+    // The main window comes back; showing it clears StopRequested again and
+    // stops the animation (FormShow).
+    View.ShowWindow();
+  } else {
+    progress.StopRequested.Clear();
+  }
+  progress_shown_ = false;
   if (back)
     back();
   View.ProcessMessages();

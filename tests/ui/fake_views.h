@@ -108,6 +108,9 @@ class FakeMainView : public MainView {
   }
   void ShowErrorBox(const std::string& text) override { record_.push_back("error box: " + text); }
   void ShowNotice(const std::string& text) override { record_.push_back("notice: " + text); }
+  void ShowNoticeWithDetails(const std::string& text, const std::string& details) override {
+    record_.push_back("notice: " + text + "\n[More Details...]\n" + details);
+  }
   std::optional<std::vector<std::filesystem::path>> ChooseFiles(const std::string& title) override {
     record_.push_back("open dialog: " + title);
     return chosen;

@@ -131,6 +131,9 @@ class FreeSpacePage : public WindowLogicTest {
  protected:
   void SetUp() override {
     WindowLogicTest::SetUp();
+    // Each look at the clock finds a second gone: the window shows at the
+    // first progress, as it does for any cleaning that takes a while.
+    form2.Clock = [this] { return now += std::chrono::seconds(1); };
     WriteBytes(files / "kept.txt", "not touched");
     form1.SetFreeSpaceCleaner([this](const fs::path& folder, const FreeSpaceOptions& options,
                                      FreeSpaceObserver* observer) {
@@ -163,6 +166,7 @@ class FreeSpacePage : public WindowLogicTest {
   int runs = 0;
   int open_files = 0;
   uint64_t appended = 0;
+  std::chrono::steady_clock::time_point now;
 };
 
 TEST_F(FreeSpacePage, CancelAtEitherStepDoesNothing) {
@@ -198,11 +202,13 @@ TEST_F(FreeSpacePage, RunShowsProgressThenTheResult) {
   ASSERT_EQ(runs, 1);
   const Record seen = Seen();
   ASSERT_GE(seen.size(), 12u);
-  EXPECT_EQ(
-      Record(seen.begin(), seen.begin() + 8),
-      (Record{"folder dialog: " + std::string(Unit1::kFolderDialogTitle),
-              "confirm: " + Unit1::FreeSpaceQuestion(files.path()), "main hidden", "progress shown",
-              "animation on", "file bar 0..100 at 0", "overall bar 0..1000 at 0", "label ''"}));
+  EXPECT_EQ(Record(seen.begin(), seen.begin() + 5),
+            (Record{"folder dialog: " + std::string(Unit1::kFolderDialogTitle),
+                    "confirm: " + Unit1::FreeSpaceQuestion(files.path()), "file bar 0..100 at 0",
+                    "overall bar 0..1000 at 0", "label ''"}));
+  const auto hidden = std::find(seen.begin(), seen.end(), "main hidden");
+  ASSERT_LT(std::distance(hidden, seen.end()), std::distance(seen.begin(), seen.end()) - 5);
+  EXPECT_EQ(Record(hidden, hidden + 3), (Record{"main hidden", "progress shown", "animation on"}));
   // The overall bar climbs by the bytes to its end.
   std::vector<int> overall;
   for (const std::string& line : seen) {
@@ -220,19 +226,45 @@ TEST_F(FreeSpacePage, RunShowsProgressThenTheResult) {
             seen.end());
   EXPECT_EQ(Record(seen.end() - 4, seen.end() - 1),
             (Record{"progress closed", "main shown", "animation off"}));
+  // The short result first; every detail behind "More Details...".
   const std::string& notice = seen.back();
   EXPECT_EQ(notice.rfind("notice: The free space of " + files.path().string() +
                              " was cleaned.\n"
-                             "Method: fill with zeros.\n"
-                             "Reached: 8.0 MiB (8388608 bytes) of zeros on the device.",
+                             "Reached: 8.0 MiB, by fill with zeros.\n",
                          0),
             0u)
+      << notice;
+  EXPECT_NE(notice.find("[More Details...]\nThe free space of " + files.path().string() +
+                        " was cleaned.\n"
+                        "Method: fill with zeros.\n"
+                        "Reached: 8.0 MiB (8388608 bytes) of zeros on the device."),
+            std::string::npos)
       << notice;
   EXPECT_EQ(open_files, 0);
   EXPECT_EQ(Names(), std::vector<std::string>{"kept.txt"});
   EXPECT_EQ(ReadBytes(files / "kept.txt"), "not touched");
   EXPECT_TRUE(main_view.visible);
   EXPECT_FALSE(progress_view.visible);
+  EXPECT_FALSE(form1.RunInProgress);
+}
+
+// A cleaning over within half a second goes without the progress window:
+// the main window stays, and the result comes in the notice all the same.
+TEST_F(FreeSpacePage, AQuickCleaningShowsNoProgressWindow) {
+  form2.Clock = [this] { return now; };
+  main_view.folder = files.path();
+  main_view.answers = {true};
+  form1.CleanFreeSpace1Click();
+
+  ASSERT_EQ(runs, 1);
+  const Record seen = Seen();
+  for (const char* line : {"main hidden", "progress shown", "animation on", "progress closed"})
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), line), 0) << line;
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().rfind("notice: The free space of ", 0), 0u) << seen.back();
+  EXPECT_TRUE(main_view.visible);
+  EXPECT_FALSE(progress_view.visible);
+  EXPECT_FALSE(form2.StopRequested.Requested());
   EXPECT_FALSE(form1.RunInProgress);
 }
 

@@ -1,11 +1,13 @@
 #include "Dialogs.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QQueue>
 
 #include "error_display.h"
+#include "translation.h"
 
 namespace Dialogs {
 namespace {
@@ -30,13 +32,30 @@ QList<QUrl>& Urls() {
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                  const QString& text, QMessageBox::StandardButtons buttons,
-                                 QMessageBox::StandardButton default_button) {
+                                 QMessageBox::StandardButton default_button,
+                                 const QString& details = {}) {
   if (!Answers().isEmpty()) {
-    Shown().append(caption + ": " + text);
+    Shown().append(caption + ": " + text + (details.isEmpty() ? "" : "\n\n" + details));
     return Answers().dequeue();
   }
   QMessageBox box(icon, caption, text, buttons, parent);
   box.setDefaultButton(default_button);
+  if (!details.isEmpty()) {
+    box.setDetailedText(details);
+    // The box's own details button, named as the program names it; the
+    // names follow each press, after the box's own renaming.
+    for (QAbstractButton* button : box.buttons()) {
+      if (box.buttonRole(button) != QMessageBox::ActionRole)
+        continue;
+      button->setObjectName("MoreDetails");
+      button->setText(kv::Tr("More Details..."));
+      QObject::connect(
+          button, &QAbstractButton::clicked, button, [button, shown = false]() mutable {
+            shown = !shown;
+            button->setText(shown ? kv::Tr("Fewer Details") : kv::Tr("More Details..."));
+          });
+    }
+  }
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -56,6 +75,11 @@ bool AskExit(QWidget* parent, const QString& text) {
 
 void Inform(QWidget* parent, const QString& text) {
   Show(parent, QMessageBox::Information, "Information", text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void InformWithDetails(QWidget* parent, const QString& text, const QString& details) {
+  Show(parent, QMessageBox::Information, "Information", text, QMessageBox::Ok, QMessageBox::Ok,
+       details);
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {

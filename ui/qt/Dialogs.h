@@ -25,6 +25,8 @@ bool AskYesCancel(QWidget* parent, Kind kind, const QString& text);
 bool AskExit(QWidget* parent, const QString& text);
 // An information notice with one OK button.
 void Inform(QWidget* parent, const QString& text);
+// The same notice with a "More Details..." button that shows `details`.
+void InformWithDetails(QWidget* parent, const QString& text, const QString& details);
 // The platform's error display: a box titled with the application title, an
 // error icon and one OK button, showing `text` as it stands.
 void ShowErrorBox(QWidget* parent, const QString& text);

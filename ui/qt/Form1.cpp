@@ -368,6 +368,10 @@ void TForm1::ShowNotice(const std::string& text) {
   Dialogs::Inform(this, QString::fromStdString(text));
 }
 
+void TForm1::ShowNoticeWithDetails(const std::string& text, const std::string& details) {
+  Dialogs::InformWithDetails(this, QString::fromStdString(text), QString::fromStdString(details));
+}
+
 void TForm1::CancelQuestions() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* dialog = qobject_cast<QDialog*>(window);

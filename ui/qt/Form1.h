@@ -50,6 +50,7 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
   bool Ask(kv::QuestionKind kind, const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
   void ShowNotice(const std::string& text) override;
+  void ShowNoticeWithDetails(const std::string& text, const std::string& details) override;
   std::optional<std::vector<std::filesystem::path>> ChooseFiles(const std::string& title) override;
   std::optional<std::filesystem::path> ChooseFolder(const std::string& title) override;
   void CancelQuestions() override;

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+#include "Text.h"
+#include "translation.h"
+
 namespace Dialogs {
 namespace {
 
@@ -103,6 +106,33 @@ void Notice(HWND owner, const std::wstring& text) {
   }
   Modal modal;
   MessageBoxW(owner, text.c_str(), Caption(Kind::kInformation), MB_OK | MB_ICONINFORMATION);
+}
+
+void Notice(HWND owner, const std::wstring& text, const std::wstring& details) {
+  if (answerer != nullptr) {
+    answerer->Answer(Kind::kInformation, Caption(Kind::kInformation), text + L"\n\n" + details);
+    return;
+  }
+  Modal modal;
+  const std::wstring more = Wide(kv::Tr("More Details..."));
+  const std::wstring fewer = Wide(kv::Tr("Fewer Details"));
+  TASKDIALOGCONFIG config{};
+  config.cbSize = sizeof config;
+  config.hwndParent = owner;
+  config.dwFlags = TDF_USE_HICON_MAIN | TDF_ALLOW_DIALOG_CANCELLATION |
+                   (owner != nullptr ? TDF_POSITION_RELATIVE_TO_WINDOW : 0);
+  config.dwCommonButtons = TDCBF_OK_BUTTON;
+  config.pszWindowTitle = Caption(Kind::kInformation);
+  config.hMainIcon = LoadIconW(nullptr, IDI_INFORMATION);
+  config.pszContent = text.c_str();
+  config.pszExpandedInformation = details.c_str();
+  config.pszCollapsedControlText = more.c_str();
+  config.pszExpandedControlText = fewer.c_str();
+  int button = IDOK;
+  // Where no task dialog can be made, the whole text in a message box.
+  if (FAILED(TaskDialogIndirect(&config, &button, nullptr, nullptr)))
+    MessageBoxW(owner, (text + L"\n\n" + details).c_str(), Caption(Kind::kInformation),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 void Error(HWND owner, const std::wstring& text) {

@@ -47,6 +47,9 @@ void SetAnswerer(Answerer* answerer);
 bool AskYesCancel(HWND owner, Kind kind, const std::wstring& text);
 // An information notice with one OK button.
 void Notice(HWND owner, const std::wstring& text);
+// The same notice with a "More Details..." button that shows `details`
+// below the text.
+void Notice(HWND owner, const std::wstring& text, const std::wstring& details);
 // The platform's error display: titled "Varnholt Korvandel 2003", an error
 // icon and one OK button.
 void Error(HWND owner, const std::wstring& text);

@@ -575,6 +575,10 @@ void Form1::ShowNotice(const std::string& text) {
   Dialogs::Notice(hwnd_, Wide(text));
 }
 
+void Form1::ShowNoticeWithDetails(const std::string& text, const std::string& details) {
+  Dialogs::Notice(hwnd_, Wide(text), Wide(details));
+}
+
 void Form1::CancelQuestions() {
   Dialogs::CancelAll();
 }

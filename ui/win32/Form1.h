@@ -114,6 +114,7 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
   bool Ask(kv::QuestionKind kind, const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
   void ShowNotice(const std::string& text) override;
+  void ShowNoticeWithDetails(const std::string& text, const std::string& details) override;
   std::optional<std::vector<std::filesystem::path>> ChooseFiles(const std::string& title) override;
   std::optional<std::filesystem::path> ChooseFolder(const std::string& title) override;
   void CancelQuestions() override;
