@@ -25,6 +25,7 @@
 // place.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -48,6 +49,7 @@
 #include "kvwipe_quote.h"
 #include "kvwipe_report.h"
 #include "last_action_log.h"
+#include "program_version.h"
 #include "risk_reasons.h"
 #include "run_state.h"
 #include "system_info.h"
@@ -55,10 +57,6 @@
 #include "trash_walk.h"
 #include "wipe_fs.h"
 #include "wipe_run.h"
-
-#ifndef KV_VERSION
-#define KV_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -88,7 +86,7 @@ int Answer(const kv::cli::ParsedCommandLine& parsed) {
     return 0;
   }
   if (parsed.action == Action::kVersion) {
-    std::fputs("kvwipe (Korvandel) " KV_VERSION "\n", stdout);
+    std::printf("kvwipe (Korvandel) %s\n", kv::ProgramVersion());
     return 0;
   }
   return UsageError(parsed.error);
@@ -409,8 +407,10 @@ void AddTraces(std::vector<std::string>& traces, const kv::platform::MediaInfo& 
 // Writes the report's entries and summary and puts it in place; returns
 // the exit status, 1 instead of 0 when the report could not be finished.
 int FinishReport(kv::cli::RunReport& report, const WipeCommand& command, ConsoleHost& host,
-                 const Leftovers& left, int status) {
+                 const Leftovers& left, int status, std::chrono::system_clock::time_point started) {
   kv::cli::ReportSummary summary;
+  summary.version = kv::ProgramVersion();
+  summary.started = started;
   const bool administrator = kv::platform::RunsAsAdministrator();
   for (const kv::cli::ReportEntry& entry : host.report_entries()) {
     report.Add(entry);
@@ -435,6 +435,7 @@ int FinishReport(kv::cli::RunReport& report, const WipeCommand& command, Console
   summary.passes = command.overwrite ? command.passes : 0;
   summary.verify = command.verify;
   summary.exit_status = status;
+  summary.ended = std::chrono::system_clock::now();
   if (const std::error_code ec = report.Finish(summary)) {
     host.Report(*command.report_file, "cannot write the report", ec.message());
     if (status == 0)
@@ -445,6 +446,7 @@ int FinishReport(kv::cli::RunReport& report, const WipeCommand& command, Console
 
 // Wipes what `command` lists; returns the exit status.
 int Wipe(const WipeCommand& command) {
+  const auto started = std::chrono::system_clock::now();
   kv::platform::OnInterrupt(&Interrupt);
   ConsoleHost host(kv::platform::StderrIsTerminal(), command.verbose);
   host.KeepReport(command.report_file.has_value());
@@ -470,7 +472,7 @@ int Wipe(const WipeCommand& command) {
         });
   }
   const int status = ExitStatus(host, left);
-  return command.report_file ? FinishReport(report, command, host, left, status) : status;
+  return command.report_file ? FinishReport(report, command, host, left, status, started) : status;
 }
 
 // `args` is the command line, the program's name first.

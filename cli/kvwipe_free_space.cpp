@@ -211,7 +211,7 @@ int RunFreeSpace(const std::vector<fs::path>& args, QuotePathFn quote_path,
       fill = true;
     } else if (arg == "--log") {
       save_log = true;
-    } else if (arg == "--verbose") {
+    } else if (arg == "--verbose" || arg == "-v") {
       verbose = true;
     } else if (arg == "--") {
       options_done = true;

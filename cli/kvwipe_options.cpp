@@ -18,6 +18,9 @@ using ApplyFn = void (*)(ParsedCommandLine& parsed, const fs::path& value, const
 
 struct Option {
   std::string_view name;
+  // The same option in one letter, as shred spells it ("-n"); empty: none.
+  // A one-letter option never means anything else here than in shred.
+  std::string_view letter;
   std::string_view value_name;  // the value's name in the help ("N"); empty: takes none
   std::string_view missing;     // the usage error when the value is missing
   std::string_view help;        // its lines in the help; empty: not listed
@@ -49,50 +52,50 @@ void SetReport(ParsedCommandLine& parsed, const fs::path& value, const std::stri
 
 // The options in the order the help lists them.
 constexpr Option kOptions[] = {
-    {"--passes", "N", kPassesNeeded, "overwrite passes, 1 to 3 (default 1)", &SetPasses},
-    {"--no-overwrite", "", "", "only cut the files to zero length and delete them",
+    {"--passes", "-n", "N", kPassesNeeded, "overwrite passes, 1 to 3 (default 1)", &SetPasses},
+    {"--no-overwrite", "", "", "", "only cut the files to zero length and delete them",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) {
        p.command.overwrite = false;
      }},
-    {"--verify", "", "",
+    {"--verify", "", "", "",
      "after the last pass, read each file back from the\n"
      "device; one that does not read as zeros is kept",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) { p.command.verify = true; }},
-    {"--log", "", "", "write the last-action log KV_LastLog.Txt",
+    {"--log", "", "", "", "write the last-action log KV_LastLog.Txt",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) { p.command.save_log = true; }},
-    {"--report", "FILE", kReportNeeded,
+    {"--report", "", "FILE", kReportNeeded,
      "write what was done to each file and what was seen\n"
      "of it to FILE, as JSON Lines (see man kvwipe)",
      &SetReport},
-    {"--verbose", "", "", "list every file wiped on standard output",
+    {"--verbose", "-v", "", "", "list every file wiped on standard output",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) { p.command.verbose = true; }},
-    {"--no-preserve-root", "", "", "allow / and the home folder itself to be listed",
+    {"--no-preserve-root", "", "", "", "allow / and the home folder itself to be listed",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) {
        p.command.preserve_root = false;
      }},
-    {"--trash", "", "",
+    {"--trash", "", "", "",
      "wipe everything in the user's trash (on Windows, the\n"
      "Recycle Bin) instead of paths: its items, their\n"
      "records of name and original path, and the folders\n"
      "inside it; the trash folders stay",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) { p.command.trash = true; }},
     // The default, for a script that spells it out.
-    {"--preserve-root", "", "", "",
+    {"--preserve-root", "", "", "", "",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) {
        p.command.preserve_root = true;
      }},
-    {"--free-space", "FOLDER", "",
+    {"--free-space", "", "FOLDER", "",
      "clean the free space of the file system holding FOLDER:\n"
      "fill it with zeros (spinning disks), or have the file\n"
      "system discard it (flash, loop and thin devices); the\n"
      "summary goes to standard output",
      nullptr},
-    {"--fill", "", "", "with --free-space: fill with zeros whatever the medium", nullptr},
-    {"--help", "", "", "show this text and exit",
+    {"--fill", "", "", "", "with --free-space: fill with zeros whatever the medium", nullptr},
+    {"--help", "", "", "", "show this text and exit",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) { p.action = Action::kHelp; }},
-    {"-h", "", "", "",
+    {"-h", "", "", "", "",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) { p.action = Action::kHelp; }},
-    {"--version", "", "", "show the version and exit",
+    {"--version", "", "", "", "show the version and exit",
      [](ParsedCommandLine& p, const fs::path&, const std::string&) {
        p.action = Action::kVersion;
      }},
@@ -100,7 +103,7 @@ constexpr Option kOptions[] = {
 
 const Option* FindOption(std::string_view text) {
   for (const Option& option : kOptions) {
-    if (option.name == text)
+    if (option.name == text || (!option.letter.empty() && option.letter == text))
       return &option;
   }
   return nullptr;
@@ -111,6 +114,15 @@ const Option* FindOption(std::string_view text) {
 void TakeArgument(const std::vector<fs::path>& args, size_t& i, ParsedCommandLine& parsed) {
   const std::string text = TerminalText(args[i]);
   const Option* option = FindOption(text);
+  // A one-letter option with its value joined to it, as in "-n3".
+  if (option == nullptr && text.size() > 2 && text[0] == '-' && text[1] != '-') {
+    const Option* letter = FindOption(std::string_view(text).substr(0, 2));
+    if (letter != nullptr && !letter->value_name.empty() && letter->apply != nullptr) {
+      const std::string value = text.substr(2);
+      letter->apply(parsed, fs::path(value), value);
+      return;
+    }
+  }
   if (option == nullptr || option->apply == nullptr) {
     if (text.size() > 1 && text[0] == '-')
       Fail(parsed, "unknown option " + QuoteText(text));
@@ -139,16 +151,18 @@ void CheckWhole(ParsedCommandLine& parsed) {
     Fail(parsed, "no path given");
 }
 
-// The help's list of options: each name and value from column 2, its text
-// from column 22, a further line of it indented as far.
+// The help's list of options: each name (its letter first) and value from
+// column 2, its text from column 24, a further line of it indented as far.
 std::string OptionList() {
-  constexpr size_t kNameWidth = 20;
+  constexpr size_t kNameWidth = 22;
   const std::string indent(2 + kNameWidth, ' ');
   std::string out;
   for (const Option& option : kOptions) {
     if (option.help.empty())
       continue;
-    std::string head(option.name);
+    std::string head = option.letter.empty()
+                           ? std::string(option.name)
+                           : std::string(option.letter) + ", " + std::string(option.name);
     if (!option.value_name.empty())
       head += " " + std::string(option.value_name);
     out += "  " + head + std::string(head.size() < kNameWidth ? kNameWidth - head.size() : 1, ' ');

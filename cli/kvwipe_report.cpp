@@ -104,10 +104,40 @@ std::string JsonPath(const std::filesystem::path& path) {
   return JsonNative(path.native());
 }
 
+std::string UtcTimeText(std::chrono::system_clock::time_point when) {
+  using namespace std::chrono;
+  const auto seconds = floor<std::chrono::seconds>(when);
+  const auto day = floor<days>(seconds);
+  const year_month_day date(day);
+  const hh_mm_ss time(seconds - day);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+namespace {
+
+// `path` made absolute by its text alone: the working folder in front of a
+// relative path. Nothing is looked up, so no link is followed and no name
+// is rewritten on the way.
+std::string AbsolutePathText(const std::filesystem::path& path) {
+  if (path.is_absolute())
+    return JsonPath(path);
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  return ec ? std::string("null") : JsonPath(here / path);
+}
+
+}  // namespace
+
 std::string EntryLine(const ReportEntry& entry) {
   const WipeOutcome* outcome = entry.outcome ? &*entry.outcome : nullptr;
   const WipeProof proof = outcome ? outcome->proof : WipeProof{};
   std::string line = "{\"path\":" + JsonPath(entry.path);
+  line += ",\"absolute_path\":" + AbsolutePathText(entry.path);
   line += ",\"size\":" + (proof.size >= 0 ? std::to_string(proof.size) : std::string("null"));
   line += ",\"bytes_written\":" + std::to_string(proof.bytes_written);
   line += ",\"passes\":" + std::to_string(proof.passes);
@@ -143,7 +173,9 @@ std::string SummaryLine(const ReportSummary& summary) {
          ",\"stopped\":" + Bool(summary.stopped) + ",\"passes\":" + std::to_string(summary.passes) +
          ",\"verify\":" + Bool(summary.verify) +
          ",\"exit_status\":" + std::to_string(summary.exit_status) +
-         ",\"traces\":" + TextList(summary.traces) + "}";
+         ",\"traces\":" + TextList(summary.traces) + ",\"version\":" + JsonText(summary.version) +
+         ",\"started\":" + JsonText(UtcTimeText(summary.started)) +
+         ",\"ended\":" + JsonText(UtcTimeText(summary.ended)) + "}";
 }
 
 std::error_code RunReport::CheckTarget(const std::filesystem::path& file) {

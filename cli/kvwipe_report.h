@@ -4,6 +4,9 @@
 //
 // Every file's object has these keys:
 //   path           the path as given or walked (see JsonPath)
+//   absolute_path  the same path made absolute from the working folder, by
+//                  its text alone (no link followed, no name rewritten);
+//                  null when the working folder cannot be read
 //   size           its length in bytes when it was opened; null if never opened
 //   bytes_written  zero bytes written over all passes
 //   passes         passes written and flushed to the device
@@ -18,12 +21,15 @@
 //   reason         the operating system's message or the refusal; null when none
 //   deleted        whether the name is gone
 // The summary has "summary": true, "files", "deleted", "failed",
-// "not_reached", "stopped", "passes" (as asked), "verify", "exit_status" and
+// "not_reached", "stopped", "passes" (as asked), "verify", "exit_status",
 // "traces": what the deletions left on the disk besides the content, each
-// as a short phrase that says whether a free-space cleaning clears it.
+// as a short phrase that says whether a free-space cleaning clears it,
+// "version": the program's, and "started" and "ended": the run's start and
+// end in UTC, as ISO 8601 ("2026-12-18T08:30:12Z").
 #ifndef KORVANDEL_CLI_KVWIPE_REPORT_H_
 #define KORVANDEL_CLI_KVWIPE_REPORT_H_
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -75,7 +81,13 @@ struct ReportSummary {
   bool verify = false;
   int exit_status = 0;
   std::vector<std::string> traces;  // no phrase twice
+  std::string version;
+  std::chrono::system_clock::time_point started;
+  std::chrono::system_clock::time_point ended;
 };
+
+// `when` in UTC as ISO 8601, to the second: "2026-12-18T08:30:12Z".
+std::string UtcTimeText(std::chrono::system_clock::time_point when);
 
 // The summary line, without its line end.
 std::string SummaryLine(const ReportSummary& summary);

@@ -1,12 +1,15 @@
-// kvwipe's command line: the options, their values and their usage errors.
+// kvwipe's command line: the options, their values and their usage errors;
+// the report's times and paths.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "kvwipe_options.h"
+#include "kvwipe_report.h"
 
 namespace {
 
@@ -51,6 +54,16 @@ TEST(KvwipeOptions, EveryOptionSetsItsField) {
   EXPECT_FALSE(no_overwrite.command.overwrite);
   EXPECT_FALSE(no_overwrite.command.trash);
 
+  // The letters that shred's and rm's users type.
+  for (const auto& args : {std::initializer_list<const char*>{"-n", "2", "-v", "x"},
+                           std::initializer_list<const char*>{"-v", "-n2", "x"}}) {
+    const ParsedCommandLine letters = Parse(args);
+    ASSERT_EQ(letters.action, Action::kWipe) << letters.error;
+    EXPECT_EQ(letters.command.passes, 2);
+    EXPECT_TRUE(letters.command.passes_given && letters.command.verbose);
+    EXPECT_EQ(letters.command.items, std::vector<fs::path>{"x"});
+  }
+
   // The trash takes the paths' place.
   const ParsedCommandLine trash = Parse({"--verbose", "--trash", "--passes", "3"});
   ASSERT_EQ(trash.action, Action::kWipe) << trash.error;
@@ -82,7 +95,12 @@ TEST(KvwipeOptions, TheFirstAnswerOrErrorDecides) {
       {{"--report"}, Action::kUsageError, "--report needs a file name"},
       {{"--report", "", "x"}, Action::kUsageError, "--report needs a file name"},
       {{"--bogus", "--help"}, Action::kUsageError, "unknown option '--bogus'"},
-      {{"x", "-v"}, Action::kUsageError, "unknown option '-v'"},
+      // Only the letters that mean the same as in shred are taken.
+      {{"x", "-z"}, Action::kUsageError, "unknown option '-z'"},
+      {{"-u", "x"}, Action::kUsageError, "unknown option '-u'"},
+      {{"-n"}, Action::kUsageError, "--passes needs a number from 1 to 3"},
+      {{"-n4", "x"}, Action::kUsageError, "--passes needs a number from 1 to 3, not 4"},
+      {{"-vn", "2", "x"}, Action::kUsageError, "unknown option '-vn'"},
       // The free-space mode's options mean nothing here.
       {{"--fill", "x"}, Action::kUsageError, "unknown option '--fill'"},
       {{"--help", "--bogus"}, Action::kHelp, ""},
@@ -114,28 +132,54 @@ TEST(KvwipeOptions, TheHelpListsEveryOptionInItsColumns) {
   const size_t end = help.find("\n\n", start + 2);
   ASSERT_NE(end, std::string::npos) << help;
   EXPECT_EQ(help.substr(start + 2, end + 1 - (start + 2)),
-            "  --passes N          overwrite passes, 1 to 3 (default 1)\n"
-            "  --no-overwrite      only cut the files to zero length and delete them\n"
-            "  --verify            after the last pass, read each file back from the\n"
-            "                      device; one that does not read as zeros is kept\n"
-            "  --log               write the last-action log KV_LastLog.Txt\n"
-            "  --report FILE       write what was done to each file and what was seen\n"
-            "                      of it to FILE, as JSON Lines (see man kvwipe)\n"
-            "  --verbose           list every file wiped on standard output\n"
-            "  --no-preserve-root  allow / and the home folder itself to be listed\n"
-            "  --trash             wipe everything in the user's trash (on Windows, the\n"
-            "                      Recycle Bin) instead of paths: its items, their\n"
-            "                      records of name and original path, and the folders\n"
-            "                      inside it; the trash folders stay\n"
-            "  --free-space FOLDER clean the free space of the file system holding FOLDER:\n"
-            "                      fill it with zeros (spinning disks), or have the file\n"
-            "                      system discard it (flash, loop and thin devices); the\n"
-            "                      summary goes to standard output\n"
-            "  --fill              with --free-space: fill with zeros whatever the medium\n"
-            "  --help              show this text and exit\n"
-            "  --version           show the version and exit\n");
+            "  -n, --passes N        overwrite passes, 1 to 3 (default 1)\n"
+            "  --no-overwrite        only cut the files to zero length and delete them\n"
+            "  --verify              after the last pass, read each file back from the\n"
+            "                        device; one that does not read as zeros is kept\n"
+            "  --log                 write the last-action log KV_LastLog.Txt\n"
+            "  --report FILE         write what was done to each file and what was seen\n"
+            "                        of it to FILE, as JSON Lines (see man kvwipe)\n"
+            "  -v, --verbose         list every file wiped on standard output\n"
+            "  --no-preserve-root    allow / and the home folder itself to be listed\n"
+            "  --trash               wipe everything in the user's trash (on Windows, the\n"
+            "                        Recycle Bin) instead of paths: its items, their\n"
+            "                        records of name and original path, and the folders\n"
+            "                        inside it; the trash folders stay\n"
+            "  --free-space FOLDER   clean the free space of the file system holding FOLDER:\n"
+            "                        fill it with zeros (spinning disks), or have the file\n"
+            "                        system discard it (flash, loop and thin devices); the\n"
+            "                        summary goes to standard output\n"
+            "  --fill                with --free-space: fill with zeros whatever the medium\n"
+            "  --help                show this text and exit\n"
+            "  --version             show the version and exit\n");
   EXPECT_EQ(help.rfind("Usage: kvwipe [--passes N | --no-overwrite]", 0), 0u) << help;
   EXPECT_EQ(help.substr(end + 2, 10), "A file who") << help;
 }
 
 }  // namespace
+
+namespace kv::cli {
+namespace {
+
+// The report's times are UTC to the second; a relative path gets the
+// working folder in front of it, by text alone.
+TEST(KvwipeReport, TimesAreUtcAndPathsAreMadeAbsoluteByText) {
+  using std::chrono::seconds;
+  const std::pair<long long, const char*> times[] = {
+      {0, "1970-01-01T00:00:00Z"},
+      {1797582612, "2026-12-18T08:30:12Z"},
+      {951782400, "2000-02-29T00:00:00Z"},
+  };
+  for (const auto& [when, text] : times)
+    EXPECT_EQ(UtcTimeText(std::chrono::system_clock::time_point(seconds(when))), text) << when;
+
+  ReportEntry relative;
+  relative.path = fs::path("some") / "file.txt";
+  const std::string line = EntryLine(relative);
+  EXPECT_NE(line.find("\"absolute_path\":" + JsonPath(fs::current_path() / relative.path) + ","),
+            std::string::npos)
+      << line;
+}
+
+}  // namespace
+}  // namespace kv::cli

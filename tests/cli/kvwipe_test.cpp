@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "name_hiding.h"
+#include "program_version.h"
 #include "risk_reasons.h"
 #include "system_info.h"
 #include "test_util.h"
@@ -664,17 +665,23 @@ TEST(Kvwipe, TheReportIsJsonLinesThatAParserReadsBack) {
 
   // Prints, per line, the path's bytes in hex and the values the test
   // checks; fails on a line that is not JSON or lacks a key.
-  WriteBytes(dir / "check.py", R"(import json, os, sys
-keys = {"path", "size", "bytes_written", "passes", "verified", "placement", "filesystem",
-        "media", "discard", "risky_reasons", "result", "step", "reason", "deleted"}
+  WriteBytes(dir / "check.py", R"(import datetime, json, os, sys
+keys = {"path", "absolute_path", "size", "bytes_written", "passes", "verified", "placement",
+        "filesystem", "media", "discard", "risky_reasons", "result", "step", "reason", "deleted"}
 for line in open(sys.argv[1], encoding="utf-8"):
     o = json.loads(line)
     if o.get("summary") is True:
         assert isinstance(o["traces"], list) and all(isinstance(t, str) for t in o["traces"])
+        assert o["version"] == sys.argv[2], o["version"]
+        started, ended = (datetime.datetime.strptime(o[k], "%Y-%m-%dT%H:%M:%SZ")
+                          for k in ("started", "ended"))
+        now = datetime.datetime.utcnow()
+        assert now - datetime.timedelta(minutes=5) < started <= ended <= now, (started, ended)
         print("summary", o["files"], o["deleted"], o["failed"], o["not_reached"], o["stopped"],
               o["passes"], o["verify"], o["exit_status"])
         continue
     assert set(o) == keys, sorted(o)
+    assert o["absolute_path"] == o["path"], o["absolute_path"]
     assert o["placement"] in ("in place", "moved", "shared", "unknown"), o["placement"]
     assert o["media"] in ("rotational", "flash", "unknown"), o["media"]
     assert isinstance(o["discard"], bool) and isinstance(o["risky_reasons"], list)
@@ -683,8 +690,8 @@ for line in open(sys.argv[1], encoding="utf-8"):
           o["verified"], o["result"], o["step"], o["reason"], o["deleted"])
 )");
   const fs::path parsed = dir / "parsed";
-  ASSERT_EQ(std::system(("python3 " + Quote(dir / "check.py") + " " + Quote(report) + " >" +
-                         Quote(parsed) + " 2>&1")
+  ASSERT_EQ(std::system(("python3 " + Quote(dir / "check.py") + " " + Quote(report) + " " +
+                         kv::ProgramVersion() + " >" + Quote(parsed) + " 2>&1")
                             .c_str()),
             0)
       << ReadBytes(parsed) << ReadBytes(report);
