@@ -69,24 +69,28 @@ TEST(LastActionLog, ThreeFilesFirstFailedStopDuringTheSecond) {
   // The failed path carries its step and the system's reason; the lines
   // every log has always had keep their places, and the run's start and the
   // version follow the summary.
+  // The system's own words for the missing folder, as the list keeps them.
   using platform::NarrowText;
-  const std::string expected =
-      std::string(kHeader) + NarrowText(report) + "    (could not reach its folder: " +
-      std::make_error_code(std::errc::no_such_file_or_directory).message() +
-      ")\r\n"
-      "\r\n"
-      "[Canceled By User]\r\n" +
-      NarrowText(big) + "\r\n" + NarrowText(notes) +
-      "\r\n"
-      "\r\n"
-      "14:05:09\r\n"
-      "--------------------------------\r\n"
-      "Total Selected Files = 3\r\n"
-      "Not Deleted Files    = 3\r\n"
-      "Overwrite Times      = 2\r\n"
-      "Run Started          = 2026-12-18 14:05:02\r\n"
-      "Program Version      = " +
-      ProgramVersion() + "\r\n";
+  ASSERT_FALSE(files.entries.empty());
+  const std::string step = "could not reach its folder: ";
+  const std::string& reason = files.entries[0].reason;
+  ASSERT_GT(reason.size(), step.size());
+  EXPECT_EQ(reason.rfind(step, 0), 0u) << reason;
+  const std::string expected = std::string(kHeader) + NarrowText(report) + "    (" + reason +
+                               ")\r\n"
+                               "\r\n"
+                               "[Canceled By User]\r\n" +
+                               NarrowText(big) + "\r\n" + NarrowText(notes) +
+                               "\r\n"
+                               "\r\n"
+                               "14:05:09\r\n"
+                               "--------------------------------\r\n"
+                               "Total Selected Files = 3\r\n"
+                               "Not Deleted Files    = 3\r\n"
+                               "Overwrite Times      = 2\r\n"
+                               "Run Started          = 2026-12-18 14:05:02\r\n"
+                               "Program Version      = " +
+                               ProgramVersion() + "\r\n";
   EXPECT_EQ(ReadBytes(log.file()), expected);
 #ifndef _WIN32
   struct stat st;

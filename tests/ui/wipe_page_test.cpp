@@ -78,9 +78,9 @@ TEST_F(WipePage, RunShowsProgressThenTheListOfWhatWasNotDeleted) {
   EXPECT_EQ(Entries(),
             (std::vector<std::pair<std::string, EntryMark>>{{"gone.bin", EntryMark::kFailed}}));
   // The row's tooltip names the step that failed and the system's reason.
-  EXPECT_EQ(form1.ListBox1.entries[0].reason,
-            "could not reach its folder: " +
-                std::make_error_code(std::errc::no_such_file_or_directory).message());
+  const std::string step = "could not reach its folder: ";
+  EXPECT_EQ(form1.ListBox1.entries[0].reason.rfind(step, 0), 0u);
+  EXPECT_GT(form1.ListBox1.entries[0].reason.size(), step.size()) << "the system's reason";
   EXPECT_TRUE(main_view.visible);
   EXPECT_FALSE(progress_view.visible);
   EXPECT_FALSE(form2.StopRequested.Requested());

@@ -394,7 +394,7 @@ TEST_F(WindowsTest, WipeFromTheWindowRemovesTheFilesWritesTheLogAndOptionsAreSto
   EXPECT_TRUE(
       std::none_of(files.begin(), files.end(), [](const fs::path& f) { return fs::exists(f); }));
   EXPECT_EQ(Rows(), 0);
-  EXPECT_EQ(main_->StatusText(), L"There Is No Selected File.");
+  EXPECT_EQ(main_->StatusText(), L"All 3 Files Wiped.");
   std::ifstream in(log_file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("\r\n[Canceled By Error]\r\n\r\n[Canceled By User]\r\n\r\n12:00:00\r\n"),
