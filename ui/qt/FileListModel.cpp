@@ -6,33 +6,12 @@
 #include <climits>
 
 #include "PathText.h"
-#include "translation.h"
+#include "Unit1.h"
 
 namespace {
 
 int RowCount(size_t count) {
   return static_cast<int>(std::min<size_t>(count, INT_MAX));
-}
-
-// The mark as a word, as the help names the three pictures.
-QString MarkWord(kv::EntryMark mark) {
-  switch (mark) {
-    case kv::EntryMark::kFailed:
-      return QString::fromUtf8(kv::Tr("Failed"));
-    case kv::EntryMark::kRisky:
-      return QString::fromUtf8(kv::Tr("Risky"));
-    case kv::EntryMark::kNormal:
-      break;
-  }
-  return QString::fromUtf8(kv::Tr("Normal"));
-}
-
-// The mark and, when there is one, its reason: "Risky: shared blocks".
-QString MarkText(const kv::FileEntry& entry) {
-  if (entry.reason.empty())
-    return MarkWord(entry.mark);
-  return QString::fromStdString(
-      kv::TrArgs(kv::Tr("%1: %2"), {MarkWord(entry.mark).toStdString(), entry.reason}));
 }
 
 }  // namespace
@@ -56,10 +35,10 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
   if (role == kMarkRole)
     return static_cast<int>(entry.mark);
   if (role == Qt::AccessibleTextRole)
-    return QString::fromStdString(kv::TrArgs(
-        kv::Tr("%1, %2"), {DisplayText(entry.path).toStdString(), MarkText(entry).toStdString()}));
+    return QString::fromStdString(
+        kv::Unit1::RowSpeech(DisplayText(entry.path).toStdString(), entry));
   if (role == Qt::AccessibleDescriptionRole)
-    return MarkText(entry);
+    return QString::fromStdString(kv::Unit1::MarkSpeech(entry));
   // Why the entry carries its mark, when there is something to say.
   if (role == Qt::ToolTipRole && !entry.reason.empty())
     return QString::fromStdString(entry.reason);
