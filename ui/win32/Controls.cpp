@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "Accessible.h"
+
 namespace controls {
 namespace {
 
@@ -506,6 +508,11 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       break;
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETOBJECT:
+      // A push button named by its window text, the hint.
+      if (const LRESULT answer = accessible::AnswerButton(hwnd, wparam, lparam))
+        return answer;
+      break;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(hwnd, &paint);
@@ -610,10 +617,12 @@ HWND CreateSpeedButton(HWND parent, int id, const std::string& name, int x, int 
   }();
   if (!registered)
     return nullptr;
+  // The window text is what screen readers read: the hint, which says what
+  // the glyph means.
+  const std::wstring text = hint.empty() ? std::wstring(name.begin(), name.end()) : hint;
   HWND button =
-      CreateWindowExW(0, kSpeedButtonClass, std::wstring(name.begin(), name.end()).c_str(),
-                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, Scale(x, dpi), Scale(y, dpi),
-                      Scale(width, dpi), Scale(height, dpi), parent,
+      CreateWindowExW(0, kSpeedButtonClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                      Scale(x, dpi), Scale(y, dpi), Scale(width, dpi), Scale(height, dpi), parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
   if (button == nullptr)
     return nullptr;

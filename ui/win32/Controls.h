@@ -180,7 +180,8 @@ void MoveWindowByMouse(HWND window);
 // A flat button with a glyph, as the designer's TSpeedButton: drawn flat,
 // raised under the mouse and sunken while pressed; never takes the keyboard
 // focus. A click sends WM_COMMAND (id, BN_CLICKED) to the top-level window.
-// `hint` shows as a tooltip.
+// `hint` shows as a tooltip and is the window text, which screen readers read
+// as the name of a push button whose default action clicks it.
 HWND CreateSpeedButton(HWND parent, int id, const std::string& name, int x, int y, int width,
                        int height, HBITMAP glyph, const std::wstring& hint, UINT dpi);
 

@@ -1,0 +1,32 @@
+// What screen readers read of the controls that the platform does not know:
+// the flat speed buttons and the owner-drawn file list. Each answers
+// WM_GETOBJECT for its client area with an object of its own (Active
+// Accessibility's IAccessible); what that object does not say itself, the
+// platform's standard object for the window says.
+#ifndef KORVANDEL_UI_WIN32_ACCESSIBLE_H_
+#define KORVANDEL_UI_WIN32_ACCESSIBLE_H_
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace accessible {
+
+// The answer to WM_GETOBJECT (`wparam`, `lparam`) for a push button named
+// by its window text, whose default action ("Press") sends the click that a
+// mouse click sends: WM_COMMAND (its id, BN_CLICKED) to its top-level
+// window. 0 for any other object than the client area's, which the platform
+// answers.
+LRESULT AnswerButton(HWND button, WPARAM wparam, LPARAM lparam);
+
+// The answer to WM_GETOBJECT (`wparam`, `lparam`) for a list box whose rows
+// have no text of their own: a list named by `name`, whose child i (from 1)
+// is a list item named `row_text(i - 1)`, selected and focused as the list
+// box says. 0 for any other object than the client area's.
+LRESULT AnswerList(HWND list, WPARAM wparam, LPARAM lparam, const std::wstring& name,
+                   std::function<std::wstring(size_t row)> row_text);
+
+}  // namespace accessible
+
+#endif  // KORVANDEL_UI_WIN32_ACCESSIBLE_H_
