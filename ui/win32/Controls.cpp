@@ -535,6 +535,11 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
         DrawPicture(dc, state->glyph, (client.right - width) / 2 + shift,
                     (client.bottom - height) / 2 + shift, width, height);
       }
+      if (GetFocus() == hwnd) {
+        RECT focus = client;
+        InflateRect(&focus, -2, -2);
+        DrawFocusRect(dc, &focus);
+      }
       EndPaint(hwnd, &paint);
       return 0;
     }
@@ -578,6 +583,24 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       }
       return 0;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_GETDLGCODE: {
+      // Enter is the button's own, not the window's default button's.
+      const auto* key = reinterpret_cast<const MSG*>(lparam);
+      if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+        return DLGC_BUTTON | DLGC_WANTMESSAGE;
+      return DLGC_BUTTON;
+    }
+    case WM_KEYDOWN:
+      if (wparam == VK_SPACE || wparam == VK_RETURN) {
+        SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+        return 0;
+      }
+      break;
     case WM_CAPTURECHANGED:
       if (state != nullptr && state->pressed) {
         state->pressed = false;
@@ -632,6 +655,10 @@ HWND CreateSpeedButton(HWND parent, int id, const std::string& name, int x, int 
   if (!hint.empty())
     AddHint(button, hint);
   return button;
+}
+
+void MakeTabStop(HWND button) {
+  SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | WS_TABSTOP);
 }
 
 void AddHint(HWND control, const std::wstring& hint) {

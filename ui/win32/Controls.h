@@ -178,12 +178,17 @@ void MoveWindowByMouse(HWND window);
 // --- flat speed buttons -------------------------------------------------------
 
 // A flat button with a glyph, as the designer's TSpeedButton: drawn flat,
-// raised under the mouse and sunken while pressed; never takes the keyboard
-// focus. A click sends WM_COMMAND (id, BN_CLICKED) to the top-level window.
-// `hint` shows as a tooltip and is the window text, which screen readers read
-// as the name of a push button whose default action clicks it.
+// raised under the mouse and sunken while pressed; takes no keyboard focus
+// unless made a tab stop (MakeTabStop). A click sends WM_COMMAND (id, BN_CLICKED) to the top-level
+// window. `hint` shows as a tooltip and is the window text, which screen readers read as the name
+// of a push button whose default action clicks it.
 HWND CreateSpeedButton(HWND parent, int id, const std::string& name, int x, int y, int width,
                        int height, HBITMAP glyph, const std::wstring& hint, UINT dpi);
+
+// Lets Tab reach the speed button `button`, which otherwise takes no focus:
+// with the focus it shows the dotted focus rectangle, and Space or Enter
+// clicks it as the mouse does.
+void MakeTabStop(HWND button);
 
 // Shows `hint` as a tooltip when the mouse rests on `control`.
 void AddHint(HWND control, const std::wstring& hint);

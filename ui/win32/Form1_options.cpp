@@ -73,6 +73,7 @@ void Form1::CreateOptionsPage() {
   SpeedButton5 =
       controls::CreateSpeedButton(page, kSpeedButton5, "SpeedButton5", 346, 268, 23, 22,
                                   controls::Picture(L"page_help"), L"Show Related Help.", dpi_);
+  controls::MakeTabStop(SpeedButton5);
   placement_.Add(SpeedButton5, 346, 268, 23, 22);
 }
 

@@ -49,6 +49,7 @@ void Form1::CreateWipePage() {
                     const wchar_t* hint) {
     HWND made = controls::CreateSpeedButton(page, id, name, x, y, 23, 22, controls::Picture(glyph),
                                             hint, dpi_);
+    controls::MakeTabStop(made);
     placement_.Add(made, x, y, 23, 22);
     return made;
   };

@@ -407,6 +407,30 @@ TEST_F(WindowsTest, ScreenReadersReadTheButtonsAndEachRowWithItsMark) {
   CoUninitialize();
 }
 
+// Tab reaches the Wipe page's buttons after the list, and Space or Enter on
+// a button clicks it: Clear, which has no key of its own, empties the list.
+TEST_F(WindowsTest, TabReachesThePagesButtonsAndSpaceOrEnterClicksThem) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  kv::AddEntry(main_->Logic.ListBox1,
+               kv::FileEntry{dir_.path() / "a", kv::EntryMark::kNormal, {}, ""});
+  main_->ListRowsAppended(0, 1);
+  SetFocus(main_->ListBox1);
+  const HWND order[] = {main_->SpeedButton1, main_->SpeedButton2, main_->SpeedButton3,
+                        main_->BitBtn1,      main_->SpeedButton4, main_->ListBox1};
+  for (HWND next : order) {
+    Key(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), next) << GetDlgCtrlID(next);
+  }
+  for (const WPARAM key : {VK_SPACE, VK_RETURN}) {
+    kv::AddEntry(main_->Logic.ListBox1,
+                 kv::FileEntry{dir_.path() / "b", kv::EntryMark::kNormal, {}, ""});
+    main_->ListRowsAppended(0, kv::EntryCount(main_->Logic.ListBox1));
+    SetFocus(main_->SpeedButton3);
+    Key(main_->SpeedButton3, key);
+    EXPECT_EQ(Rows(), 0) << key;
+  }
+}
+
 // Shift+F10 and the Menu key come to the window as WM_CONTEXTMENU from the
 // keyboard, wherever the focus is: the program picture's menu opens. Shift+F10
 // is not F10: no exit question.
