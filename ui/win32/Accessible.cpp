@@ -47,7 +47,7 @@ std::wstring WindowText(HWND window) {
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class Object final : public IAccessible {
  public:
-  enum class Kind { kButton, kList };
+  enum class Kind { kButton, kLink, kList };
 
   Object(HWND window, IAccessible* inner, Kind kind, std::wstring name,
          std::function<std::wstring(size_t)> rows)
@@ -115,7 +115,7 @@ class Object final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (ChildOf(child) == CHILDID_SELF)
-      return Text(kind_ == Kind::kButton ? WindowText(window_) : name_, name);
+      return Text(kind_ == Kind::kList ? name_ : WindowText(window_), name);
     if (IsRow(child))
       return Text(rows_(static_cast<size_t>(ChildOf(child) - 1)), name);
     return E_INVALIDARG;
@@ -128,7 +128,10 @@ class Object final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (ChildOf(child) == CHILDID_SELF)
-      return Number(kind_ == Kind::kButton ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_LIST, role);
+      return Number(kind_ == Kind::kList   ? ROLE_SYSTEM_LIST
+                    : kind_ == Kind::kLink ? ROLE_SYSTEM_LINK
+                                           : ROLE_SYSTEM_PUSHBUTTON,
+                    role);
     if (IsRow(child))
       return Number(ROLE_SYSTEM_LISTITEM, role);
     return E_INVALIDARG;
@@ -167,8 +170,8 @@ class Object final : public IAccessible {
     return inner_->get_accSelection(selection);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-    if (kind_ == Kind::kButton && ChildOf(child) == CHILDID_SELF)
-      return Text(L"Press", action);
+    if (kind_ != Kind::kList && ChildOf(child) == CHILDID_SELF)
+      return Text(kind_ == Kind::kLink ? L"Jump" : L"Press", action);
     return Self(child) ? inner_->get_accDefaultAction(child, action) : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
@@ -200,11 +203,9 @@ class Object final : public IAccessible {
     return inner_->accHitTest(x, y, child);
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-    if (kind_ == Kind::kButton && ChildOf(child) == CHILDID_SELF) {
-      // Posted, so that a box the command opens does not hold the caller.
-      const auto id = static_cast<WORD>(GetDlgCtrlID(window_));
-      PostMessageW(GetAncestor(window_, GA_ROOT), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(window_));
+    if (kind_ != Kind::kList && ChildOf(child) == CHILDID_SELF) {
+      // Posted, so that a box the click opens does not hold the caller.
+      PostMessageW(window_, BM_CLICK, 0, 0);
       return S_OK;
     }
     return Self(child) ? inner_->accDoDefaultAction(child) : DISP_E_MEMBERNOTFOUND;
@@ -251,8 +252,8 @@ LRESULT Answer(HWND window, WPARAM wparam, LPARAM lparam, Object::Kind kind, std
 
 }  // namespace
 
-LRESULT AnswerButton(HWND button, WPARAM wparam, LPARAM lparam) {
-  return Answer(button, wparam, lparam, Object::Kind::kButton, {}, {});
+LRESULT AnswerButton(HWND button, WPARAM wparam, LPARAM lparam, bool link) {
+  return Answer(button, wparam, lparam, link ? Object::Kind::kLink : Object::Kind::kButton, {}, {});
 }
 
 LRESULT AnswerList(HWND list, WPARAM wparam, LPARAM lparam, const std::wstring& name,

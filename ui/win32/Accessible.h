@@ -13,12 +13,11 @@
 
 namespace accessible {
 
-// The answer to WM_GETOBJECT (`wparam`, `lparam`) for a push button named
-// by its window text, whose default action ("Press") sends the click that a
-// mouse click sends: WM_COMMAND (its id, BN_CLICKED) to its top-level
-// window. 0 for any other object than the client area's, which the platform
-// answers.
-LRESULT AnswerButton(HWND button, WPARAM wparam, LPARAM lparam);
+// The answer to WM_GETOBJECT (`wparam`, `lparam`) for a push button, or a
+// link when `link`, named by its window text, whose default action posts
+// BM_CLICK to it: the control answers that as it answers a mouse click. 0
+// for any other object than the client area's, which the platform answers.
+LRESULT AnswerButton(HWND button, WPARAM wparam, LPARAM lparam, bool link = false);
 
 // The answer to WM_GETOBJECT (`wparam`, `lparam`) for a list box whose rows
 // have no text of their own: a list named by `name`, whose child i (from 1)

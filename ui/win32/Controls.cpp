@@ -12,6 +12,7 @@ namespace {
 
 constexpr wchar_t kSurfaceClass[] = L"KorvandelSurface";
 constexpr wchar_t kSpeedButtonClass[] = L"KorvandelSpeedButton";
+constexpr wchar_t kLinkClass[] = L"KorvandelLink";
 
 HINSTANCE Instance() {
   return GetModuleHandleW(nullptr);
@@ -19,6 +20,115 @@ HINSTANCE Instance() {
 
 COLORREF TextColour(COLORREF colour) {
   return colour == CLR_INVALID ? GetSysColor(COLOR_WINDOWTEXT) : colour;
+}
+
+// Enter belongs to the button or link with the focus, not to the window's
+// default button.
+LRESULT ButtonDialogCode(LPARAM lparam) {
+  const auto* key = reinterpret_cast<const MSG*>(lparam);
+  if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+    return DLGC_BUTTON | DLGC_WANTMESSAGE;
+  return DLGC_BUTTON;
+}
+
+bool Inside(HWND hwnd, LPARAM lparam) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  return PtInRect(&client, point) != 0;
+}
+
+// A link label's window: it shows the surface under it, the label included,
+// and the focus rectangle while it has the focus; a click, Space, Enter and
+// a screen reader's default action run the label's click.
+LRESULT CALLBACK LinkProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Surface* surface = Surface::Of(GetParent(hwnd));
+  const Label* label = surface != nullptr ? surface->LabelOfWindow(hwnd) : nullptr;
+  const auto activate = [label] {
+    if (label != nullptr && label->enabled && label->click)
+      label->click();
+  };
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(hwnd, &paint);
+      if (surface != nullptr)
+        surface->PaintUnder(hwnd, dc);
+      if (GetFocus() == hwnd) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        DrawFocusRect(dc, &client);
+      }
+      EndPaint(hwnd, &paint);
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_SETCURSOR:
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      return TRUE;
+    case WM_GETDLGCODE:
+      return ButtonDialogCode(lparam);
+    case WM_KEYDOWN:
+      if (wparam != VK_SPACE && wparam != VK_RETURN)
+        break;
+      activate();
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetCapture(hwnd);
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() != hwnd)
+        return 0;
+      ReleaseCapture();
+      if (Inside(hwnd, lparam))
+        activate();
+      return 0;
+    case WM_LBUTTONDBLCLK:  // the second click of a double click is a click too
+    case BM_CLICK:
+      activate();
+      return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer =
+              accessible::AnswerButton(hwnd, wparam, lparam, label != nullptr && !label->acts))
+        return answer;
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+HWND CreateLinkWindow(HWND surface, const Label& label) {
+  static const bool registered = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.style = CS_DBLCLKS;
+    window_class.lpfnWndProc = &LinkProc;
+    window_class.hInstance = Instance();
+    window_class.lpszClassName = kLinkClass;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  if (!registered)
+    return nullptr;
+  const RECT& at = label.bounds;
+  return CreateWindowExW(0, kLinkClass, label.text.c_str(),
+                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, at.left, at.top,
+                         at.right - at.left, at.bottom - at.top, surface, nullptr, Instance(),
+                         nullptr);
+}
+
+// The link window over `label`, moved to where the label lies now, with its
+// text.
+void PlaceLinkWindow(const Label& label) {
+  if (label.window == nullptr)
+    return;
+  const RECT& at = label.bounds;
+  SetWindowTextW(label.window, label.text.c_str());
+  SetWindowPos(label.window, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -391,9 +501,29 @@ void Surface::MeasureLabel(Label& label) {
 
 Label& Surface::AddLabel(Label label) {
   labels_.push_back(std::make_unique<Label>(std::move(label)));
-  MeasureLabel(*labels_.back());
+  Label& added = *labels_.back();
+  MeasureLabel(added);
+  if (added.link && added.click)
+    added.window = CreateLinkWindow(hwnd_, added);
   InvalidateRect(hwnd_, nullptr, FALSE);
-  return *labels_.back();
+  return added;
+}
+
+Label* Surface::LabelOfWindow(HWND window) {
+  for (const auto& label : labels_) {
+    if (label->window == window)
+      return label.get();
+  }
+  return nullptr;
+}
+
+void Surface::PaintUnder(HWND child, HDC dc) {
+  POINT origin{0, 0};
+  MapWindowPoints(child, hwnd_, &origin, 1);
+  POINT old{};
+  SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+  Paint(dc);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
 
 Image& Surface::AddImage(Image image) {
@@ -437,6 +567,7 @@ void Surface::SetLabelText(const std::string& name, const std::wstring& text) {
   RECT before = label->bounds;
   label->text = text;
   MeasureLabel(*label);
+  PlaceLinkWindow(*label);
   InvalidateRect(hwnd_, &before, FALSE);
   InvalidateRect(hwnd_, &label->bounds, FALSE);
 }
@@ -446,13 +577,17 @@ void Surface::SetLabelEnabled(const std::string& name, bool enabled) {
   if (label == nullptr || label->enabled == enabled)
     return;
   label->enabled = enabled;
+  if (label->window != nullptr)
+    EnableWindow(label->window, enabled);
   InvalidateRect(hwnd_, &label->bounds, FALSE);
 }
 
 void Surface::Relayout(UINT dpi) {
   dpi_ = dpi;
-  for (const auto& label : labels_)
+  for (const auto& label : labels_) {
     MeasureLabel(*label);
+    PlaceLinkWindow(*label);
+  }
   for (const auto& image : images_) {
     image->bounds = {Scale(image->x, dpi), Scale(image->y, dpi),
                      Scale(image->x + image->width, dpi), Scale(image->y + image->height, dpi)};
@@ -490,13 +625,6 @@ struct SpeedButtonState {
 
 SpeedButtonState* StateOf(HWND hwnd) {
   return reinterpret_cast<SpeedButtonState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-bool Inside(HWND hwnd, LPARAM lparam) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-  return PtInRect(&client, point) != 0;
 }
 
 LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -587,13 +715,12 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     case WM_KILLFOCUS:
       InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
-    case WM_GETDLGCODE: {
-      // Enter is the button's own, not the window's default button's.
-      const auto* key = reinterpret_cast<const MSG*>(lparam);
-      if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
-        return DLGC_BUTTON | DLGC_WANTMESSAGE;
-      return DLGC_BUTTON;
-    }
+    case WM_GETDLGCODE:
+      return ButtonDialogCode(lparam);
+    case BM_CLICK:
+      SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_COMMAND,
+                   MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+      return 0;
     case WM_KEYDOWN:
       if (wparam == VK_SPACE || wparam == VK_RETURN) {
         SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_COMMAND,

@@ -82,7 +82,12 @@ struct Label {
   bool moves_window = false;      // a left press moves the window (Label37)
   std::function<void()> click = {};
   std::function<void()> double_click = {};
-  RECT bounds{};  // where it lies, at the surface's DPI
+  bool acts = false;  // a link that does something rather than leads somewhere
+  RECT bounds{};      // where it lies, at the surface's DPI
+  // A link with a click: the window over it that Tab reaches, which answers
+  // Space, Enter, the mouse and screen readers (as a link, or a push button
+  // when it acts).
+  HWND window = nullptr;
 };
 
 // A picture as the designer's TImage; made as a label is.
@@ -129,6 +134,10 @@ class Surface {
   Image& AddImage(Image image);
   void AddLine(Line line);
   Label* FindLabel(const std::string& name);
+  // The label whose link window is `window`, or null.
+  Label* LabelOfWindow(HWND window);
+  // Draws the surface under its child `child` into `dc`, the child's.
+  void PaintUnder(HWND child, HDC dc);
   Image* FindImage(const std::string& name);
   // Changes a label's text (or state) and draws it again.
   void SetLabelText(const std::string& name, const std::wstring& text);

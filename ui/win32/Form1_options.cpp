@@ -66,8 +66,8 @@ void Form1::CreateOptionsPage() {
     SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
 
   // clang-format off
-  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = L"Load Defaults", .font = Font::kUnderlined, .colour = RGB(255, 0, 0), .link = true, .click = [this] { Logic.Label22Click(); }});
-  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = L"Save Settings", .font = Font::kUnderlined, .colour = RGB(0, 128, 0), .link = true, .click = [this] { Logic.Label21Click(); }});
+  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = L"Load Defaults", .font = Font::kUnderlined, .colour = RGB(255, 0, 0), .link = true, .click = [this] { Logic.Label22Click(); }, .acts = true});
+  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = L"Save Settings", .font = Font::kUnderlined, .colour = RGB(0, 128, 0), .link = true, .click = [this] { Logic.Label21Click(); }, .acts = true});
   // clang-format on
 
   SpeedButton5 =

@@ -415,8 +415,13 @@ TEST_F(WindowsTest, TabReachesThePagesButtonsAndSpaceOrEnterClicksThem) {
                kv::FileEntry{dir_.path() / "a", kv::EntryMark::kNormal, {}, ""});
   main_->ListRowsAppended(0, 1);
   SetFocus(main_->ListBox1);
-  const HWND order[] = {main_->SpeedButton1, main_->SpeedButton2, main_->SpeedButton3,
-                        main_->BitBtn1,      main_->SpeedButton4, main_->ListBox1};
+  const HWND order[] = {main_->Panel1->FindLabel("Label2")->window,
+                        main_->SpeedButton1,
+                        main_->SpeedButton2,
+                        main_->SpeedButton3,
+                        main_->BitBtn1,
+                        main_->SpeedButton4,
+                        main_->ListBox1};
   for (HWND next : order) {
     Key(GetFocus(), VK_TAB);
     EXPECT_EQ(GetFocus(), next) << GetDlgCtrlID(next);
@@ -429,6 +434,62 @@ TEST_F(WindowsTest, TabReachesThePagesButtonsAndSpaceOrEnterClicksThem) {
     Key(main_->SpeedButton3, key);
     EXPECT_EQ(Rows(), 0) << key;
   }
+}
+
+// The link labels are windows that Tab reaches, that Space and Enter press,
+// and that screen readers read as links, or as push buttons where they act:
+// Save Settings stores the options without the mouse.
+TEST_F(WindowsTest, LinkLabelsAnswerTheKeyboardAndScreenReaders) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const struct {
+    controls::Surface* surface;
+    const char* name;
+    const wchar_t* text;  // null: the label's own
+    LONG role;
+  } links[] = {
+      {main_->Panel1, "Label2", L"More Details...", ROLE_SYSTEM_LINK},
+      {main_->Panel2, "Label27", L"More Details...", ROLE_SYSTEM_LINK},
+      {main_->TabSheet2, "Label21", L"Save Settings", ROLE_SYSTEM_PUSHBUTTON},
+      {main_->TabSheet2, "Label22", L"Load Defaults", ROLE_SYSTEM_PUSHBUTTON},
+      {main_->TabSheet4, "Label10", nullptr, ROLE_SYSTEM_LINK},
+      {main_->TabSheet4, "Label14", nullptr, ROLE_SYSTEM_LINK},
+      {main_->TabSheet4, "Label12", nullptr, ROLE_SYSTEM_LINK},
+  };
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.name);
+    const controls::Label* label = link.surface->FindLabel(link.name);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->window, nullptr);
+    EXPECT_NE(GetWindowLongPtrW(label->window, GWL_STYLE) & WS_TABSTOP, 0);
+    IAccessible* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(label->window, static_cast<DWORD>(OBJID_CLIENT),
+                                         __uuidof(IAccessible), reinterpret_cast<void**>(&object)),
+              S_OK);
+    VARIANT self{}, role{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(object->get_accName(self, &name), S_OK);
+    EXPECT_EQ(std::wstring(name != nullptr ? name : L""),
+              link.text != nullptr ? std::wstring(link.text) : label->text);
+    SysFreeString(name);
+    EXPECT_EQ(object->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.lVal, link.role);
+    object->Release();
+  }
+
+  // Save Settings by the keyboard: F3, then Tab until it has the focus, Space.
+  Key(main_->ListBox1, VK_F3);
+  HWND save = main_->TabSheet2->FindLabel("Label21")->window;
+  for (int i = 0; i < 30 && GetFocus() != save; ++i)
+    Key(GetFocus() != nullptr ? GetFocus() : main_->hwnd(), VK_TAB);
+  ASSERT_EQ(GetFocus(), save);
+  SendMessageW(main_->CheckBox6, BM_SETCHECK, BST_UNCHECKED, 0);
+  Key(save, VK_SPACE);
+  EXPECT_EQ(Asked(0), L"Information: Configuration Saved Successfully.");
+  EXPECT_EQ(StoredFlag(L"Conf-Exit"), 0u);
+  CoUninitialize();
 }
 
 // Shift+F10 and the Menu key come to the window as WM_CONTEXTMENU from the
