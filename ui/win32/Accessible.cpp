@@ -3,6 +3,8 @@
 #include <ole2.h>
 // After ole2.h, which it needs.
 #include <oleacc.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <utility>
 
@@ -47,7 +49,7 @@ std::wstring WindowText(HWND window) {
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class Object final : public IAccessible {
  public:
-  enum class Kind { kButton, kLink, kList };
+  enum class Kind { kButton, kLink, kList, kNamed };
 
   Object(HWND window, IAccessible* inner, Kind kind, std::wstring name,
          std::function<std::wstring(size_t)> rows)
@@ -115,7 +117,8 @@ class Object final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (ChildOf(child) == CHILDID_SELF)
-      return Text(kind_ == Kind::kList ? name_ : WindowText(window_), name);
+      return Text(kind_ == Kind::kList || kind_ == Kind::kNamed ? name_ : WindowText(window_),
+                  name);
     if (IsRow(child))
       return Text(rows_(static_cast<size_t>(ChildOf(child) - 1)), name);
     return E_INVALIDARG;
@@ -127,6 +130,8 @@ class Object final : public IAccessible {
     return Self(child) ? inner_->get_accDescription(child, text) : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (kind_ == Kind::kNamed)
+      return inner_->get_accRole(child, role);
     if (ChildOf(child) == CHILDID_SELF)
       return Number(kind_ == Kind::kList   ? ROLE_SYSTEM_LIST
                     : kind_ == Kind::kLink ? ROLE_SYSTEM_LINK
@@ -170,7 +175,7 @@ class Object final : public IAccessible {
     return inner_->get_accSelection(selection);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-    if (kind_ != Kind::kList && ChildOf(child) == CHILDID_SELF)
+    if ((kind_ == Kind::kButton || kind_ == Kind::kLink) && ChildOf(child) == CHILDID_SELF)
       return Text(kind_ == Kind::kLink ? L"Jump" : L"Press", action);
     return Self(child) ? inner_->get_accDefaultAction(child, action) : S_FALSE;
   }
@@ -203,7 +208,7 @@ class Object final : public IAccessible {
     return inner_->accHitTest(x, y, child);
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-    if (kind_ != Kind::kList && ChildOf(child) == CHILDID_SELF) {
+    if ((kind_ == Kind::kButton || kind_ == Kind::kLink) && ChildOf(child) == CHILDID_SELF) {
       // Posted, so that a box the click opens does not hold the caller.
       PostMessageW(window_, BM_CLICK, 0, 0);
       return S_OK;
@@ -250,6 +255,20 @@ LRESULT Answer(HWND window, WPARAM wparam, LPARAM lparam, Object::Kind kind, std
   return answer > 0 ? answer : 0;
 }
 
+// The subclass of a control named by NameControl; `data` is its name.
+LRESULT CALLBACK NamedProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                           DWORD_PTR data) {
+  const auto* name = reinterpret_cast<const std::wstring*>(data);
+  if (message == WM_GETOBJECT) {
+    if (const LRESULT answer = Answer(window, wparam, lparam, Object::Kind::kNamed, *name, {}))
+      return answer;
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, &NamedProc, 1);
+    delete name;
+  }
+  return DefSubclassProc(window, message, wparam, lparam);
+}
+
 }  // namespace
 
 LRESULT AnswerButton(HWND button, WPARAM wparam, LPARAM lparam, bool link) {
@@ -259,6 +278,11 @@ LRESULT AnswerButton(HWND button, WPARAM wparam, LPARAM lparam, bool link) {
 LRESULT AnswerList(HWND list, WPARAM wparam, LPARAM lparam, const std::wstring& name,
                    std::function<std::wstring(size_t row)> row_text) {
   return Answer(list, wparam, lparam, Object::Kind::kList, name, std::move(row_text));
+}
+
+void NameControl(HWND control, std::wstring name) {
+  SetWindowSubclass(control, &NamedProc, 1,
+                    reinterpret_cast<DWORD_PTR>(new std::wstring(std::move(name))));
 }
 
 }  // namespace accessible

@@ -26,6 +26,11 @@ LRESULT AnswerButton(HWND button, WPARAM wparam, LPARAM lparam, bool link = fals
 LRESULT AnswerList(HWND list, WPARAM wparam, LPARAM lparam, const std::wstring& name,
                    std::function<std::wstring(size_t row)> row_text);
 
+// Gives the platform's control `control` the accessible name `name`, where
+// it has no label window before it to take its name from; its role and the
+// rest stay the platform's. The name lives as long as the control.
+void NameControl(HWND control, std::wstring name);
+
 }  // namespace accessible
 
 #endif  // KORVANDEL_UI_WIN32_ACCESSIBLE_H_

@@ -4,7 +4,9 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include "Accessible.h"
 #include "Text.h"
+#include "translation.h"
 
 using controls::Scale;
 
@@ -48,6 +50,9 @@ void Form1::CreateOptionsPage() {
   SendMessageW(Edit1, WM_SETFONT,
                reinterpret_cast<WPARAM>(controls::GetFont(controls::Font::kNormal, dpi_)), FALSE);
   placement_.Add(Edit1, 1 + 122, 55 + 40, 53, 21);
+  // Label20 is drawn, not a window: a screen reader would find no name.
+  for (HWND pass_count : {Edit1, UpDown1})
+    accessible::NameControl(pass_count, Wide(kv::Tr("Overwrite Times:")));
   SendMessageW(UpDown1, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Edit1), 0);
   SendMessageW(UpDown1, UDM_SETRANGE32, 1, 3);
   SendMessageW(UpDown1, UDM_SETPOS32, 0, 1);

@@ -367,6 +367,13 @@ TEST_F(WindowsTest, ScreenReadersReadTheButtonsAndEachRowWithItsMark) {
   options->Release();
   Application::ProcessMessages();
   EXPECT_EQ(main_->Logic.ActivePage, kv::Page::kOptions);
+  // The pass count, whose label is drawn, by the label's text; an edit box
+  // still.
+  IAccessible* passes = object(main_->Edit1);
+  ASSERT_NE(passes, nullptr);
+  EXPECT_EQ(name(passes, CHILDID_SELF), L"Overwrite Times:");
+  EXPECT_EQ(number(passes, CHILDID_SELF, false), ROLE_SYSTEM_TEXT);
+  passes->Release();
   Command(Form1::kSpeedButton8);
 
   const struct {
