@@ -34,7 +34,7 @@ std::optional<QAccessible::Role> RoleOf(const QString& word) {
 class LinkAction : public QObject {
  public:
   LinkAction(QWidget* widget, std::function<void()> activate, bool link)
-      : QObject(widget), label_(widget), activate_(std::move(activate)) {
+      : QObject(widget), widget_(widget), activate_(std::move(activate)) {
     if (link)
       widget->installEventFilter(this);
   }
@@ -68,17 +68,17 @@ class LinkAction : public QObject {
   // The label as it draws itself, and the platform's focus frame around it
   // while it has the focus.
   void PaintWithFocus(QEvent* event) const {
-    static_cast<QObject*>(label_)->event(event);
-    if (!label_->hasFocus())
+    static_cast<QObject*>(widget_)->event(event);
+    if (!widget_->hasFocus())
       return;
-    QPainter painter(label_);
+    QPainter painter(widget_);
     QStyleOptionFocusRect option;
-    option.initFrom(label_);
-    option.backgroundColor = label_->palette().color(label_->backgroundRole());
-    label_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, label_);
+    option.initFrom(widget_);
+    option.backgroundColor = widget_->palette().color(widget_->backgroundRole());
+    widget_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget_);
   }
 
-  QWidget* label_;
+  QWidget* widget_;
   std::function<void()> activate_;
 };
 

@@ -1,7 +1,8 @@
 // What the windows tell screen readers and keyboard users beyond what Qt's
 // own controls do: a role for a widget that Qt would not give one (a label
-// that acts as a link, a page of the page control, the caption bar, read as a tool bar), and
-// labels that work as links from the keyboard as well as the mouse.
+// that acts as a link, a page of the page control, the caption bar, which
+// reads as a tool bar), and labels that work as links from the keyboard as
+// well as the mouse.
 //
 // The names themselves are the forms' accessibleName properties; a widget
 // declares its role in its form with the dynamic property "accessibleRole"
