@@ -52,12 +52,13 @@ class Object final : public IAccessible {
   enum class Kind { kButton, kLink, kList, kNamed };
 
   Object(HWND window, IAccessible* inner, Kind kind, std::wstring name,
-         std::function<std::wstring(size_t)> rows)
+         std::function<std::wstring(size_t)> rows, LONG role = 0)
       : window_(window),
         inner_(inner),
         kind_(kind),
         name_(std::move(name)),
-        rows_(std::move(rows)) {}
+        rows_(std::move(rows)),
+        role_(role) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
@@ -130,8 +131,10 @@ class Object final : public IAccessible {
     return Self(child) ? inner_->get_accDescription(child, text) : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    if (kind_ == Kind::kNamed)
+    if (kind_ == Kind::kNamed && (role_ == 0 || ChildOf(child) != CHILDID_SELF))
       return inner_->get_accRole(child, role);
+    if (kind_ == Kind::kNamed)
+      return Number(role_, role);
     if (ChildOf(child) == CHILDID_SELF)
       return Number(kind_ == Kind::kList   ? ROLE_SYSTEM_LIST
                     : kind_ == Kind::kLink ? ROLE_SYSTEM_LINK
@@ -236,12 +239,13 @@ class Object final : public IAccessible {
   Kind kind_;
   std::wstring name_;
   std::function<std::wstring(size_t)> rows_;
+  LONG role_;  // kNamed: the role given, 0 for the platform's
   LONG references_ = 1;
 };
 #pragma GCC diagnostic pop
 
 LRESULT Answer(HWND window, WPARAM wparam, LPARAM lparam, Object::Kind kind, std::wstring name,
-               std::function<std::wstring(size_t)> rows) {
+               std::function<std::wstring(size_t)> rows, LONG role = 0) {
   if (static_cast<LONG>(static_cast<DWORD>(lparam)) != OBJID_CLIENT)
     return 0;
   IAccessible* inner = nullptr;
@@ -249,22 +253,29 @@ LRESULT Answer(HWND window, WPARAM wparam, LPARAM lparam, Object::Kind kind, std
                                        reinterpret_cast<void**>(&inner))) ||
       inner == nullptr)
     return 0;
-  auto* object = new Object(window, inner, kind, std::move(name), std::move(rows));
+  auto* object = new Object(window, inner, kind, std::move(name), std::move(rows), role);
   const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, object);
   object->Release();
   return answer > 0 ? answer : 0;
 }
 
-// The subclass of a control named by NameControl; `data` is its name.
+// What NameControl gives a control.
+struct Naming {
+  std::wstring name;
+  LONG role;
+};
+
+// The subclass of a control named by NameControl; `data` is its Naming.
 LRESULT CALLBACK NamedProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                            DWORD_PTR data) {
-  const auto* name = reinterpret_cast<const std::wstring*>(data);
+  const auto* naming = reinterpret_cast<const Naming*>(data);
   if (message == WM_GETOBJECT) {
-    if (const LRESULT answer = Answer(window, wparam, lparam, Object::Kind::kNamed, *name, {}))
+    if (const LRESULT answer =
+            Answer(window, wparam, lparam, Object::Kind::kNamed, naming->name, {}, naming->role))
       return answer;
   } else if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(window, &NamedProc, 1);
-    delete name;
+    delete naming;
   }
   return DefSubclassProc(window, message, wparam, lparam);
 }
@@ -280,9 +291,9 @@ LRESULT AnswerList(HWND list, WPARAM wparam, LPARAM lparam, const std::wstring& 
   return Answer(list, wparam, lparam, Object::Kind::kList, name, std::move(row_text));
 }
 
-void NameControl(HWND control, std::wstring name) {
+void NameControl(HWND control, std::wstring name, LONG role) {
   SetWindowSubclass(control, &NamedProc, 1,
-                    reinterpret_cast<DWORD_PTR>(new std::wstring(std::move(name))));
+                    reinterpret_cast<DWORD_PTR>(new Naming{std::move(name), role}));
 }
 
 }  // namespace accessible

@@ -27,9 +27,11 @@ LRESULT AnswerList(HWND list, WPARAM wparam, LPARAM lparam, const std::wstring& 
                    std::function<std::wstring(size_t row)> row_text);
 
 // Gives the platform's control `control` the accessible name `name`, where
-// it has no label window before it to take its name from; its role and the
-// rest stay the platform's. The name lives as long as the control.
-void NameControl(HWND control, std::wstring name);
+// it has no label window before it to take its name from, and the role
+// `role` (an Active Accessibility ROLE_SYSTEM_ value) where the platform's
+// proxy may not know its class; 0 keeps the platform's role. The rest stays
+// the platform's. The name lives as long as the control.
+void NameControl(HWND control, std::wstring name, LONG role = 0);
 
 }  // namespace accessible
 

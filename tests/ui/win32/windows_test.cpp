@@ -375,6 +375,15 @@ TEST_F(WindowsTest, ScreenReadersReadTheButtonsAndEachRowWithItsMark) {
   EXPECT_EQ(number(passes, CHILDID_SELF, false), ROLE_SYSTEM_TEXT);
   passes->Release();
   Command(Form1::kSpeedButton8);
+  // The progress window's bars, by what they count.
+  for (const auto& [bar, read] : {std::pair{progress_->ProgressBar1, L"File Progress"},
+                                  std::pair{progress_->ProgressBar2, L"Total Progress"}}) {
+    IAccessible* counted = object(bar);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(name(counted, CHILDID_SELF), read);
+    EXPECT_EQ(number(counted, CHILDID_SELF, false), ROLE_SYSTEM_PROGRESSBAR);
+    counted->Release();
+  }
 
   const struct {
     kv::EntryMark mark;
