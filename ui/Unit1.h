@@ -21,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MainView.h"
@@ -151,6 +152,14 @@ class Unit1 {
       KV_TR_NOOP("not wiped: the run was stopped before it");
   // A path as UTF-8 for a text (its bytes as they are on POSIX).
   static std::string PathText(const std::filesystem::path& path);
+  // What a screen reader says of a row of the file list: the path as the row
+  // shows it (`shown_path`), the mark's word ("Normal", "Risky" or "Failed",
+  // as the help names the pictures) and the mark's reason when there is one:
+  // "/home/ann/a.txt, Risky: shared blocks". Nothing that the row's picture
+  // and tooltip tell is left out.
+  static std::string RowSpeech(std::string_view shown_path, const FileEntry& entry);
+  // The mark's word and its reason alone: "Risky: shared blocks".
+  static std::string MarkSpeech(const FileEntry& entry);
 
   // Runs `work` in the main window's place, as every run shows itself: the
   // main window hides, the progress window shows with its animation and a

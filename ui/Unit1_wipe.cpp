@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "folder_walk.h"
 #include "system_info.h"
+#include "translation.h"
 #include "wipe_run.h"
 
 namespace kv {
@@ -31,6 +32,21 @@ std::string Unit1::RunResultText(const RunSummary& summary) {
 std::string Unit1::PathText(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
+}
+
+std::string Unit1::MarkSpeech(const FileEntry& entry) {
+  const char* word = Tr("Normal");
+  if (entry.mark == EntryMark::kRisky)
+    word = Tr("Risky");
+  if (entry.mark == EntryMark::kFailed)
+    word = Tr("Failed");
+  if (entry.reason.empty())
+    return word;
+  return TrArgs(Tr("%1: %2"), {word, entry.reason});
+}
+
+std::string Unit1::RowSpeech(std::string_view shown_path, const FileEntry& entry) {
+  return TrArgs(Tr("%1, %2"), {shown_path, MarkSpeech(entry)});
 }
 
 void Unit1::UpdateSelectionLabel() {

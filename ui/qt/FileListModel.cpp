@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "PathText.h"
+#include "Unit1.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     return DisplayText(entry.path);
   if (role == kMarkRole)
     return static_cast<int>(entry.mark);
+  if (role == Qt::AccessibleTextRole)
+    return QString::fromStdString(
+        kv::Unit1::RowSpeech(DisplayText(entry.path).toStdString(), entry));
+  if (role == Qt::AccessibleDescriptionRole)
+    return QString::fromStdString(kv::Unit1::MarkSpeech(entry));
   // Why the entry carries its mark, when there is something to say.
   if (role == Qt::ToolTipRole && !entry.reason.empty())
     return QString::fromStdString(entry.reason);

@@ -11,6 +11,10 @@
 
 // Each row shows an entry's path (DisplayRole) and mark (kMarkRole); its
 // tooltip (ToolTipRole) is the entry's reason for the mark, none when empty.
+// What a screen reader says of a row (AccessibleTextRole) is the path, the
+// mark's word and its reason, so that a row that cannot be seen still tells
+// everything its picture and tooltip do; AccessibleDescriptionRole is the
+// mark and reason alone.
 class FileListModel : public QAbstractListModel {
   Q_OBJECT
 

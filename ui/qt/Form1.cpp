@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "Accessibility.h"
 #include "Dialogs.h"
 #include "EventHook.h"
 #include "FileListModel.h"
@@ -106,8 +107,17 @@ int VirtualKey(int key) {
   return 0;
 }
 
+// True for the keys that open a pop-up menu from the keyboard: the Menu key
+// and Shift+F10.
+bool IsMenuKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Menu ||
+         (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
 // Sends each key press meant for the main window to its key handler first, as
 // a window with key preview does, and lets it go on to the focused control.
+// The keys that open a pop-up menu open the program picture's menu instead,
+// which is otherwise reached by the mouse alone; Shift+F10 is not F10.
 // It watches the window's platform window, which receives every press once,
 // before the press is handed to a control: a press that a control passes on
 // to its parents, or that arrives while no control has the focus (after a
@@ -118,8 +128,14 @@ class KeyPreview : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress)
-      form_->Logic.FormKeyDown(VirtualKey(static_cast<QKeyEvent*>(event)->key()));
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsMenuKey(*key)) {
+      form_->OpenPopupMenu1();
+      return true;
+    }
+    form_->Logic.FormKeyDown(VirtualKey(key->key()));
     return false;
   }
 
@@ -132,6 +148,7 @@ class KeyPreview : public QObject {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Form1 = this;
   setupUi(this);
+  Accessibility::ApplyRoles(this);
   ApplyDesign();
   BindControls();
   Logic.FormCreate();
@@ -329,6 +346,7 @@ void TForm1::BindControls() {
       PopupMenu1->popup(mouse->globalPosition().toPoint());
     return false;
   });
+  Accessibility::GivePressAction(Image2, [this] { OpenPopupMenu1(); });
 
   const std::pair<QToolButton*, void (kv::Unit1::*)()> buttons[] = {
       {SpeedButton7, &kv::Unit1::SpeedButton7Click},
@@ -469,6 +487,13 @@ void TForm1::SwitchMenuPainterOn() {
 void TForm1::GiveMenuPictures() {
   for (const auto& [action, picture] : menu_pictures_)
     action->setIcon(Icons::Icon(picture));
+}
+
+void TForm1::OpenPopupMenu1() {
+  PopupMenu1->popup(Image2->mapToGlobal(QPoint(0, Image2->height())));
+  const QList<QAction*> rows = PopupMenu1->actions();
+  if (!rows.isEmpty())
+    PopupMenu1->setActiveAction(rows.first());
 }
 
 void TForm1::MoveWindow() {

@@ -97,6 +97,9 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
   // TabSheet2MouseDown): hands it to the window system's move, as dragging a
   // caption bar does, until the button is released.
   void MoveWindow();
+  // Opens the program picture's menu under the picture, its first row
+  // active, as the Menu key, Shift+F10 and a screen reader's press do.
+  void OpenPopupMenu1();
 
  signals:
   // A press has handed the window to the window system's move.

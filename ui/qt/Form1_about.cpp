@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
+#include "Accessibility.h"
 #include "Dialogs.h"
 #include "EventHook.h"
 #include "Form1.h"
@@ -49,8 +50,7 @@ void TForm1::BindAboutPage() {
   for (QLabel* label : {Label10, Label12, Label14})
     label->adjustSize();
 
-  // A left click (a release) or double click on a link, a picture or a help
-  // label.
+  // A double click on a picture or the title.
   const auto on_click = [this](QWidget* widget, QEvent::Type type, void (kv::Unit1::*handler)()) {
     EventHook::On(widget, type, [this, handler, type](QEvent* event) {
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
@@ -59,14 +59,17 @@ void TForm1::BindAboutPage() {
       return type == QEvent::MouseButtonRelease;
     });
   };
-  on_click(Label10, QEvent::MouseButtonRelease, &kv::Unit1::Label10Click);
   on_click(Image1, QEvent::MouseButtonDblClick, &kv::Unit1::Image1DblClick);
   on_click(Image3, QEvent::MouseButtonDblClick, &kv::Unit1::Image3DblClick);
-  on_click(Label14, QEvent::MouseButtonRelease, &kv::Unit1::Label14Click);
   on_click(Label7, QEvent::MouseButtonDblClick, &kv::Unit1::Label7DblClick);
-  on_click(Label12, QEvent::MouseButtonRelease, &kv::Unit1::Label12Click);
-  on_click(Label2, QEvent::MouseButtonRelease, &kv::Unit1::Label2Click);
-  on_click(Label27, QEvent::MouseButtonRelease, &kv::Unit1::Label27Click);
+  // The links answer a click, Enter or Space, and a screen reader's press.
+  const std::pair<QLabel*, void (kv::Unit1::*)()> links[] = {
+      {Label10, &kv::Unit1::Label10Click}, {Label14, &kv::Unit1::Label14Click},
+      {Label12, &kv::Unit1::Label12Click}, {Label2, &kv::Unit1::Label2Click},
+      {Label27, &kv::Unit1::Label27Click},
+  };
+  for (const auto& [link, handler] : links)
+    Accessibility::MakeLink(link, [this, handler = handler] { (Logic.*handler)(); });
   connect(SpeedButton4, &QToolButton::clicked, this, [this] { Logic.SpeedButton4Click(); });
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { Logic.SpeedButton5Click(); });
 

@@ -2,6 +2,7 @@
 // sees them, and its handlers.
 #include <QKeyEvent>
 
+#include "Accessibility.h"
 #include "EventHook.h"
 #include "Form1.h"
 
@@ -44,17 +45,8 @@ void TForm1::BindOptionsPage() {
     }
     return false;
   });
-  for (QLabel* link : {Label21, Label22}) {
-    EventHook::On(link, QEvent::MouseButtonRelease, [this, link](QEvent* event) {
-      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-        return false;
-      if (link == Label21)
-        Logic.Label21Click();
-      if (link == Label22)
-        Logic.Label22Click();
-      return true;
-    });
-  }
+  Accessibility::MakeLink(Label21, [this] { Logic.Label21Click(); });
+  Accessibility::MakeLink(Label22, [this] { Logic.Label22Click(); });
 }
 
 bool TForm1::Checked(kv::OptionBox box) const {

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "Dialogs.h"
 #include "EventHook.h"
 #include "Form1.h"
@@ -18,6 +19,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Logic(*this, Form1->Logic.Run
   Form2 = this;
   Form1->Logic.Form2 = &Logic;
   setupUi(this);
+  Accessibility::ApplyRoles(this);
   // Closing this window never ends the program; only the main window does.
   setAttribute(Qt::WA_QuitOnClose, false);
   // A dialog window with a title bar and none of its buttons (no system

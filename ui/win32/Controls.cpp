@@ -5,11 +5,14 @@
 
 #include <utility>
 
+#include "Accessible.h"
+
 namespace controls {
 namespace {
 
 constexpr wchar_t kSurfaceClass[] = L"KorvandelSurface";
 constexpr wchar_t kSpeedButtonClass[] = L"KorvandelSpeedButton";
+constexpr wchar_t kLinkClass[] = L"KorvandelLink";
 
 HINSTANCE Instance() {
   return GetModuleHandleW(nullptr);
@@ -17,6 +20,115 @@ HINSTANCE Instance() {
 
 COLORREF TextColour(COLORREF colour) {
   return colour == CLR_INVALID ? GetSysColor(COLOR_WINDOWTEXT) : colour;
+}
+
+// Enter belongs to the button or link with the focus, not to the window's
+// default button.
+LRESULT ButtonDialogCode(LPARAM lparam) {
+  const auto* key = reinterpret_cast<const MSG*>(lparam);
+  if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+    return DLGC_BUTTON | DLGC_WANTMESSAGE;
+  return DLGC_BUTTON;
+}
+
+bool Inside(HWND hwnd, LPARAM lparam) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  return PtInRect(&client, point) != 0;
+}
+
+// A link label's window: it shows the surface under it, the label included,
+// and the focus rectangle while it has the focus; a click, Space, Enter and
+// a screen reader's default action run the label's click.
+LRESULT CALLBACK LinkProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Surface* surface = Surface::Of(GetParent(hwnd));
+  const Label* label = surface != nullptr ? surface->LabelOfWindow(hwnd) : nullptr;
+  const auto activate = [label] {
+    if (label != nullptr && label->enabled && label->click)
+      label->click();
+  };
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(hwnd, &paint);
+      if (surface != nullptr)
+        surface->PaintUnder(hwnd, dc);
+      if (GetFocus() == hwnd) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        DrawFocusRect(dc, &client);
+      }
+      EndPaint(hwnd, &paint);
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_SETCURSOR:
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      return TRUE;
+    case WM_GETDLGCODE:
+      return ButtonDialogCode(lparam);
+    case WM_KEYDOWN:
+      if (wparam != VK_SPACE && wparam != VK_RETURN)
+        break;
+      activate();
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetCapture(hwnd);
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() != hwnd)
+        return 0;
+      ReleaseCapture();
+      if (Inside(hwnd, lparam))
+        activate();
+      return 0;
+    case WM_LBUTTONDBLCLK:  // the second click of a double click is a click too
+    case BM_CLICK:
+      activate();
+      return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer =
+              accessible::AnswerButton(hwnd, wparam, lparam, label != nullptr && !label->acts))
+        return answer;
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+HWND CreateLinkWindow(HWND surface, const Label& label) {
+  static const bool registered = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.style = CS_DBLCLKS;
+    window_class.lpfnWndProc = &LinkProc;
+    window_class.hInstance = Instance();
+    window_class.lpszClassName = kLinkClass;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  if (!registered)
+    return nullptr;
+  const RECT& at = label.bounds;
+  return CreateWindowExW(0, kLinkClass, label.text.c_str(),
+                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, at.left, at.top,
+                         at.right - at.left, at.bottom - at.top, surface, nullptr, Instance(),
+                         nullptr);
+}
+
+// The link window over `label`, moved to where the label lies now, with its
+// text.
+void PlaceLinkWindow(const Label& label) {
+  if (label.window == nullptr)
+    return;
+  const RECT& at = label.bounds;
+  SetWindowTextW(label.window, label.text.c_str());
+  SetWindowPos(label.window, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -389,9 +501,29 @@ void Surface::MeasureLabel(Label& label) {
 
 Label& Surface::AddLabel(Label label) {
   labels_.push_back(std::make_unique<Label>(std::move(label)));
-  MeasureLabel(*labels_.back());
+  Label& added = *labels_.back();
+  MeasureLabel(added);
+  if (added.link && added.click)
+    added.window = CreateLinkWindow(hwnd_, added);
   InvalidateRect(hwnd_, nullptr, FALSE);
-  return *labels_.back();
+  return added;
+}
+
+Label* Surface::LabelOfWindow(HWND window) {
+  for (const auto& label : labels_) {
+    if (label->window == window)
+      return label.get();
+  }
+  return nullptr;
+}
+
+void Surface::PaintUnder(HWND child, HDC dc) {
+  POINT origin{0, 0};
+  MapWindowPoints(child, hwnd_, &origin, 1);
+  POINT old{};
+  SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+  Paint(dc);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
 
 Image& Surface::AddImage(Image image) {
@@ -435,6 +567,7 @@ void Surface::SetLabelText(const std::string& name, const std::wstring& text) {
   RECT before = label->bounds;
   label->text = text;
   MeasureLabel(*label);
+  PlaceLinkWindow(*label);
   InvalidateRect(hwnd_, &before, FALSE);
   InvalidateRect(hwnd_, &label->bounds, FALSE);
 }
@@ -444,13 +577,17 @@ void Surface::SetLabelEnabled(const std::string& name, bool enabled) {
   if (label == nullptr || label->enabled == enabled)
     return;
   label->enabled = enabled;
+  if (label->window != nullptr)
+    EnableWindow(label->window, enabled);
   InvalidateRect(hwnd_, &label->bounds, FALSE);
 }
 
 void Surface::Relayout(UINT dpi) {
   dpi_ = dpi;
-  for (const auto& label : labels_)
+  for (const auto& label : labels_) {
     MeasureLabel(*label);
+    PlaceLinkWindow(*label);
+  }
   for (const auto& image : images_) {
     image->bounds = {Scale(image->x, dpi), Scale(image->y, dpi),
                      Scale(image->x + image->width, dpi), Scale(image->y + image->height, dpi)};
@@ -490,13 +627,6 @@ SpeedButtonState* StateOf(HWND hwnd) {
   return reinterpret_cast<SpeedButtonState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-bool Inside(HWND hwnd, LPARAM lparam) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-  return PtInRect(&client, point) != 0;
-}
-
 LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   SpeedButtonState* state = StateOf(hwnd);
   switch (message) {
@@ -506,6 +636,11 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       break;
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETOBJECT:
+      // A push button named by its window text, the hint.
+      if (const LRESULT answer = accessible::AnswerButton(hwnd, wparam, lparam))
+        return answer;
+      break;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(hwnd, &paint);
@@ -527,6 +662,11 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
         const int shift = state->pressed ? 1 : 0;
         DrawPicture(dc, state->glyph, (client.right - width) / 2 + shift,
                     (client.bottom - height) / 2 + shift, width, height);
+      }
+      if (GetFocus() == hwnd) {
+        RECT focus = client;
+        InflateRect(&focus, -2, -2);
+        DrawFocusRect(dc, &focus);
       }
       EndPaint(hwnd, &paint);
       return 0;
@@ -571,6 +711,23 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       }
       return 0;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_GETDLGCODE:
+      return ButtonDialogCode(lparam);
+    case BM_CLICK:
+      SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_COMMAND,
+                   MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam == VK_SPACE || wparam == VK_RETURN) {
+        SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+        return 0;
+      }
+      break;
     case WM_CAPTURECHANGED:
       if (state != nullptr && state->pressed) {
         state->pressed = false;
@@ -610,10 +767,12 @@ HWND CreateSpeedButton(HWND parent, int id, const std::string& name, int x, int 
   }();
   if (!registered)
     return nullptr;
+  // The window text is what screen readers read: the hint, which says what
+  // the glyph means.
+  const std::wstring text = hint.empty() ? std::wstring(name.begin(), name.end()) : hint;
   HWND button =
-      CreateWindowExW(0, kSpeedButtonClass, std::wstring(name.begin(), name.end()).c_str(),
-                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, Scale(x, dpi), Scale(y, dpi),
-                      Scale(width, dpi), Scale(height, dpi), parent,
+      CreateWindowExW(0, kSpeedButtonClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                      Scale(x, dpi), Scale(y, dpi), Scale(width, dpi), Scale(height, dpi), parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
   if (button == nullptr)
     return nullptr;
@@ -623,6 +782,10 @@ HWND CreateSpeedButton(HWND parent, int id, const std::string& name, int x, int 
   if (!hint.empty())
     AddHint(button, hint);
   return button;
+}
+
+void MakeTabStop(HWND button) {
+  SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | WS_TABSTOP);
 }
 
 void AddHint(HWND control, const std::wstring& hint) {

@@ -82,7 +82,12 @@ struct Label {
   bool moves_window = false;      // a left press moves the window (Label37)
   std::function<void()> click = {};
   std::function<void()> double_click = {};
-  RECT bounds{};  // where it lies, at the surface's DPI
+  bool acts = false;  // a link that does something rather than leads somewhere
+  RECT bounds{};      // where it lies, at the surface's DPI
+  // A link with a click: the window over it that Tab reaches, which answers
+  // Space, Enter, the mouse and screen readers (as a link, or a push button
+  // when it acts).
+  HWND window = nullptr;
 };
 
 // A picture as the designer's TImage; made as a label is.
@@ -129,6 +134,10 @@ class Surface {
   Image& AddImage(Image image);
   void AddLine(Line line);
   Label* FindLabel(const std::string& name);
+  // The label whose link window is `window`, or null.
+  Label* LabelOfWindow(HWND window);
+  // Draws the surface under its child `child` into `dc`, the child's.
+  void PaintUnder(HWND child, HDC dc);
   Image* FindImage(const std::string& name);
   // Changes a label's text (or state) and draws it again.
   void SetLabelText(const std::string& name, const std::wstring& text);
@@ -178,11 +187,17 @@ void MoveWindowByMouse(HWND window);
 // --- flat speed buttons -------------------------------------------------------
 
 // A flat button with a glyph, as the designer's TSpeedButton: drawn flat,
-// raised under the mouse and sunken while pressed; never takes the keyboard
-// focus. A click sends WM_COMMAND (id, BN_CLICKED) to the top-level window.
-// `hint` shows as a tooltip.
+// raised under the mouse and sunken while pressed; takes no keyboard focus
+// unless made a tab stop (MakeTabStop). A click sends WM_COMMAND (id, BN_CLICKED) to the top-level
+// window. `hint` shows as a tooltip and is the window text, which screen readers read as the name
+// of a push button whose default action clicks it.
 HWND CreateSpeedButton(HWND parent, int id, const std::string& name, int x, int y, int width,
                        int height, HBITMAP glyph, const std::wstring& hint, UINT dpi);
+
+// Lets Tab reach the speed button `button`, which otherwise takes no focus:
+// with the focus it shows the dotted focus rectangle, and Space or Enter
+// clicks it as the mouse does.
+void MakeTabStop(HWND button);
 
 // Shows `hint` as a tooltip when the mouse rests on `control`.
 void AddHint(HWND control, const std::wstring& hint);

@@ -119,7 +119,11 @@ bool Form1::Create() {
   CreatePopupMenu();
 
   // Key preview: every key reaches FormKeyDown before the focused control.
-  Application::SetKeyPreview(hwnd_, [this](int key) { Logic.FormKeyDown(key); });
+  // Shift+F10 is not F10: it opens the pop-up menu (WM_CONTEXTMENU).
+  Application::SetKeyPreview(hwnd_, [this](int key) {
+    if (key != VK_F10 || GetKeyState(VK_SHIFT) >= 0)
+      Logic.FormKeyDown(key);
+  });
   Application::AddDialogKeys(hwnd_);
 
   // Only the Wipe page shows at first; the logic's creation does the rest.
@@ -241,6 +245,15 @@ void Form1::SwitchMenuPainterOn() {
 
 void Form1::GiveMenuPictures() {
   menu_pictures_ = true;
+}
+
+void Form1::ShowPopupMenuByKeyboard() {
+  const controls::Image* image = Panel4->FindImage("Image2");
+  POINT under{0, 0};
+  if (image != nullptr)
+    under = {image->bounds.left, image->bounds.bottom};
+  ClientToScreen(Panel4->hwnd(), &under);
+  ShowPopupMenu(under);
 }
 
 void Form1::ShowPopupMenu(POINT screen) {
@@ -428,6 +441,15 @@ std::optional<LRESULT> Form1::HandleInput(UINT message, WPARAM wparam, LPARAM lp
     case WM_DROPFILES:
       DropFiles(reinterpret_cast<HDROP>(wparam));
       return 0;
+    case WM_CONTEXTMENU:
+      // Shift+F10 or the Menu key, wherever the focus is: the program
+      // picture's menu, under the picture. A right click elsewhere opens
+      // nothing.
+      if (GET_X_LPARAM(lparam) == -1 && GET_Y_LPARAM(lparam) == -1) {
+        ShowPopupMenuByKeyboard();
+        return 0;
+      }
+      return std::nullopt;
   }
   return std::nullopt;
 }

@@ -184,6 +184,9 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
   // command number from kPopupMenu1Items on, and its row as its data.
   void AddMenuRows(HMENU menu, std::span<const kv::MenuRow> rows);
   void ShowPopupMenu(POINT screen);
+  // The pop-up menu as Shift+F10 and the Menu key open it: under the
+  // program picture.
+  void ShowPopupMenuByKeyboard();
   void MeasureMenuItem(MEASUREITEMSTRUCT& item);
   void DrawMenuItem(const DRAWITEMSTRUCT& item);
   void DrawListRow(const DRAWITEMSTRUCT& item);

@@ -4,7 +4,9 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include "Accessible.h"
 #include "Text.h"
+#include "translation.h"
 
 using controls::Scale;
 
@@ -48,6 +50,9 @@ void Form1::CreateOptionsPage() {
   SendMessageW(Edit1, WM_SETFONT,
                reinterpret_cast<WPARAM>(controls::GetFont(controls::Font::kNormal, dpi_)), FALSE);
   placement_.Add(Edit1, 1 + 122, 55 + 40, 53, 21);
+  // Label20 is drawn, not a window: a screen reader would find no name.
+  for (HWND pass_count : {Edit1, UpDown1})
+    accessible::NameControl(pass_count, Wide(kv::Tr("Overwrite Times:")));
   SendMessageW(UpDown1, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Edit1), 0);
   SendMessageW(UpDown1, UDM_SETRANGE32, 1, 3);
   SendMessageW(UpDown1, UDM_SETPOS32, 0, 1);
@@ -66,13 +71,14 @@ void Form1::CreateOptionsPage() {
     SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
 
   // clang-format off
-  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = L"Load Defaults", .font = Font::kUnderlined, .colour = RGB(255, 0, 0), .link = true, .click = [this] { Logic.Label22Click(); }});
-  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = L"Save Settings", .font = Font::kUnderlined, .colour = RGB(0, 128, 0), .link = true, .click = [this] { Logic.Label21Click(); }});
+  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = L"Load Defaults", .font = Font::kUnderlined, .colour = RGB(255, 0, 0), .link = true, .click = [this] { Logic.Label22Click(); }, .acts = true});
+  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = L"Save Settings", .font = Font::kUnderlined, .colour = RGB(0, 128, 0), .link = true, .click = [this] { Logic.Label21Click(); }, .acts = true});
   // clang-format on
 
   SpeedButton5 =
       controls::CreateSpeedButton(page, kSpeedButton5, "SpeedButton5", 346, 268, 23, 22,
                                   controls::Picture(L"page_help"), L"Show Related Help.", dpi_);
+  controls::MakeTabStop(SpeedButton5);
   placement_.Add(SpeedButton5, 346, 268, 23, 22);
 }
 

@@ -8,8 +8,10 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "Accessible.h"
 #include "Dialogs.h"
 #include "Text.h"
+#include "translation.h"
 
 using controls::Scale;
 
@@ -47,6 +49,7 @@ void Form1::CreateWipePage() {
                     const wchar_t* hint) {
     HWND made = controls::CreateSpeedButton(page, id, name, x, y, 23, 22, controls::Picture(glyph),
                                             hint, dpi_);
+    controls::MakeTabStop(made);
     placement_.Add(made, x, y, 23, 22);
     return made;
   };
@@ -100,6 +103,18 @@ LRESULT CALLBACK Form1::ListBox1Proc(HWND hwnd, UINT message, WPARAM wparam, LPA
       form->list_tip_row_ = row;
       SendMessageW(form->list_tip_, TTM_POP, 0, 0);
     }
+  } else if (message == WM_GETOBJECT) {
+    // The rows have no text of their own: a screen reader reads each as its
+    // path, its mark and the mark's reason.
+    const LRESULT answer =
+        accessible::AnswerList(hwnd, wparam, lparam, Wide(kv::Tr("File List")), [form](size_t row) {
+          if (row >= kv::EntryCount(form->Logic.ListBox1))
+            return std::wstring();
+          const kv::FileEntry& entry = form->Logic.ListBox1.entries[row];
+          return Wide(kv::Unit1::RowSpeech(Utf8(entry.path.native()), entry));
+        });
+    if (answer != 0)
+      return answer;
   } else if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, &Form1::ListBox1Proc, 1);
   }

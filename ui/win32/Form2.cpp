@@ -1,15 +1,19 @@
 #include "Form2.h"
 
 #include <commctrl.h>
+#include <ole2.h>
+#include <oleacc.h>
 
 #include <algorithm>
 
+#include "Accessible.h"
 #include "Application.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Form1.h"
 #include "Text.h"
 #include "resource.h"
+#include "translation.h"
 
 using controls::Scale;
 
@@ -97,6 +101,9 @@ bool Form2::Create() {
                              GetModuleHandleW(nullptr), this);
   ProgressBar1 = Child(PROGRESS_CLASSW, nullptr, 0, 0, hwnd_, 7, 69, 294, 16, dpi_);
   ProgressBar2 = Child(PROGRESS_CLASSW, nullptr, 0, 0, hwnd_, 7, 90, 294, 16, dpi_);
+  // No label stands before the bars to name them for a screen reader.
+  accessible::NameControl(ProgressBar1, Wide(kv::Tr("File Progress")), ROLE_SYSTEM_PROGRESSBAR);
+  accessible::NameControl(ProgressBar2, Wide(kv::Tr("Total Progress")), ROLE_SYSTEM_PROGRESSBAR);
   Application::AddDialogKeys(hwnd_);
   return true;
 }

@@ -3,6 +3,7 @@
 // dialog seam, which also records what would have been shown.
 #include <signal.h>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QProgressBar>
@@ -271,6 +272,18 @@ class UiTest : public QObject {
     QCOMPARE(Form1->ListBox1Model->index(0).data(Qt::ToolTipRole).toString(),
              QString::fromUtf8(reason));
     QVERIFY(!Form1->ListBox1Model->index(1).data(Qt::ToolTipRole).isValid());
+
+    // What a screen reader says of each row: path, mark and reason.
+    kv::AddEntry(Form1->Logic.ListBox1,
+                 kv::FileEntry{"/x/failed", kv::EntryMark::kFailed, {}, "in use"});
+    Form1->ListRowsChanged();
+    const QString spoken[] = {"/x/linked, Risky: " + QString::fromUtf8(reason), "/x/plain, Normal",
+                              "/x/failed, Failed: in use"};
+    for (int row = 0; row < 3; ++row) {
+      const QModelIndex index = Form1->ListBox1Model->index(row);
+      QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), spoken[row]);
+      QCOMPARE(index.data(Qt::AccessibleDescriptionRole).toString(), spoken[row].section(", ", 1));
+    }
 
     // As the pointer rests on each row.
     auto* list = Find<QListView>("ListBox1");
@@ -739,6 +752,79 @@ class UiTest : public QObject {
                "mailto:" + QString::fromStdString(kv::Unit1::ContactAddress()) +
                    "?subject=Korvandel%202003");
     }
+  }
+
+  // The labels that act as links take the focus with Tab and answer Enter
+  // and Space as they answer a click, and a screen reader's press action;
+  // each runs its action once.
+  void linksAnswerTheKeyboardAndTheScreenReader_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("shown");
+    const QString site = QString::fromStdString(kv::Unit1::WebSiteAddress());
+    const QString update = QString::fromStdString(kv::Unit1::UpdatePageAddress());
+    QTest::newRow("Label10 Enter") << "Label10"
+                                   << "enter" << site;
+    QTest::newRow("Label14 Space") << "Label14"
+                                   << "space" << update;
+    QTest::newRow("Label10 press") << "Label10"
+                                   << "press" << site;
+    QTest::newRow("Label21 Enter") << "Label21"
+                                   << "enter"
+                                   << "Information: Configuration Saved Successfully.";
+    QTest::newRow("Label22 press") << "Label22"
+                                   << "press"
+                                   << "Information: Configuration Saved Successfully.";
+  }
+
+  void linksAnswerTheKeyboardAndTheScreenReader() {
+    QFETCH(QString, label);
+    QFETCH(QString, how);
+    QFETCH(QString, shown);
+    auto* link = Find<QLabel>(label.toLatin1().constData());
+    Find<QToolButton>(link->parentWidget() == Find<QWidget>("TabSheet2") ? "SpeedButton12"
+                                                                         : "SpeedButton7")
+        ->click();
+    QCOMPARE(link->focusPolicy(), Qt::TabFocus);
+    Dialogs::setNextAnswer(QMessageBox::Ok);
+    if (how == "press") {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+      QVERIFY(face != nullptr && face->actionInterface() != nullptr);
+      QVERIFY(face->role() == QAccessible::Link || face->role() == QAccessible::Button);
+      face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+      link->setFocus();
+      QTest::keyClick(link, how == "enter" ? Qt::Key_Return : Qt::Key_Space);
+    }
+    const QStringList urls = [] {
+      QStringList texts;
+      for (const QUrl& url : Dialogs::recordedUrls())
+        texts.append(url.toString());
+      return texts;
+    }();
+    QCOMPARE(urls + Dialogs::shownTexts(), QStringList{shown});
+  }
+
+  // Shift+F10 and the Menu key open the program picture's menu on its first
+  // row, where the mouse alone reached it; Shift+F10 is not F10, which asks
+  // the exit question.
+  void menuKeysOpenThePopupMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+  }
+
+  void menuKeysOpenThePopupMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto* menu = Find<QMenu>("PopupMenu1");
+    Key(key, Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction(), menu->actions().first());
+    QVERIFY(Dialogs::shownTexts().isEmpty());
+    menu->close();
+    QVERIFY(Form1->isVisible());
   }
 
   // Each key opens its window once: the key must not reach the window's key

@@ -7,6 +7,8 @@
 #include <windows.h>
 // After windows.h, which they need.
 #include <commctrl.h>
+#include <ole2.h>
+#include <oleacc.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -303,6 +305,244 @@ TEST_F(WindowsTest, KeysReachTheKeyMapBeforeTheFocusedControl) {
   ASSERT_EQ(answers_.asked.size(), 1u);
   EXPECT_EQ(Asked(0), L"Confirm: Are You Sure To Exit From Varnholt Korvandel 2003?");
   EXPECT_TRUE(IsWindow(main_->hwnd()));
+}
+
+// What a screen reader reads through Active Accessibility: each speed
+// button as a push button named by its hint, whose default action clicks it,
+// and each row of the owner-drawn list as its path, mark and reason.
+TEST_F(WindowsTest, ScreenReadersReadTheButtonsAndEachRowWithItsMark) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const auto object = [](HWND window) {
+    IAccessible* found = nullptr;
+    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                               reinterpret_cast<void**>(&found));
+    return found;
+  };
+  const auto name = [](IAccessible* of, LONG child) {
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = child;
+    BSTR text = nullptr;
+    std::wstring read = of->get_accName(id, &text) == S_OK && text ? text : L"(none)";
+    SysFreeString(text);
+    return read;
+  };
+  const auto number = [](IAccessible* of, LONG child, bool state) {
+    VARIANT id{}, out{};
+    id.vt = VT_I4;
+    id.lVal = child;
+    const HRESULT got = state ? of->get_accState(id, &out) : of->get_accRole(id, &out);
+    return SUCCEEDED(got) && out.vt == VT_I4 ? out.lVal : -1;
+  };
+
+  const struct {
+    HWND button;
+    const wchar_t* name;
+  } buttons[] = {
+      {main_->SpeedButton1, L"Add File(s) To List."},
+      {main_->SpeedButton2, L"Remove Selected File(s) From List."},
+      {main_->SpeedButton3, L"Clear File(s) List."},
+      {main_->SpeedButton4, L"Show Related Help."},
+      {main_->SpeedButton7, L"About Korvandel"},
+      {main_->SpeedButton12, L"Configurations"},
+      {main_->SpeedButton8, L"Wiping Page"},
+      {main_->SpeedButton10, L"Minimize"},
+      {main_->SpeedButton9, L"Help"},
+      {main_->SpeedButton11, L"Close"},
+  };
+  for (const auto& row : buttons) {
+    IAccessible* button = object(row.button);
+    ASSERT_NE(button, nullptr) << row.name;
+    EXPECT_EQ(name(button, CHILDID_SELF), row.name);
+    EXPECT_EQ(number(button, CHILDID_SELF, false), ROLE_SYSTEM_PUSHBUTTON) << row.name;
+    button->Release();
+  }
+  IAccessible* options = object(main_->SpeedButton12);
+  ASSERT_NE(options, nullptr);
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  EXPECT_EQ(options->accDoDefaultAction(self), S_OK);
+  options->Release();
+  Application::ProcessMessages();
+  EXPECT_EQ(main_->Logic.ActivePage, kv::Page::kOptions);
+  // The pass count, whose label is drawn, by the label's text; an edit box
+  // still.
+  IAccessible* passes = object(main_->Edit1);
+  ASSERT_NE(passes, nullptr);
+  EXPECT_EQ(name(passes, CHILDID_SELF), L"Overwrite Times:");
+  EXPECT_EQ(number(passes, CHILDID_SELF, false), ROLE_SYSTEM_TEXT);
+  passes->Release();
+  Command(Form1::kSpeedButton8);
+  // The progress window's bars, by what they count.
+  for (const auto& [bar, read] : {std::pair{progress_->ProgressBar1, L"File Progress"},
+                                  std::pair{progress_->ProgressBar2, L"Total Progress"}}) {
+    IAccessible* counted = object(bar);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(name(counted, CHILDID_SELF), read);
+    EXPECT_EQ(number(counted, CHILDID_SELF, false), ROLE_SYSTEM_PROGRESSBAR);
+    counted->Release();
+  }
+
+  const struct {
+    kv::EntryMark mark;
+    std::string reason;
+    std::wstring read;  // after the path
+  } rows[] = {
+      {kv::EntryMark::kRisky, kv::kReasonThroughLink, L", Risky: reached through a symbolic link"},
+      {kv::EntryMark::kNormal, "", L", Normal"},
+      {kv::EntryMark::kFailed, "in use", L", Failed: in use"},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    kv::FileEntry entry;
+    entry.path = dir_.path() / (L"file \u0444" + std::to_wstring(i));
+    entry.mark = rows[i].mark;
+    entry.reason = rows[i].reason;
+    kv::AddEntry(main_->Logic.ListBox1, std::move(entry));
+  }
+  main_->ListRowsAppended(0, std::size(rows));
+  SendMessageW(main_->ListBox1, LB_SETSEL, TRUE, 1);
+  Application::ProcessMessages();
+  IAccessible* list = object(main_->ListBox1);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(name(list, CHILDID_SELF), L"File List");
+  EXPECT_EQ(number(list, CHILDID_SELF, false), ROLE_SYSTEM_LIST);
+  LONG count = 0;
+  EXPECT_EQ(list->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 3);
+  for (LONG i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(name(list, i + 1),
+              (dir_.path() / (L"file \u0444" + std::to_wstring(i))).native() + rows[i].read);
+    EXPECT_EQ(number(list, i + 1, false), ROLE_SYSTEM_LISTITEM);
+    EXPECT_EQ((number(list, i + 1, true) & STATE_SYSTEM_SELECTED) != 0, i == 1);
+  }
+  EXPECT_EQ(name(list, 4), L"(none)");
+  list->Release();
+  CoUninitialize();
+}
+
+// Tab reaches the Wipe page's buttons after the list, and Space or Enter on
+// a button clicks it: Clear, which has no key of its own, empties the list.
+TEST_F(WindowsTest, TabReachesThePagesButtonsAndSpaceOrEnterClicksThem) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  kv::AddEntry(main_->Logic.ListBox1,
+               kv::FileEntry{dir_.path() / "a", kv::EntryMark::kNormal, {}, ""});
+  main_->ListRowsAppended(0, 1);
+  SetFocus(main_->ListBox1);
+  const HWND order[] = {main_->Panel1->FindLabel("Label2")->window,
+                        main_->SpeedButton1,
+                        main_->SpeedButton2,
+                        main_->SpeedButton3,
+                        main_->BitBtn1,
+                        main_->SpeedButton4,
+                        main_->ListBox1};
+  for (HWND next : order) {
+    Key(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), next) << GetDlgCtrlID(next);
+  }
+  for (const WPARAM key : {VK_SPACE, VK_RETURN}) {
+    kv::AddEntry(main_->Logic.ListBox1,
+                 kv::FileEntry{dir_.path() / "b", kv::EntryMark::kNormal, {}, ""});
+    main_->ListRowsAppended(0, kv::EntryCount(main_->Logic.ListBox1));
+    SetFocus(main_->SpeedButton3);
+    Key(main_->SpeedButton3, key);
+    EXPECT_EQ(Rows(), 0) << key;
+  }
+}
+
+// The link labels are windows that Tab reaches, that Space and Enter press,
+// and that screen readers read as links, or as push buttons where they act:
+// Save Settings stores the options without the mouse.
+TEST_F(WindowsTest, LinkLabelsAnswerTheKeyboardAndScreenReaders) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const struct {
+    controls::Surface* surface;
+    const char* name;
+    const wchar_t* text;  // null: the label's own
+    LONG role;
+  } links[] = {
+      {main_->Panel1, "Label2", L"More Details...", ROLE_SYSTEM_LINK},
+      {main_->Panel2, "Label27", L"More Details...", ROLE_SYSTEM_LINK},
+      {main_->TabSheet2, "Label21", L"Save Settings", ROLE_SYSTEM_PUSHBUTTON},
+      {main_->TabSheet2, "Label22", L"Load Defaults", ROLE_SYSTEM_PUSHBUTTON},
+      {main_->TabSheet4, "Label10", nullptr, ROLE_SYSTEM_LINK},
+      {main_->TabSheet4, "Label14", nullptr, ROLE_SYSTEM_LINK},
+      {main_->TabSheet4, "Label12", nullptr, ROLE_SYSTEM_LINK},
+  };
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.name);
+    const controls::Label* label = link.surface->FindLabel(link.name);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->window, nullptr);
+    EXPECT_NE(GetWindowLongPtrW(label->window, GWL_STYLE) & WS_TABSTOP, 0);
+    IAccessible* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(label->window, static_cast<DWORD>(OBJID_CLIENT),
+                                         __uuidof(IAccessible), reinterpret_cast<void**>(&object)),
+              S_OK);
+    VARIANT self{}, role{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(object->get_accName(self, &name), S_OK);
+    EXPECT_EQ(std::wstring(name != nullptr ? name : L""),
+              link.text != nullptr ? std::wstring(link.text) : label->text);
+    SysFreeString(name);
+    EXPECT_EQ(object->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.lVal, link.role);
+    object->Release();
+  }
+
+  // Save Settings by the keyboard: F3, then Tab until it has the focus, Space.
+  Key(main_->ListBox1, VK_F3);
+  HWND save = main_->TabSheet2->FindLabel("Label21")->window;
+  for (int i = 0; i < 30 && GetFocus() != save; ++i)
+    Key(GetFocus() != nullptr ? GetFocus() : main_->hwnd(), VK_TAB);
+  ASSERT_EQ(GetFocus(), save);
+  SendMessageW(main_->CheckBox6, BM_SETCHECK, BST_UNCHECKED, 0);
+  Key(save, VK_SPACE);
+  EXPECT_EQ(Asked(0), L"Information: Configuration Saved Successfully.");
+  EXPECT_EQ(StoredFlag(L"Conf-Exit"), 0u);
+  CoUninitialize();
+}
+
+// Shift+F10 and the Menu key come to the window as WM_CONTEXTMENU from the
+// keyboard, wherever the focus is: the program picture's menu opens. Shift+F10
+// is not F10: no exit question.
+TEST_F(WindowsTest, MenuKeysOpenThePopupMenu) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  // The window is told each time its menu opens; the menu's own loop runs
+  // the timer, which ends the menu.
+  static int opened;
+  opened = 0;
+  const auto note = [](HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                       DWORD_PTR) -> LRESULT {
+    if (message == WM_INITMENUPOPUP)
+      ++opened;
+    return DefSubclassProc(window, message, wparam, lparam);
+  };
+  SetWindowSubclass(main_->hwnd(), note, 7, 0);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+
+  // The Menu key, as the list's default handling passes it up.
+  SendMessageW(main_->ListBox1, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main_->ListBox1),
+               MAKELPARAM(-1, -1));
+  EXPECT_EQ(opened, 1);
+  // Shift+F10.
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  Key(main_->ListBox1, VK_F10, true);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(opened, 2);
+  EXPECT_TRUE(answers_.asked.empty()) << Asked(0);
+
+  KillTimer(nullptr, timer);
+  RemoveWindowSubclass(main_->hwnd(), note, 7);
 }
 
 TEST_F(WindowsTest, DoubleClickOnTheProgramPictureAsksAndYesCloses) {
