@@ -11,6 +11,7 @@
 #include "file_proof.h"
 #include "flusher.h"
 #include "name_hiding.h"
+#include "translation.h"
 #include "wipe_fs.h"
 
 namespace kv {
@@ -95,25 +96,25 @@ PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, in
 const char* WipeStepText(WipeStep step) {
   switch (step) {
     case WipeStep::kNone:
-      return "done";
+      return KV_TR_NOOP("done");
     case WipeStep::kFolder:
-      return "cannot reach its folder";
+      return KV_TR_NOOP("cannot reach its folder");
     case WipeStep::kMissing:
-      return "cannot wipe it";
+      return KV_TR_NOOP("cannot wipe it");
     case WipeStep::kInspect:
-      return "left alone";
+      return KV_TR_NOOP("left alone");
     case WipeStep::kAttributes:
-      return "cannot make it writable";
+      return KV_TR_NOOP("cannot make it writable");
     case WipeStep::kLength:
-      return "cannot open it";
+      return KV_TR_NOOP("cannot open it");
     case WipeStep::kOverwrite:
-      return "overwrite failed";
+      return KV_TR_NOOP("overwrite failed");
     case WipeStep::kTruncate:
-      return "cannot cut it to zero length";
+      return KV_TR_NOOP("cannot cut it to zero length");
     case WipeStep::kDelete:
-      return "cannot delete it";
+      return KV_TR_NOOP("cannot delete it");
   }
-  return "failed";
+  return KV_TR_NOOP("failed");
 }
 
 std::string ReasonText(const WipeOutcome& outcome) {

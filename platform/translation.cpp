@@ -1,6 +1,8 @@
 // Placeholders and numbers of the translated texts, the same on every system.
 #include "translation.h"
 
+#include <cstdlib>
+
 namespace kv {
 
 std::string TrArgs(std::string_view text, std::initializer_list<std::string_view> args) {
@@ -34,6 +36,13 @@ std::string TrCount(std::uint64_t n) {
     out += digits[i];
   }
   return out;
+}
+
+std::string ProgramLanguage() {
+  const char* chosen = std::getenv("KORVANDEL_LANGUAGE");
+  if (chosen != nullptr && *chosen != '\0')
+    return chosen;
+  return SystemLanguage();
 }
 
 }  // namespace kv

@@ -40,6 +40,12 @@ std::string UseLanguage(std::string_view language);
 // Windows.
 std::string SystemLanguage();
 
+// The language the windows show: KORVANDEL_LANGUAGE when it is set and not
+// empty (a POSIX locale name or a BCP 47 tag, "en" for English, "en_XA" for
+// the pseudo-translation that the layout tests use), otherwise
+// SystemLanguage().
+std::string ProgramLanguage();
+
 }  // namespace kv
 
 #endif  // KORVANDEL_PLATFORM_TRANSLATION_H_

@@ -17,7 +17,7 @@ Unit2::Unit2(ProgressView& view, const TRunOptions& RunOptions)
     : View(view), RunOptions_(RunOptions) {}
 
 void Unit2::BitBtn1Click() {
-  if (RunOptions_.ConfirmStop && !View.AskStop(kStopQuestion))
+  if (RunOptions_.ConfirmStop && !View.AskStop(kv::Tr(kStopQuestion)))
     return;
   StopRequested.Request();
   View.Close();
@@ -40,7 +40,7 @@ void Unit2::FileStarted(const std::filesystem::path& path, size_t index) {
   // The overall bar shows the file in progress, 0 for the first, so it never
   // reaches its end while the window is shown.
   View.SetOverallBarPosition(BarValue(index));
-  View.SetLabel1(std::filesystem::path("Wiping ").native() + FileNamePart(path));
+  View.SetLabel1(std::filesystem::path(Tr("Wiping ")).native() + FileNamePart(path));
 }
 
 void Unit2::FileProgress(int percent, int pass) {

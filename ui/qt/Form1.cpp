@@ -11,12 +11,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <vector>
 
 #include "Dialogs.h"
 #include "EventHook.h"
 #include "FileListModel.h"
 #include "Icons.h"
 #include "XPMenuStyle.h"
+#include "translation.h"
 
 TForm1* Form1 = nullptr;
 
@@ -52,10 +54,30 @@ struct Gap {
   QLabel* overlay;
 };
 
+// The gaps of `text` for `overlays`, in order: each gap is the next run of
+// three blanks or more, so that a translation may move a gap or change its
+// length. An overlay without a run keeps no gap.
+std::vector<Gap> GapsOf(const QString& text, std::initializer_list<QLabel*> overlays) {
+  std::vector<Gap> gaps;
+  qsizetype from = 0;
+  for (QLabel* overlay : overlays) {
+    const qsizetype start = text.indexOf(QStringLiteral("   "), from);
+    if (start < 0)
+      break;
+    qsizetype end = start;
+    while (end < text.size() && text[end] == ' ')
+      ++end;
+    gaps.push_back({text.left(start), static_cast<int>(end - start), overlay});
+    from = end;
+  }
+  return gaps;
+}
+
 // Places each overlay in the middle of its gap. When an overlay is wider
 // than its gap in the desktop's font, the blanks of that gap alone are drawn
 // wider, so that the labels still read as one line.
-void PlaceInGaps(QLabel* base, std::initializer_list<Gap> gaps) {
+void PlaceInGaps(QLabel* base, std::initializer_list<QLabel*> overlays) {
+  const std::vector<Gap> gaps = GapsOf(base->text(), overlays);
   const QFontMetrics metrics(base->font());
   QString rich;
   QString plain;
@@ -254,10 +276,9 @@ void TForm1::FitTexts() {
     if (label->property("autoSize").toBool())
       label->adjustSize();
   }
-  PlaceInGaps(Label3, {{"You can press", 7, Label5}});
-  PlaceInGaps(Label4, {{"Press", 30, Label6}});
-  PlaceInGaps(Label23, {{"You can choose", 46, Label25},
-                        {"You can choose" + QString(46, ' ') + "or set", 18, Label26}});
+  PlaceInGaps(Label3, {Label5});
+  PlaceInGaps(Label4, {Label6});
+  PlaceInGaps(Label23, {Label25, Label26});
 }
 
 void TForm1::AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows) {
@@ -266,12 +287,12 @@ void TForm1::AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows) {
     if (row.text == nullptr) {
       action = menu->addSeparator();
     } else if (!row.submenu.empty()) {
-      QMenu* submenu = menu->addMenu(row.text);
+      QMenu* submenu = menu->addMenu(QString::fromUtf8(kv::Tr(row.text)));
       submenu->setObjectName(QString(row.name) + "Menu");
       action = submenu->menuAction();
       AddMenuRows(submenu, row.submenu);
     } else {
-      action = menu->addAction(row.text);
+      action = menu->addAction(QString::fromUtf8(kv::Tr(row.text)));
       connect(action, &QAction::triggered, this, [this, click = row.click] { (Logic.*click)(); });
     }
     action->setObjectName(row.name);
