@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -45,6 +46,15 @@ std::string SystemLanguage();
 // the pseudo-translation that the layout tests use), otherwise
 // SystemLanguage().
 std::string ProgramLanguage();
+
+// Every source text of the catalog, sorted, for the tests that check that
+// each text fits and each translation keeps its placeholders.
+std::vector<const char*> CatalogSources();
+
+// The name of every language of the catalog but English, as UseLanguage
+// takes it and returns it: the shipped languages, then "en_XA", the
+// pseudo-translation.
+std::vector<std::string> CatalogLanguages();
 
 }  // namespace kv
 
