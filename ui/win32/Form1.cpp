@@ -168,7 +168,7 @@ void Form1::CreateCaptionBar() {
   // clang-format on
   HWND bar = Panel4->hwnd();
   auto button = [&](int id, const char* name, int x, int y, int w, int h, const wchar_t* glyph,
-                    const wchar_t* hint) {
+                    const std::wstring& hint) {
     HWND made = controls::CreateSpeedButton(bar, id, name, x, y, w, h, controls::Picture(glyph),
                                             hint, dpi_);
     placement_.Add(made, x, y, w, h);
@@ -561,6 +561,7 @@ void Form1::ApplyDpi(UINT dpi) {
       },
       reinterpret_cast<LPARAM>(controls::GetFont(controls::Font::kNormal, dpi)));
   SendMessageW(ListBox1, LB_SETITEMHEIGHT, 0, Scale(13, dpi));
+  FitCheckBoxes();
 }
 
 // --- MainView: boxes, the window, resources -------------------------------------

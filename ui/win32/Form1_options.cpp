@@ -8,6 +8,12 @@
 
 using controls::Scale;
 
+namespace {
+// The panel's first line, with gaps of blanks for its two bold words.
+constexpr const char* kPanel2Line1 = KV_TR_NOOP(
+    "You can choose                                              or set                  ");
+}  // namespace
+
 void Form1::CreateOptionsPage() {
   using controls::Font;
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -20,16 +26,22 @@ void Form1::CreateOptionsPage() {
                                      controls::Bevel::kLoweredInner, false);
   placement_.Add(Panel2->hwnd(), 1, 2, 365, 48);
   // clang-format off
-  Panel2->AddLabel({.name = "Label23", .x = 8, .y = 8, .text = Wide(kv::Tr("You can choose                                              or set                  "))});
+  Panel2->AddLabel({.name = "Label23", .x = 8, .y = 8, .text = Wide(kv::Tr(kPanel2Line1))});
   Panel2->AddLabel({.name = "Label25", .x = 90, .y = 8, .text = Wide(kv::Tr("Confirmation Messages")), .font = Font::kBold});
   Panel2->AddLabel({.name = "Label26", .x = 255, .y = 8, .text = Wide(kv::Tr("Deleting Options")), .font = Font::kBold});
   Panel2->AddLabel({.name = "Label24", .x = 8, .y = 28, .text = Wide(kv::Tr("To increase the operation security."))});
   Panel2->AddLabel({.name = "Label27", .x = 291, .y = 31, .text = Wide(kv::Tr("More Details...")), .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label27Click(); }});
   // clang-format on
+  // A translation moves the gaps; in English the designer's places stay.
+  // A longer translation narrows, never cut: the panel is 365 pixels wide.
+  Panel2->FitSentence("Label23", {"Label25", "Label26"}, 365 - 8 - 4,
+                      kv::Tr(kPanel2Line1) != kPanel2Line1);
+  Panel2->FitLabel("Label24", 365 - 8 - 4);
+  Panel2->FitLabel("Label27", 365 - 291 - 2);
 
   // GroupBox1 at (1, 55): its controls lie at its place plus their own.
   TabSheet2->AddLine({1, 55, 364, 109, false, Wide(kv::Tr("[Deleting Options]"))});
-  auto check = [&](int id, const wchar_t* text, int x, int y, int w, int h) {
+  auto check = [&](int id, const std::wstring& text, int x, int y, int w, int h) {
     return Control(L"BUTTON", text, WS_TABSTOP | BS_AUTOCHECKBOX, id, page, x, y, w, h);
   };
   CheckBox1 = check(kCheckBox1, Wide(kv::Tr("&Clear Magnetic Data By Overwrite (Recommended)")),
@@ -64,6 +76,7 @@ void Form1::CreateOptionsPage() {
   CheckBox5 = check(kCheckBox5, Wide(kv::Tr("&Remove Items From List")), 1 + 20, 174 + 43, 160, 17);
   CheckBox6 = check(kCheckBox6, Wide(kv::Tr("E&xit To Windows")), 1 + 190, 174 + 43, 160, 17);
   CheckBox8 = check(kCheckBox8, Wide(kv::Tr("&Operation Stop")), 1 + 20, 174 + 63, 160, 17);
+  FitCheckBoxes();
   // The design-time states are the defaults.
   for (HWND box : {CheckBox1, CheckBox3, CheckBox6, CheckBox7, CheckBox8})
     SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
@@ -134,4 +147,12 @@ void Form1::SetPassControlsEnabled(bool enabled) {
   EnableWindow(Edit1, enabled ? TRUE : FALSE);
   EnableWindow(UpDown1, enabled ? TRUE : FALSE);
   EnableWindow(CheckBox2, enabled ? TRUE : FALSE);
+}
+
+void Form1::FitCheckBoxes() {
+  // The check mark and its gap beside the caption.
+  const int mark = 13 + 6;
+  for (HWND box :
+       {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8})
+    controls::FitControl(box, mark, dpi_);
 }

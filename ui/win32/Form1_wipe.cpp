@@ -13,6 +13,14 @@
 
 using controls::Scale;
 
+namespace {
+// The panel's sentence, with gaps of blanks for the "+" and "Start Wiping".
+constexpr const char* kPanel1Line1 =
+    KV_TR_NOOP("You can press       or drag and drop files or folders to the following list and");
+constexpr const char* kPanel1Line2 =
+    KV_TR_NOOP("Press                              to wipe them from disk.");
+}  // namespace
+
 void Form1::CreateWipePage() {
   using controls::Font;
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -36,15 +44,20 @@ void Form1::CreateWipePage() {
   // Two lines of one sentence, the big "+" and the bold "Start Wiping" laid
   // over the gaps of blanks.
   // clang-format off
-  Panel1->AddLabel({.name = "Label3", .x = 8, .y = 8, .text = Wide(kv::Tr("You can press       or drag and drop files or folders to the following list and"))});
-  Panel1->AddLabel({.name = "Label4", .x = 7, .y = 28, .text = Wide(kv::Tr("Press                              to wipe them from disk."))});
+  Panel1->AddLabel({.name = "Label3", .x = 8, .y = 8, .text = Wide(kv::Tr(kPanel1Line1))});
+  Panel1->AddLabel({.name = "Label4", .x = 7, .y = 28, .text = Wide(kv::Tr(kPanel1Line2))});
   Panel1->AddLabel({.name = "Label5", .x = 79, .y = 2, .width = 16, .height = 29, .text = L"+", .font = Font::kPlus});
   Panel1->AddLabel({.name = "Label6", .x = 37, .y = 26, .width = 85, .height = 16, .text = Wide(kv::Tr("Start Wiping")), .font = Font::kBold13});
   Panel1->AddLabel({.name = "Label2", .x = 291, .y = 31, .text = Wide(kv::Tr("More Details...")), .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label2Click(); }});
   // clang-format on
+  // A translation moves the gaps; in English the designer's places stay.
+  // A longer translation narrows, never cut: the panel is 365 pixels wide.
+  Panel1->FitSentence("Label3", {"Label5"}, 365 - 8 - 4, kv::Tr(kPanel1Line1) != kPanel1Line1);
+  Panel1->FitSentence("Label4", {"Label6"}, 365 - 7 - 4, kv::Tr(kPanel1Line2) != kPanel1Line2);
+  Panel1->FitLabel("Label2", 365 - 291 - 2);
 
   auto button = [&](int id, const char* name, int x, int y, const wchar_t* glyph,
-                    const wchar_t* hint) {
+                    const std::wstring& hint) {
     HWND made = controls::CreateSpeedButton(page, id, name, x, y, 23, 22, controls::Picture(glyph),
                                             hint, dpi_);
     placement_.Add(made, x, y, 23, 22);
