@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "Dialogs.h"
@@ -104,14 +105,28 @@ void PlaceInGaps(QLabel* base, std::initializer_list<QLabel*> overlays) {
   base->adjustSize();
 }
 
-// Narrows the font of `widget` until its text fits `width` pixels: the texts
-// are the program's own and are never cut, whatever font the desktop has.
-void FitWidth(QWidget* widget, int width) {
-  for (int stretch = 100; stretch >= 70; stretch -= 5) {
-    QFont font = widget->font();
-    font.setStretch(stretch);
-    widget->setFont(font);
-    if (widget->sizeHint().width() <= width)
+// Lays out the sentence of `base` with the `overlays` in its gaps, the
+// sentence and its overlays narrowed together until the whole line fits
+// `width` pixels from the sentence's left edge: a translation may be longer
+// than the English line, and no word of it is cut.
+void FitSentence(QLabel* base, std::initializer_list<QLabel*> overlays, int width) {
+  const QString sentence = base->text();
+  std::vector<QLabel*> labels{base};
+  labels.insert(labels.end(), overlays.begin(), overlays.end());
+  for (int stretch = 100; stretch >= 55; stretch -= 5) {
+    for (QLabel* label : labels) {
+      QFont font = label->font();
+      font.setStretch(stretch);
+      label->setFont(font);
+    }
+    base->setTextFormat(Qt::PlainText);
+    base->setText(sentence);
+    base->adjustSize();
+    PlaceInGaps(base, overlays);
+    int right = base->x() + base->width();
+    for (const QLabel* overlay : overlays)
+      right = std::max(right, overlay->x() + overlay->width());
+    if (right - base->x() <= width)
       return;
   }
 }
@@ -259,14 +274,28 @@ void TForm1::ApplyPictures() {
   Image3->setPixmap(Icons::Picture("about_icon", QSize(32, 32)));
 }
 
+void TForm1::FitWidth(QWidget* widget, int width) {
+  for (int stretch = 100; stretch >= 70; stretch -= 5) {
+    QFont font = widget->font();
+    font.setStretch(stretch);
+    widget->setFont(font);
+    if (widget->sizeHint().width() <= width)
+      return;
+  }
+}
+
 void TForm1::FitTexts() {
   // Texts that must fit the room the design gives them.
-  for (QLabel* label : {Label3, Label4, Label23, Label24})
-    FitWidth(label, Panel1->width() - 12);
+  FitWidth(Label24, Panel1->width() - 12);
+  // The links end at their panel's right edge.
+  for (QLabel* link : {Label2, Label27})
+    FitWidth(link, Panel1->width() - link->x() - 2);
   FitWidth(Label37, Label37->width());
   FitWidth(Label20, Edit1->x() - Label20->x() - 2);
-  for (QCheckBox* box : {CheckBox1, CheckBox7})
+  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox7})
     FitWidth(box, box->width());
+  // The page is as wide as the window, whose size is fixed.
+  FitWidth(Label9, width() - Label9->x() - 4);
   for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8}) {
     FitWidth(box, 165);
     box->adjustSize();
@@ -276,9 +305,9 @@ void TForm1::FitTexts() {
     if (label->property("autoSize").toBool())
       label->adjustSize();
   }
-  PlaceInGaps(Label3, {Label5});
-  PlaceInGaps(Label4, {Label6});
-  PlaceInGaps(Label23, {Label25, Label26});
+  FitSentence(Label3, {Label5}, Panel1->width() - Label3->x() - 4);
+  FitSentence(Label4, {Label6}, Panel1->width() - Label4->x() - 4);
+  FitSentence(Label23, {Label25, Label26}, Panel2->width() - Label23->x() - 4);
 }
 
 void TForm1::AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows) {
