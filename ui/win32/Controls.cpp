@@ -490,11 +490,16 @@ void Surface::Relayout(UINT dpi) {
 }
 
 void Surface::PlaceInGaps(const std::string& base, std::initializer_list<const char*> overlays) {
-  const Label* text = FindLabel(base);
+  Label* text = FindLabel(base);
   if (text == nullptr)
     return;
   HDC dc = GetDC(hwnd_);
   HGDIOBJ old = SelectObject(dc, GetFont(text->font, dpi_, text->stretch));
+  const auto advance = [&](size_t length) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text->text.c_str(), static_cast<int>(length), &size);
+    return static_cast<int>(size.cx);
+  };
   size_t from = 0;
   for (const char* name : overlays) {
     Label* overlay = FindLabel(name);
@@ -503,11 +508,12 @@ void Surface::PlaceInGaps(const std::string& base, std::initializer_list<const c
       break;
     size_t end = text->text.find_first_not_of(L' ', start);
     end = end == std::wstring::npos ? text->text.size() : end;
-    SIZE lead{}, gap{};
-    GetTextExtentPoint32W(dc, text->text.c_str(), static_cast<int>(start), &lead);
-    GetTextExtentPoint32W(dc, text->text.c_str(), static_cast<int>(end), &gap);
-    const int centre = text->bounds.left + (lead.cx + gap.cx) / 2;
+    // A gap narrower than its word grows by blanks, so that the word covers
+    // none of the sentence.
     const int width = overlay->bounds.right - overlay->bounds.left;
+    while (advance(end) - advance(start) < width + Scale(8, dpi_) && end - start < 400)
+      text->text.insert(end++, 1, L' ');
+    const int centre = text->bounds.left + (advance(start) + advance(end)) / 2;
     overlay->x = MulDiv(centre - width / 2, 96, static_cast<int>(dpi_));
     from = end;
   }
@@ -534,10 +540,11 @@ void Surface::FitSentence(const std::string& base, std::initializer_list<const c
   Label* text = FindLabel(base);
   if (text == nullptr)
     return;
+  const std::wstring sentence = text->text;
   for (int stretch = 100; stretch >= 55; stretch -= 5) {
     text->stretch = stretch;
+    text->text = sentence;
     MeasureLabel(*text);
-    LONG right = text->bounds.right;
     for (const char* name : overlays) {
       if (Label* overlay = FindLabel(name)) {
         overlay->stretch = stretch;
@@ -546,6 +553,7 @@ void Surface::FitSentence(const std::string& base, std::initializer_list<const c
     }
     if (place)
       PlaceInGaps(base, overlays);
+    LONG right = text->bounds.right;
     for (const char* name : overlays) {
       if (const Label* overlay = FindLabel(name))
         right = std::max(right, overlay->bounds.right);

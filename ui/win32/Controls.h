@@ -145,7 +145,8 @@ class Surface {
   void Relayout(UINT dpi);
   // Moves each label of `overlays` into the middle of the next run of three
   // blanks or more in the text of the label `base`, where a translation has
-  // put it; an overlay without a run stays where it is.
+  // put it, the run lengthened by blanks where the overlay is wider; an
+  // overlay without a run stays where it is.
   void PlaceInGaps(const std::string& base, std::initializer_list<const char*> overlays);
   // Narrows the label `name` until its text ends within `width` pixels (at
   // 96 DPI) from its left edge, down to 70%.

@@ -36,10 +36,15 @@ void Form1::CreateAboutPage() {
   TabSheet4->AddLabel({.name = "Label18", .x = 48, .y = 243, .text = Wide(kv::Tr("Used Memory:"))});
   TabSheet4->AddLabel({.name = "Label19", .x = 48, .y = 265, .text = Wide(kv::Tr("Memory Usage:"))});
   // clang-format on
+  // The names end where their addresses start.
+  for (const char* name : {"Label15", "Label13", "Label11"})
+    TabSheet4->FitLabel(name, 66 - 15 - 2);
+  TabSheet4->FitLabel("Label9", 378 - 167 - 4);
 }
 
 void Form1::ShowVersionLine(const std::string& text) {
   TabSheet4->SetLabelText("Label8", Wide(text));
+  TabSheet4->FitLabel("Label8", 378 - 166 - 4);
 }
 
 void Form1::ShowMemoryLines(const std::array<std::string, 4>& lines) {

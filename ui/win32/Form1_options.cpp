@@ -36,7 +36,7 @@ void Form1::CreateOptionsPage() {
   // A longer translation narrows, never cut: the panel is 365 pixels wide.
   Panel2->FitSentence("Label23", {"Label25", "Label26"}, 365 - 8 - 4,
                       kv::Tr(kPanel2Line1) != kPanel2Line1);
-  Panel2->FitLabel("Label24", 365 - 8 - 4);
+  Panel2->FitLabel("Label24", 291 - 8 - 4);  // before the link beside it
   Panel2->FitLabel("Label27", 365 - 291 - 2);
 
   // GroupBox1 at (1, 55): its controls lie at its place plus their own.
@@ -85,6 +85,9 @@ void Form1::CreateOptionsPage() {
   TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = Wide(kv::Tr("Load Defaults")), .font = Font::kUnderlined, .colour = RGB(255, 0, 0), .link = true, .click = [this] { Logic.Label22Click(); }});
   TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = Wide(kv::Tr("Save Settings")), .font = Font::kUnderlined, .colour = RGB(0, 128, 0), .link = true, .click = [this] { Logic.Label21Click(); }});
   // clang-format on
+  // Each link ends where the next thing on its line starts.
+  TabSheet2->FitLabel("Label22", 87 - 2 - 4);
+  TabSheet2->FitLabel("Label21", 346 - 87 - 4);
 
   SpeedButton5 = controls::CreateSpeedButton(page, kSpeedButton5, "SpeedButton5", 346, 268, 23, 22,
                                              controls::Picture(L"page_help"),

@@ -53,7 +53,8 @@ void Form1::CreateWipePage() {
   // A translation moves the gaps; in English the designer's places stay.
   // A longer translation narrows, never cut: the panel is 365 pixels wide.
   Panel1->FitSentence("Label3", {"Label5"}, 365 - 8 - 4, kv::Tr(kPanel1Line1) != kPanel1Line1);
-  Panel1->FitSentence("Label4", {"Label6"}, 365 - 7 - 4, kv::Tr(kPanel1Line2) != kPanel1Line2);
+  // The second line ends before the link beside it.
+  Panel1->FitSentence("Label4", {"Label6"}, 291 - 7 - 4, kv::Tr(kPanel1Line2) != kPanel1Line2);
   Panel1->FitLabel("Label2", 365 - 291 - 2);
 
   auto button = [&](int id, const char* name, int x, int y, const wchar_t* glyph,

@@ -71,6 +71,28 @@ class Misfits {
       const RECT& b = label->bounds;
       Report(surface.name() + "/" + label->name, label->text, {b.left + text.cx, b.top + text.cy},
              {client.right, client.bottom});
+      // No two texts of one line run into each other (blanks at the end are
+      // no ink). A word laid over a gap of a sentence lies within the
+      // sentence's extent, and is left out.
+      const auto ink = [&](const controls::Label& l) {
+        const std::wstring inked = l.text.substr(0, l.text.find_last_not_of(L' ') + 1);
+        return Extent(surface.hwnd(), controls::GetFont(l.font, surface.dpi(), l.stretch), inked,
+                      false);
+      };
+      const LONG right = b.left + ink(*label).cx;
+      for (const auto& other : surface.labels()) {
+        if (other == label || other->text.empty())
+          continue;
+        const RECT& o = other->bounds;
+        const SIZE other_ink = ink(*other);
+        const LONG other_right = o.left + other_ink.cx;
+        const bool within = (o.left >= b.left && other_right <= right) ||
+                            (b.left >= o.left && right <= other_right);
+        const bool same_line = b.top < o.top + other_ink.cy && o.top < b.top + text.cy;
+        if (b.left < o.left && right > o.left && same_line && !within)
+          Report(surface.name() + "/" + label->name + " runs into " + other->name, label->text,
+                 {right, 0}, {o.left, 0});
+      }
     }
     for (const controls::Line& line : surface.lines()) {
       if (line.group_caption.empty())
