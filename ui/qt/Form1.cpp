@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -74,29 +75,44 @@ std::vector<Gap> GapsOf(const QString& text, std::initializer_list<QLabel*> over
   return gaps;
 }
 
+// The width of the start of a line, `html`, as a label in `font` lays it out.
+qreal LaidOutWidth(const QFont& font, const QString& html) {
+  QTextDocument document;
+  document.setDefaultFont(font);
+  document.setDocumentMargin(0);
+  document.setHtml("<span style=\"white-space:pre\">" + html + "</span>");
+  return document.idealWidth();
+}
+
 // Places each overlay in the middle of its gap. When an overlay is wider
 // than its gap in the desktop's font, the blanks of that gap alone are drawn
-// wider, so that the labels still read as one line.
+// wider, so that the labels still read as one line. The widths are those of
+// the laid-out line, so that a narrowed font places them as it draws them.
 void PlaceInGaps(QLabel* base, std::initializer_list<QLabel*> overlays) {
   const std::vector<Gap> gaps = GapsOf(base->text(), overlays);
-  const QFontMetrics metrics(base->font());
+  const QFont font = base->font();
   QString rich;
   QString plain;
-  int position = base->x();
   for (const Gap& gap : gaps) {
     gap.overlay->adjustSize();
     const QString lead = gap.before.mid(plain.size());
     const QString blanks(gap.blanks, ' ');
-    const int have = metrics.horizontalAdvance(blanks);
     const int need = gap.overlay->width() + 8;
-    const int extra = have < need ? (need - have + gap.blanks - 1) / gap.blanks : 0;
-    position += metrics.horizontalAdvance(lead);
-    const int width = have + extra * gap.blanks;
-    gap.overlay->move(position + (width - gap.overlay->width()) / 2, gap.overlay->y());
+    rich += lead.toHtmlEscaped();
+    const qreal start = LaidOutWidth(font, rich);
+    QString spaced;
+    qreal end = start;
+    for (int extra = 0; extra <= 64; ++extra) {
+      spaced = QString("<span style=\"word-spacing:%1px\">%2</span>").arg(extra).arg(blanks);
+      end = LaidOutWidth(font, rich + spaced);
+      if (end - start >= need)
+        break;
+    }
+    const int left = base->x() + qRound(start);
+    const int width = qRound(end - start);
+    gap.overlay->move(left + (width - gap.overlay->width()) / 2, gap.overlay->y());
     gap.overlay->raise();
-    position += width;
-    rich += lead.toHtmlEscaped() +
-            QString("<span style=\"word-spacing:%1px\">%2</span>").arg(extra).arg(blanks);
+    rich += spaced;
     plain = gap.before + blanks;
   }
   const QString rest = base->text().mid(plain.size());
@@ -286,7 +302,8 @@ void TForm1::FitWidth(QWidget* widget, int width) {
 
 void TForm1::FitTexts() {
   // Texts that must fit the room the design gives them.
-  FitWidth(Label24, Panel1->width() - 12);
+  // The second lines of the panels end before the link beside them.
+  FitWidth(Label24, Label27->x() - Label24->x() - 4);
   // The links end at their panel's right edge.
   for (QLabel* link : {Label2, Label27})
     FitWidth(link, Panel1->width() - link->x() - 2);
@@ -296,6 +313,11 @@ void TForm1::FitTexts() {
     FitWidth(box, box->width());
   // The page is as wide as the window, whose size is fixed.
   FitWidth(Label9, width() - Label9->x() - 4);
+  // Labels that end where the next one on their line starts.
+  for (QLabel* label : {Label15, Label13, Label11})
+    FitWidth(label, Label10->x() - label->x() - 2);
+  FitWidth(Label22, Label21->x() - Label22->x() - 4);
+  FitWidth(Label21, SpeedButton5->x() - Label21->x() - 4);
   for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8}) {
     FitWidth(box, 165);
     box->adjustSize();
@@ -306,7 +328,7 @@ void TForm1::FitTexts() {
       label->adjustSize();
   }
   FitSentence(Label3, {Label5}, Panel1->width() - Label3->x() - 4);
-  FitSentence(Label4, {Label6}, Panel1->width() - Label4->x() - 4);
+  FitSentence(Label4, {Label6}, Label2->x() - Label4->x() - 4);
   FitSentence(Label23, {Label25, Label26}, Panel2->width() - Label23->x() - 4);
 }
 

@@ -71,10 +71,24 @@ QStringList Misfits(QWidget* window) {
                        .arg(room.width())
                        .arg(room.height()));
   };
-  for (const QLabel* label : window->findChildren<QLabel*>()) {
+  const QList<QLabel*> labels = window->findChildren<QLabel*>();
+  for (const QLabel* label : labels) {
     if (label->text().isEmpty() || label->isHidden() || !label->pixmap().isNull())
       continue;
     report(label, label->text(), TextSize(label), Room(label));
+    // No two texts of one line run into each other. A word laid over a gap
+    // of a sentence lies within the sentence's extent, and is left out.
+    const QRect text(label->pos(), TextSize(label));
+    for (const QLabel* other : labels) {
+      if (other == label || other->parentWidget() != label->parentWidget() ||
+          other->text().isEmpty() || other->isHidden() || !other->pixmap().isNull())
+        continue;
+      const QRect next(other->pos(), TextSize(other));
+      const bool within = (next.left() >= text.left() && next.right() <= text.right()) ||
+                          (text.left() >= next.left() && text.right() <= next.right());
+      if (text.x() < next.x() && text.intersects(next) && !within)
+        misfits.append(QString("%1 runs into %2").arg(label->objectName(), other->objectName()));
+    }
   }
   for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
     if (button->text().isEmpty() || button->isHidden())
