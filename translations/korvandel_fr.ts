@@ -631,6 +631,21 @@ Nothing is wiped until Start Wiping is pressed.
         <translation type="unfinished"/>
     </message>
     <message>
+        <extracomment>ui/qt/Translator.cpp; &apos;&amp;&apos; marks the shortcut letter: keep one &apos;&amp;&apos; before a letter</extracomment>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"/>
+    </message>
+    <message>
+        <extracomment>ui/qt/Translator.cpp</extracomment>
+        <source>Cancel</source>
+        <translation type="unfinished"/>
+    </message>
+    <message>
+        <extracomment>ui/qt/Translator.cpp</extracomment>
+        <source>OK</source>
+        <translation type="unfinished"/>
+    </message>
+    <message>
         <extracomment>ui/win32/Form1.cpp</extracomment>
         <source>Korvandel is finishing the file it is wiping.</source>
         <translation type="unfinished"/>

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -113,6 +114,20 @@ class FitTest : public QObject {
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
   }
   void cleanupTestCase() { kv::UseLanguage("C"); }
+
+  // The buttons of Qt's message boxes speak the program's language.
+  void messageBoxButtonsComeFromTheCatalog() {
+    kv::UseLanguage("en_XA");
+    QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::Cancel);
+    const QString yes = box.button(QMessageBox::Yes)->text();
+    const QString cancel = box.button(QMessageBox::Cancel)->text();
+    const QString translated_yes = QString::fromUtf8(kv::Tr("&Yes"));
+    const QString translated_cancel = QString::fromUtf8(kv::Tr("Cancel"));
+    kv::UseLanguage("C");
+    QVERIFY(translated_yes != "&Yes");
+    QCOMPARE(yes, translated_yes);
+    QCOMPARE(cancel, translated_cancel);
+  }
 
   void everyTextFitsItsControl_data() {
     QTest::addColumn<QString>("language");
