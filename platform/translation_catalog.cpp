@@ -58,9 +58,9 @@ const char* Tr(const char* source) {
   if (language == nullptr || source == nullptr)
     return source;
   const std::span<const char* const> sources = catalog::Sources();
-  const auto found = std::lower_bound(
-      sources.begin(), sources.end(), source,
-      [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+  const auto found =
+      std::lower_bound(sources.begin(), sources.end(), source,
+                       [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
   if (found == sources.end() || std::strcmp(*found, source) != 0)
     return source;
   const char* text = language->texts[found - sources.begin()];
