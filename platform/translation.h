@@ -26,6 +26,12 @@ const char* Tr(const char* source);
 // stays as it is.
 std::string TrArgs(std::string_view text, std::initializer_list<std::string_view> args);
 
+// `reasons` as the window shows it: a list of reasons joined by "; " with
+// each reason translated, and of a reason "what: why" each side. What the
+// catalog lacks (a system's message, a name, a number) stays as written.
+// The log and the report keep the English text; this is for display only.
+std::string TrReasons(std::string_view reasons);
+
 // `n` with the thousands separator of the chosen language ("2,016").
 std::string TrCount(std::uint64_t n);
 

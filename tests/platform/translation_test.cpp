@@ -62,6 +62,22 @@ TEST_F(Translation, EnglishAndUnknownTextsComeBackAsWritten) {
   EXPECT_STRNE(Tr(copy.c_str()), copy.c_str());
 }
 
+TEST_F(Translation, ReasonsAreTranslatedPartByPartForDisplay) {
+  const std::string joined =
+      "copy-on-write file system; cannot open it: Permission denied; "
+      "its old name may remain on the disk: it could not be renamed first; "
+      "the companion library calls it risky (3)";
+  UseLanguage("C");
+  EXPECT_EQ(TrReasons(joined), joined);
+  ASSERT_EQ(UseLanguage("en_XA"), "en_XA");
+  const auto tr = [](const char* text) { return std::string(Tr(text)); };
+  EXPECT_EQ(TrReasons(joined),
+            tr("copy-on-write file system") + "; " + tr("cannot open it") +
+                ": Permission denied; " + tr("its old name may remain on the disk") + ": " +
+                tr("it could not be renamed first") + "; the companion library calls it risky (3)");
+  EXPECT_EQ(TrReasons(""), "");
+}
+
 size_t CodePoints(const char* text) {
   size_t n = 0;
   for (const char* c = text; *c != '\0'; ++c)

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "PathText.h"
+#include "translation.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     return static_cast<int>(entry.mark);
   // Why the entry carries its mark, when there is something to say.
   if (role == Qt::ToolTipRole && !entry.reason.empty())
-    return QString::fromStdString(entry.reason);
+    return QString::fromStdString(kv::TrReasons(entry.reason));
   return {};
 }
 

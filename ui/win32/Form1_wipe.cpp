@@ -130,7 +130,7 @@ void Form1::ListTipText(NMTTDISPINFOW& info) {
   ScreenToClient(ListBox1, &point);
   const int row = ListRowAt(point);
   if (row >= 0)
-    list_tip_text_ = Wide(Logic.ListBox1.entries[static_cast<size_t>(row)].reason);
+    list_tip_text_ = Wide(kv::TrReasons(Logic.ListBox1.entries[static_cast<size_t>(row)].reason));
   info.lpszText = list_tip_text_.data();
 }
 
