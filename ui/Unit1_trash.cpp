@@ -39,7 +39,7 @@ struct TrashListing {
 };
 
 std::string ProblemLine(const fs::path& path, const std::string& reason) {
-  return Unit1::PathText(path) + ": " + reason;
+  return Unit1::PathText(path) + ": " + TrReasons(reason);
 }
 
 void ListTrash(const platform::TrashPlaces& places, TrashListing& listing) {
