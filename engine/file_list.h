@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "media_info.h"
+#include "translation.h"
 #include "tree_walk.h"
 #include "wipe_fs.h"
 
@@ -85,12 +86,14 @@ EntryMark MarkForPath(const std::filesystem::path& path);
 
 // The reasons that the list gives risky entries itself. Such an entry is
 // listed as given, and the run then refuses it with its reason.
-inline constexpr const char* kReasonThroughLink = "reached through a symbolic link";
-inline constexpr const char* kReasonDevice = "it is a device; this program wipes files";
-inline constexpr const char* kReasonPseudoFile = "it is a kernel pseudo file, not data on a disk";
+inline constexpr const char* kReasonThroughLink = KV_TR_NOOP("reached through a symbolic link");
+inline constexpr const char* kReasonDevice = KV_TR_NOOP("it is a device; this program wipes files");
+inline constexpr const char* kReasonPseudoFile =
+    KV_TR_NOOP("it is a kernel pseudo file, not data on a disk");
 // A stop came while the file was being overwritten: it was left in place,
 // neither cut nor deleted, with part of its content gone.
-inline constexpr const char* kReasonPartlyOverwritten = "partly overwritten by a stopped run";
+inline constexpr const char* kReasonPartlyOverwritten =
+    KV_TR_NOOP("partly overwritten by a stopped run");
 
 // Appends one entry at the end, in amortised constant time. An entry added
 // by path and mark alone has no identity: the run refuses it whenever its

@@ -9,20 +9,23 @@
 
 #include "last_action_log.h"
 #include "system_info.h"
+#include "translation.h"
 
 namespace kv {
 
 namespace {
 
 // The traces UnclearedTraces names, and JournalText where they apply.
-constexpr char kNtfsJournals[] = "names in NTFS's $LogFile and USN journal";
-constexpr char kNtfsRecords[] = "names in the MFT records of deleted files";
-constexpr char kRootOnly[] = "deleted data and names in blocks only root's cleaning reaches";
-constexpr char kKeptByXfs[] = "deleted data and names in blocks XFS keeps for itself";
-constexpr char kFlashCells[] = "old copies in cells the flash drive hides";
-constexpr char kCopyOnWrite[] = "old copies that copy-on-write and snapshots keep";
-constexpr char kOnTheServer[] = "copies on the server, which only it can clean";
-constexpr char kNotCleaned[] = "deleted data and names in free space, which is not cleaned here";
+constexpr char kNtfsJournals[] = KV_TR_NOOP("names in NTFS's $LogFile and USN journal");
+constexpr char kNtfsRecords[] = KV_TR_NOOP("names in the MFT records of deleted files");
+constexpr char kRootOnly[] =
+    KV_TR_NOOP("deleted data and names in blocks only root's cleaning reaches");
+constexpr char kKeptByXfs[] = KV_TR_NOOP("deleted data and names in blocks XFS keeps for itself");
+constexpr char kFlashCells[] = KV_TR_NOOP("old copies in cells the flash drive hides");
+constexpr char kCopyOnWrite[] = KV_TR_NOOP("old copies that copy-on-write and snapshots keep");
+constexpr char kOnTheServer[] = KV_TR_NOOP("copies on the server, which only it can clean");
+constexpr char kNotCleaned[] =
+    KV_TR_NOOP("deleted data and names in free space, which is not cleaned here");
 
 bool IsExt(const std::string& filesystem) {
   return filesystem == "ext2" || filesystem == "ext3" || filesystem == "ext4";
@@ -37,16 +40,16 @@ std::string JournalName(const std::string& filesystem) {
   if (IsExt(filesystem))
     return "the " + filesystem + " journal";
   if (filesystem == "xfs")
-    return "the XFS log";
-  return "the file system's journal";
+    return KV_TR_NOOP("the XFS log");
+  return KV_TR_NOOP("the file system's journal");
 }
 
 // Why a journal was not cleared, for people.
 std::string NotClearedReason(const std::error_code& error) {
   if (error == std::errc::operation_canceled)
-    return "the run was stopped before it had gone round";
+    return KV_TR_NOOP("the run was stopped before it had gone round");
   if (error == std::errc::operation_not_supported)
-    return "the system does not tell enough of it to go round it";
+    return KV_TR_NOOP("the system does not tell enough of it to go round it");
   if (error == FreeSpaceErrc::kJournalNotCounted)
     return error.message();
   return "going round it failed: " + error.message();
@@ -162,93 +165,98 @@ std::string DurationText(double seconds) {
 const char* FreeSpaceMethodText(FreeSpaceMethod method) {
   switch (method) {
     case FreeSpaceMethod::kFill:
-      return "fill with zeros";
+      return KV_TR_NOOP("fill with zeros");
     case FreeSpaceMethod::kTrim:
-      return "discard (FITRIM)";
+      return KV_TR_NOOP("discard (FITRIM)");
     case FreeSpaceMethod::kNone:
       break;
   }
-  return "none";
+  return KV_TR_NOOP("none");
 }
 
 const char* FreeSpaceStepText(FreeSpaceStep step) {
   switch (step) {
     case FreeSpaceStep::kFolder:
-      return "reaching the folder";
+      return KV_TR_NOOP("reaching the folder");
     case FreeSpaceStep::kInspect:
-      return "inspecting the file system";
+      return KV_TR_NOOP("inspecting the file system");
     case FreeSpaceStep::kCreate:
-      return "creating a fill file";
+      return KV_TR_NOOP("creating a fill file");
     case FreeSpaceStep::kWrite:
-      return "filling";
+      return KV_TR_NOOP("filling");
     case FreeSpaceStep::kFlush:
-      return "flushing";
+      return KV_TR_NOOP("flushing");
     case FreeSpaceStep::kTrim:
-      return "discarding";
+      return KV_TR_NOOP("discarding");
     case FreeSpaceStep::kSync:
-      return "syncing the file system";
+      return KV_TR_NOOP("syncing the file system");
     case FreeSpaceStep::kLowerReserve:
-      return "lowering the file system's own reserve";
+      return KV_TR_NOOP("lowering the file system's own reserve");
     case FreeSpaceStep::kRestoreReserve:
-      return "putting back the file system's own reserve";
+      return KV_TR_NOOP("putting back the file system's own reserve");
     case FreeSpaceStep::kJournal:
-      return "clearing the journal";
+      return KV_TR_NOOP("clearing the journal");
     case FreeSpaceStep::kNone:
       break;
   }
-  return "failed";
+  return KV_TR_NOOP("failed");
 }
 
 const char* UnreachedText(Unreached why) {
   switch (why) {
     case Unreached::kReservedForRoot:
-      return "reserved for the administrator, and deleted data and names may sit there: run as "
-             "root to reach it";
+      return KV_TR_NOOP(
+          "reserved for the administrator, and deleted data and names may sit there: run as "
+          "root to reach it");
     case Unreached::kQuota:
-      return "beyond this user's disk quota";
+      return KV_TR_NOOP("beyond this user's disk quota");
     case Unreached::kKeptByFileSystem:
-      return "kept by the file system for its own structures: no file can take it, so old data "
-             "there stays until the file system uses it";
+      return KV_TR_NOOP(
+          "kept by the file system for its own structures: no file can take it, so old data "
+          "there stays until the file system uses it");
     case Unreached::kReserveNeedsRoot:
-      return "kept back by the file system for its own use, and deleted data and names may sit "
-             "there: a run as root lowers this reserve for the fill";
+      return KV_TR_NOOP(
+          "kept back by the file system for its own use, and deleted data and names may sit "
+          "there: a run as root lowers this reserve for the fill");
     case Unreached::kUnconfirmed:
-      return "taken during the run, but not known to hold zeros: the fill files' own block "
-             "lists, writes the file system could not place, or other programs' files";
+      return KV_TR_NOOP(
+          "taken during the run, but not known to hold zeros: the fill files' own block "
+          "lists, writes the file system could not place, or other programs' files");
     case Unreached::kLeftFree:
-      return "still free at the end: freed by other programs after the fill ended, or held back "
-             "by the file system";
+      return KV_TR_NOOP(
+          "still free at the end: freed by other programs after the fill ended, or held back "
+          "by the file system");
     case Unreached::kStopped:
-      return "not reached: the run was stopped";
+      return KV_TR_NOOP("not reached: the run was stopped");
     case Unreached::kNotCovered:
-      return "not reached: the fill ended early";
+      return KV_TR_NOOP("not reached: the fill ended early");
   }
-  return "not reached";
+  return KV_TR_NOOP("not reached");
 }
 
 std::vector<std::string> FreeSpaceNotes(const FreeSpaceResult& result) {
   std::vector<std::string> notes;
   if (result.method == FreeSpaceMethod::kTrim) {
-    notes.push_back(
+    notes.push_back(KV_TR_NOOP(
         "A discard drops the drive's mapping of the freed blocks: reading them back gives zeros "
         "or nothing. It is no sanitize: the drive may keep the old content in cells it hides "
-        "until it reuses them.");
+        "until it reuses them."));
     if (result.media.loop) {
-      notes.push_back(
+      notes.push_back(KV_TR_NOOP(
           "The loop device gave the freed blocks back to the file system that holds its backing "
           "file; their old content now lies in that file system's free space, which this run "
-          "did not clean.");
+          "did not clean."));
     }
-    notes.push_back(
+    notes.push_back(KV_TR_NOOP(
         "File systems count discards differently: ext4 counts the free blocks it discarded and "
         "skips what it has discarded since it was mounted, so a second run may count little; XFS "
-        "counts the whole range it went through.");
+        "counts the whole range it went through."));
   }
   if (result.method == FreeSpaceMethod::kFill &&
       result.media.media == platform::MediaKind::kFlash) {
-    notes.push_back(
+    notes.push_back(KV_TR_NOOP(
         "On flash, the zeros go to cells the drive chooses: old copies may stay in cells it "
-        "hides.");
+        "hides."));
   }
   const JournalAction journal = result.journal.action;
   const bool journal_cleared = journal == JournalAction::kCheckpointZeroOut ||
@@ -266,9 +274,9 @@ std::string JournalText(const FreeSpaceResult& result) {
   const std::string& filesystem = result.media.filesystem;
   switch (journal.action) {
     case JournalAction::kCheckpointZeroOut:
-      return "cleared (checkpoint with zero-out)";
+      return KV_TR_NOOP("cleared (checkpoint with zero-out)");
     case JournalAction::kCheckpointDiscard:
-      return "cleared (checkpoint with discard)";
+      return KV_TR_NOOP("cleared (checkpoint with discard)");
     case JournalAction::kOverwritten:
       return "overwritten by the program's own metadata (" + SizeText(journal.written) + ")";
     case JournalAction::kNotCleared: {

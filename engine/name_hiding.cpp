@@ -1,4 +1,5 @@
 #include "name_hiding.h"
+#include "translation.h"
 
 #include <utility>
 
@@ -20,11 +21,12 @@ const char* NameLeftText(NameLeft left) {
     case NameLeft::kGone:
       return "";
     case NameLeft::kNotRenamed:
-      return "it could not be renamed first";
+      return KV_TR_NOOP("it could not be renamed first");
     case NameLeft::kNotCovered:
-      return "the free entries of its folder could not all be overwritten";
+      return KV_TR_NOOP("the free entries of its folder could not all be overwritten");
     case NameLeft::kInRecords:
-      return "the file system keeps names in its file records, folder index and journal";
+      return KV_TR_NOOP(
+          "the file system keeps names in its file records, folder index and journal");
   }
   return "";
 }
@@ -37,8 +39,9 @@ std::string NameLeftWarning(NameLeft left, const std::error_code& reason) {
 }
 
 const char* NameRecordsNote() {
-  return "its file system keeps the names of deleted files in its file records, folder index "
-         "and journal: old names may remain on the disk";
+  return KV_TR_NOOP(
+      "its file system keeps the names of deleted files in its file records, folder index "
+      "and journal: old names may remain on the disk");
 }
 
 // The renamed entries of one folder.

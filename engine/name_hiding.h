@@ -13,13 +13,14 @@
 #include <system_error>
 #include <vector>
 
+#include "translation.h"
 #include "wipe_fs.h"
 
 namespace kv {
 
 // The phrase that tells, in the report's reasons and the console's warning,
 // that a deleted file's old name may still be read from the disk.
-inline constexpr const char* kReasonNameKept = "its old name may remain on the disk";
+inline constexpr const char* kReasonNameKept = KV_TR_NOOP("its old name may remain on the disk");
 
 // What may remain on the disk of a deleted entry's name.
 enum class NameLeft {

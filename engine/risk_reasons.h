@@ -11,29 +11,35 @@
 #include <vector>
 
 #include "media_info.h"
+#include "translation.h"
 
 namespace kv {
 
-inline constexpr const char* kReasonCopyOnWrite = "copy-on-write file system";
-inline constexpr const char* kReasonNetwork = "network file system";
-inline constexpr const char* kReasonInlineData = "inline data";
-inline constexpr const char* kReasonSharedBlocks = "shared blocks";
-inline constexpr const char* kReasonJournal = "the journal may keep copies of its blocks";
+inline constexpr const char* kReasonCopyOnWrite = KV_TR_NOOP("copy-on-write file system");
+inline constexpr const char* kReasonNetwork = KV_TR_NOOP("network file system");
+inline constexpr const char* kReasonInlineData = KV_TR_NOOP("inline data");
+inline constexpr const char* kReasonSharedBlocks = KV_TR_NOOP("shared blocks");
+inline constexpr const char* kReasonJournal =
+    KV_TR_NOOP("the journal may keep copies of its blocks");
 inline constexpr const char* kReasonFlash =
-    "on flash storage: old copies may stay in cells the drive hides";
+    KV_TR_NOOP("on flash storage: old copies may stay in cells the drive hides");
 inline constexpr const char* kReasonFuse =
-    "FUSE file system: where the data goes is up to the program behind it";
+    KV_TR_NOOP("FUSE file system: where the data goes is up to the program behind it");
 
 // The reasons behind the companion library's answers (KvsysRisk) that no
 // other reason here says.
 inline constexpr const char* kReasonSymlink =
-    "it is a symbolic link: only the link itself is removed";
-inline constexpr const char* kReasonReparsePoint =
-    "it is a reparse point: a link, or data that a file-system filter keeps its own way";
-inline constexpr const char* kReasonProgramFile = "it is one of this program's own files";
-inline constexpr const char* kReasonProgramFolder = "it lies in this program's own folder";
-inline constexpr const char* kReasonSystemFolder = "it lies in the system's own folders";
-inline constexpr const char* kReasonFileSystemUnknown = "its file system could not be asked";
+    KV_TR_NOOP("it is a symbolic link: only the link itself is removed");
+inline constexpr const char* kReasonReparsePoint = KV_TR_NOOP(
+    "it is a reparse point: a link, or data that a file-system filter keeps its own way");
+inline constexpr const char* kReasonProgramFile =
+    KV_TR_NOOP("it is one of this program's own files");
+inline constexpr const char* kReasonProgramFolder =
+    KV_TR_NOOP("it lies in this program's own folder");
+inline constexpr const char* kReasonSystemFolder =
+    KV_TR_NOOP("it lies in the system's own folders");
+inline constexpr const char* kReasonFileSystemUnknown =
+    KV_TR_NOOP("its file system could not be asked");
 
 // Why the companion library called a file risky, for its nonzero answer
 // `risk` (a KvsysRisk); empty for zero. The reasons the shredder also

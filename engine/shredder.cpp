@@ -96,25 +96,25 @@ PassResult WriteRange(platform::WipeHandle& file, uint64_t from, uint64_t to, in
 const char* WipeStepText(WipeStep step) {
   switch (step) {
     case WipeStep::kNone:
-      return "done";
+      return KV_TR_NOOP("done");
     case WipeStep::kFolder:
-      return "cannot reach its folder";
+      return KV_TR_NOOP("cannot reach its folder");
     case WipeStep::kMissing:
-      return "cannot wipe it";
+      return KV_TR_NOOP("cannot wipe it");
     case WipeStep::kInspect:
-      return "left alone";
+      return KV_TR_NOOP("left alone");
     case WipeStep::kAttributes:
-      return "cannot make it writable";
+      return KV_TR_NOOP("cannot make it writable");
     case WipeStep::kLength:
-      return "cannot open it";
+      return KV_TR_NOOP("cannot open it");
     case WipeStep::kOverwrite:
-      return "overwrite failed";
+      return KV_TR_NOOP("overwrite failed");
     case WipeStep::kTruncate:
-      return "cannot cut it to zero length";
+      return KV_TR_NOOP("cannot cut it to zero length");
     case WipeStep::kDelete:
-      return "cannot delete it";
+      return KV_TR_NOOP("cannot delete it");
   }
-  return "failed";
+  return KV_TR_NOOP("failed");
 }
 
 std::string ReasonText(const WipeOutcome& outcome) {
@@ -129,34 +129,34 @@ std::string FailureText(const WipeOutcome& outcome) {
     case WipeStep::kNone:
       break;
     case WipeStep::kFolder:
-      step = Tr("could not reach its folder");
+      step = KV_TR_NOOP("could not reach its folder");
       break;
     case WipeStep::kMissing:
-      step = Tr("could not wipe it");
+      step = KV_TR_NOOP("could not wipe it");
       break;
     case WipeStep::kInspect:
-      step = Tr("left alone");
+      step = KV_TR_NOOP("left alone");
       break;
     case WipeStep::kAttributes:
-      step = Tr("could not make it writable");
+      step = KV_TR_NOOP("could not make it writable");
       break;
     case WipeStep::kLength:
-      step = Tr("could not open it");
+      step = KV_TR_NOOP("could not open it");
       break;
     case WipeStep::kOverwrite:
-      step = Tr("could not overwrite it");
+      step = KV_TR_NOOP("could not overwrite it");
       break;
     case WipeStep::kTruncate:
-      step = Tr("could not cut it to zero length");
+      step = KV_TR_NOOP("could not cut it to zero length");
       break;
     case WipeStep::kDelete:
-      step = Tr("could not delete it");
+      step = KV_TR_NOOP("could not delete it");
       break;
   }
   const std::string reason = ReasonText(outcome);
   if (step == nullptr)
-    return reason.empty() ? std::string(Tr("failed")) : reason;
-  return reason.empty() ? std::string(step) : TrArgs(Tr("%1: %2"), {step, reason});
+    return reason.empty() ? std::string(KV_TR_NOOP("failed")) : reason;
+  return reason.empty() ? std::string(step) : std::string(step) + ": " + reason;
 }
 
 int FileBarPosition(uint64_t offset, int64_t length) {

@@ -97,8 +97,9 @@ struct WipeOutcome {
 std::string ReasonText(const WipeOutcome& outcome);
 
 // What a person reads of a failed `outcome`: the step that failed, then its
-// reason ("could not delete it: Operation not permitted"), in the chosen
-// language. WipeStepText stays the fixed word that scripts match.
+// reason ("could not delete it: Operation not permitted"). In English, as
+// the list and the log keep it; the window shows it through TrReasons.
+// WipeStepText stays the fixed word that scripts match.
 std::string FailureText(const WipeOutcome& outcome);
 
 // Destroys the file at `path`. The entry's folder is reached without

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -25,6 +26,12 @@ const char* Tr(const char* source);
 // stays as it is.
 std::string TrArgs(std::string_view text, std::initializer_list<std::string_view> args);
 
+// `reasons` as the window shows it: a list of reasons joined by "; " with
+// each reason translated, and of a reason "what: why" each side. What the
+// catalog lacks (a system's message, a name, a number) stays as written.
+// The log and the report keep the English text; this is for display only.
+std::string TrReasons(std::string_view reasons);
+
 // `n` with the thousands separator of the chosen language ("2,016").
 std::string TrCount(std::uint64_t n);
 
@@ -39,6 +46,21 @@ std::string UseLanguage(std::string_view language);
 // on POSIX (the first that is set and not empty); the user's UI language on
 // Windows.
 std::string SystemLanguage();
+
+// The language the windows show: KORVANDEL_LANGUAGE when it is set and not
+// empty (a POSIX locale name or a BCP 47 tag, "en" for English, "en_XA" for
+// the pseudo-translation that the layout tests use), otherwise
+// SystemLanguage().
+std::string ProgramLanguage();
+
+// Every source text of the catalog, sorted, for the tests that check that
+// each text fits and each translation keeps its placeholders.
+std::vector<const char*> CatalogSources();
+
+// The name of every language of the catalog but English, as UseLanguage
+// takes it and returns it: the shipped languages, then "en_XA", the
+// pseudo-translation.
+std::vector<std::string> CatalogLanguages();
 
 }  // namespace kv
 

@@ -52,7 +52,7 @@ void Unit1::FormCloseQuery(bool& CanClose) {
   if (!RunOptions.ConfirmExit)
     CanClose = true;
   else
-    CanClose = View.Ask(QuestionKind::kExit, kExitQuestion);
+    CanClose = View.Ask(QuestionKind::kExit, kv::Tr(kExitQuestion));
 }
 
 void Unit1::FormClose() {

@@ -65,16 +65,19 @@ class Unit1 {
   static const std::array<KeyCommand, 10> kKeyMap;
 
   // The texts of the questions, notices and status that the logic words.
-  static constexpr const char* kWipeQuestion = "Are You Sure To Wipe Selected Files From Disk?";
+  static constexpr const char* kWipeQuestion =
+      KV_TR_NOOP("Are You Sure To Wipe Selected Files From Disk?");
   static constexpr const char* kRemoveQuestion =
-      "Are You Sure To Remove Selected File(s) From List?";
+      KV_TR_NOOP("Are You Sure To Remove Selected File(s) From List?");
   static constexpr const char* kClearQuestion =
-      "Are You Sure To Remove All Selected File(s) From List?";
-  static constexpr const char* kExitQuestion = "Are You Sure To Exit From Varnholt Korvandel 2003?";
-  static constexpr const char* kSavedNotice = "Configuration Saved Successfully.";
-  static constexpr const char* kOpenDialogTitle = "Select File(s)";
-  static constexpr const char* kFolderDialogTitle = "Select The Folder Whose Free Space To Clean";
-  static constexpr const char* kTrashEmptyNotice = "The Trash Is Empty.";
+      KV_TR_NOOP("Are You Sure To Remove All Selected File(s) From List?");
+  static constexpr const char* kExitQuestion =
+      KV_TR_NOOP("Are You Sure To Exit From Varnholt Korvandel 2003?");
+  static constexpr const char* kSavedNotice = KV_TR_NOOP("Configuration Saved Successfully.");
+  static constexpr const char* kOpenDialogTitle = KV_TR_NOOP("Select File(s)");
+  static constexpr const char* kFolderDialogTitle =
+      KV_TR_NOOP("Select The Folder Whose Free Space To Clean");
+  static constexpr const char* kTrashEmptyNotice = KV_TR_NOOP("The Trash Is Empty.");
 
   explicit Unit1(MainView& view);
   Unit1(const Unit1&) = delete;

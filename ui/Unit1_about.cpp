@@ -10,15 +10,15 @@ std::array<std::string, 4> Unit1::MemoryLines(int64_t total, int64_t used, int64
   // Integer division truncates toward zero, negative figures included.
   const auto kb = [](int64_t bytes) { return std::to_string(bytes / 1024) + " KB"; };
   return {
-      "Physical Memory:" + std::string(36, ' ') + kb(total),
-      "Momory Available To Windows:" + std::string(14, ' ') + kb(available),
-      "Used Memory:" + std::string(41, ' ') + kb(used),
-      "Memory Usage:" + std::string(40, ' ') + "%" + std::to_string(load),
+      Tr("Physical Memory:") + std::string(36, ' ') + kb(total),
+      Tr("Momory Available To Windows:") + std::string(14, ' ') + kb(available),
+      Tr("Used Memory:") + std::string(41, ' ') + kb(used),
+      Tr("Memory Usage:") + std::string(40, ' ') + "%" + std::to_string(load),
   };
 }
 
 std::string Unit1::VersionLine(const char* released) {
-  return std::string("Version: 2003 Released ") + (released != nullptr ? released : "");
+  return std::string(Tr("Version: 2003 Released ")) + (released != nullptr ? released : "");
 }
 
 std::string Unit1::WebSiteAddress() {
@@ -67,10 +67,10 @@ void Unit1::MailContact() {
 }
 
 std::string Unit1::NoBrowserText(const std::string& address) {
-  return "No Web Browser Could Be Started To Open " + address + ".";
+  return TrArgs(Tr("No Web Browser Could Be Started To Open %1."), {address});
 }
 std::string Unit1::NoMailProgramText(const std::string& address) {
-  return "No Mail Program Could Be Started To Write To " + address + ".";
+  return TrArgs(Tr("No Mail Program Could Be Started To Write To %1."), {address});
 }
 
 void Unit1::Label10Click() {

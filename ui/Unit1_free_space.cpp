@@ -57,20 +57,20 @@ class FreeSpaceProgressWindow : public FreeSpaceObserver {
       percent_ = percent;
       view_.SetFileBarPosition(percent);
     }
-    std::string label =
-        std::string("Cleaning Free Space, ") +
-        (progress.journal ? "overwriting the journal" : FreeSpaceMethodText(progress.method)) +
-        ": " + std::to_string(percent) + "%";
+    std::string label = std::string(kv::Tr("Cleaning Free Space, ")) +
+                        (progress.journal ? kv::Tr("overwriting the journal")
+                                          : kv::Tr(FreeSpaceMethodText(progress.method))) +
+                        ": " + std::to_string(percent) + "%";
     // Whole seconds under a minute, whole minutes above: the label does not
     // flicker with every request.
     if (progress.seconds_left >= 0) {
       const double left = progress.seconds_left < 60.0
                               ? std::ceil(progress.seconds_left)
                               : std::ceil(progress.seconds_left / 60.0) * 60.0;
-      label += ", about " + DurationText(left) + " left";
+      label += kv::Tr(", about ") + DurationText(left) + kv::Tr(" left");
     }
     if (progress.others_may_find_disk_full)
-      label += " (other programs may find the disk full until the end)";
+      label += kv::Tr(" (other programs may find the disk full until the end)");
     if (label != label_) {
       label_ = label;
       view_.SetLabel1(fs::path(label));
@@ -89,53 +89,58 @@ class FreeSpaceProgressWindow : public FreeSpaceObserver {
 
 // The error box's text for a run that was refused or failed.
 std::string FreeSpaceError(const fs::path& folder, const FreeSpaceResult& result) {
-  std::string text = "The free space of the file system that holds " + Unit1::PathText(folder) +
-                     " was not cleaned: ";
+  std::string text = kv::Tr("The free space of the file system that holds ") +
+                     Unit1::PathText(folder) + kv::Tr(" was not cleaned: ");
   if (result.status == FreeSpaceStatus::kRefused)
     return text + result.refusal;
-  text += std::string(FreeSpaceStepText(result.step)) + ": " + result.error.message();
+  text += std::string(kv::Tr(FreeSpaceStepText(result.step))) + ": " + result.error.message();
   if (result.step == FreeSpaceStep::kTrim && (result.error == std::errc::operation_not_permitted ||
                                               result.error == std::errc::permission_denied)) {
-    text += " (the file system discards its free blocks only for an administrator)";
+    text += kv::Tr(" (the file system discards its free blocks only for an administrator)");
   } else if (result.step == FreeSpaceStep::kTrim &&
              result.error == std::errc::operation_not_supported) {
-    text += " (the file system or its device takes no discards)";
+    text += kv::Tr(" (the file system or its device takes no discards)");
   }
   if (result.method == FreeSpaceMethod::kFill)
-    text += ". Every block written was given back.";
+    text += kv::Tr(". Every block written was given back.");
   return text;
 }
 
 }  // namespace
 
 std::string Unit1::FreeSpaceQuestion(const fs::path& folder) {
-  return "Clean The Free Space Of The File System That Holds " + Unit1::PathText(folder) + "?";
+  return kv::Tr("Clean The Free Space Of The File System That Holds ") + Unit1::PathText(folder) +
+         "?";
 }
 
 std::vector<std::string> Unit1::FreeSpaceReport(const fs::path& folder,
                                                 const FreeSpaceResult& result) {
   std::vector<std::string> lines;
   if (result.status == FreeSpaceStatus::kStopped)
-    lines.push_back("Cleaning of the free space of " + Unit1::PathText(folder) +
-                    " was stopped: every block written was given back.");
+    lines.push_back(kv::Tr("Cleaning of the free space of ") + Unit1::PathText(folder) +
+                    kv::Tr(" was stopped: every block written was given back."));
   else
-    lines.push_back("The free space of " + Unit1::PathText(folder) + " was cleaned.");
-  lines.push_back(std::string("Method: ") + FreeSpaceMethodText(result.method) + ".");
+    lines.push_back(kv::Tr("The free space of ") + Unit1::PathText(folder) +
+                    kv::Tr(" was cleaned."));
+  lines.push_back(std::string(kv::Tr("Method: ")) + kv::Tr(FreeSpaceMethodText(result.method)) +
+                  ".");
   if (result.method == FreeSpaceMethod::kTrim)
-    lines.push_back("Reached: " + SizeText(result.reached) + " (" + std::to_string(result.reached) +
-                    " bytes) discarded, as the file system counts them.");
+    lines.push_back(kv::Tr("Reached: ") + SizeText(result.reached) + " (" +
+                    std::to_string(result.reached) +
+                    kv::Tr(" bytes) discarded, as the file system counts them."));
   else
-    lines.push_back("Reached: " + SizeText(result.reached) + " (" + std::to_string(result.reached) +
-                    " bytes) of zeros on the device.");
+    lines.push_back(kv::Tr("Reached: ") + SizeText(result.reached) + " (" +
+                    std::to_string(result.reached) + kv::Tr(" bytes) of zeros on the device."));
   for (const UnreachedSpace& space : result.unreached)
-    lines.push_back("Not reached: " + SizeText(space.bytes) + " (" + std::to_string(space.bytes) +
-                    " bytes): " + UnreachedText(space.why));
+    lines.push_back(kv::Tr("Not reached: ") + SizeText(space.bytes) + " (" +
+                    std::to_string(space.bytes) + kv::Tr(" bytes): ") +
+                    kv::Tr(UnreachedText(space.why)));
   if (const std::string journal = JournalText(result); !journal.empty())
-    lines.push_back("Journal: " + journal + ".");
+    lines.push_back(kv::Tr("Journal: ") + std::string(kv::Tr(journal.c_str())) + ".");
   for (const std::string& trace : UnclearedTraces(result.media, result.privileged))
-    lines.push_back("Not cleared: " + trace + ".");
+    lines.push_back(kv::Tr("Not cleared: ") + std::string(kv::Tr(trace.c_str())) + ".");
   for (const std::string& note : FreeSpaceNotes(result))
-    lines.push_back(note);
+    lines.push_back(kv::Tr(note.c_str()));
   return lines;
 }
 
@@ -162,7 +167,7 @@ std::vector<std::string> Unit1::FreeSpaceSummary(const fs::path& folder,
 void Unit1::CleanFreeSpace1Click() {
   if (RunInProgress)
     return;
-  const std::optional<fs::path> folder = View.ChooseFolder(kFolderDialogTitle);
+  const std::optional<fs::path> folder = View.ChooseFolder(kv::Tr(kFolderDialogTitle));
   if (!folder || folder->empty())
     return;
   if (!View.Ask(QuestionKind::kConfirmation, FreeSpaceQuestion(*folder)))

@@ -25,12 +25,12 @@ void Unit1::CheckBox1Click() {
 
 void Unit1::Label21Click() {
   if (TakeSettings(SaveSettings(View.OptionsPage())))
-    View.ShowNotice(kSavedNotice);
+    View.ShowNotice(kv::Tr(kSavedNotice));
 }
 
 void Unit1::Label22Click() {
   if (TakeSettings(LoadDefaultSettings(View.OptionsPage())))
-    View.ShowNotice(kSavedNotice);
+    View.ShowNotice(kv::Tr(kSavedNotice));
 }
 
 }  // namespace kv

@@ -17,9 +17,15 @@ namespace fs = std::filesystem;
 // At most this many paths are named in the result; the rest are counted.
 constexpr size_t kNamedProblems = 10;
 
+// `count` and the noun for it, in the chosen language: `one` and `many`
+// are marked for the catalog where they are written.
 std::string Count(size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
+  return std::to_string(count) + " " + Tr(count == 1 ? one : many);
 }
+
+// The catalog's marked noun pairs, named once so that each is one entry.
+constexpr const char* kFileWas = KV_TR_NOOP("file was");
+constexpr const char* kFilesWere = KV_TR_NOOP("files were");
 
 // What the trash holds, listed for one run, and what became of it.
 struct TrashListing {
@@ -33,7 +39,7 @@ struct TrashListing {
 };
 
 std::string ProblemLine(const fs::path& path, const std::string& reason) {
-  return Unit1::PathText(path) + ": " + reason;
+  return Unit1::PathText(path) + ": " + TrReasons(reason);
 }
 
 void ListTrash(const platform::TrashPlaces& places, TrashListing& listing) {
@@ -94,26 +100,29 @@ std::vector<std::string> TrashReport(const TrashListing& listing) {
   const size_t wiped = listing.total - EntryCount(left);
   std::vector<std::string> lines;
   if (listing.stopped) {
-    lines.push_back("Wiping the Trash was stopped: " + Count(wiped, "file was", "files were") +
-                    " wiped and " + Count(EntryCount(left) - failed, "was", "were") +
-                    " left in place, the one in progress perhaps partly overwritten.");
+    lines.push_back(
+        TrArgs(Tr("Wiping the Trash was stopped: %1 wiped and %2 left in place, the "
+                  "one in progress perhaps partly overwritten."),
+               {Count(wiped, kFileWas, kFilesWere),
+                Count(EntryCount(left) - failed, KV_TR_NOOP("was"), KV_TR_NOOP("were"))}));
   } else if (listing.total == 0 && listing.shown == 0) {
-    lines.push_back("Nothing in the Trash was wiped:");
+    lines.push_back(Tr("Nothing in the Trash was wiped:"));
   } else if (failed > 0 || !problems.empty()) {
     lines.push_back(
-        "The Trash was not wiped completely: " + Count(wiped, "file was", "files were") +
-        " wiped, " + Count(failed, "file was", "files were") + " not.");
+        TrArgs(Tr("The Trash was not wiped completely: %1 wiped, %2 not."),
+               {Count(wiped, kFileWas, kFilesWere), Count(failed, kFileWas, kFilesWere)}));
   } else {
-    lines.push_back("The Trash was wiped: " + Count(wiped, "file was", "files were") +
-                    " overwritten and deleted.");
+    lines.push_back(TrArgs(Tr("The Trash was wiped: %1 overwritten and deleted."),
+                           {Count(wiped, kFileWas, kFilesWere)}));
   }
   if (failed > 0)
-    lines.push_back("The files not wiped are in the list, marked, with the reason.");
+    lines.push_back(Tr("The files not wiped are in the list, marked, with the reason."));
   named.insert(named.end(), problems.begin(), problems.end());
   for (size_t i = 0; i < named.size() && i < kNamedProblems; ++i)
     lines.push_back(named[i]);
   if (named.size() > kNamedProblems)
-    lines.push_back("... and " + std::to_string(named.size() - kNamedProblems) + " more.");
+    lines.push_back(
+        TrArgs(Tr("... and %1 more."), {std::to_string(named.size() - kNamedProblems)}));
   return lines;
 }
 
@@ -133,11 +142,12 @@ void ShowTrashResult(MainView& view, const TrashListing& listing) {
 
 std::string Unit1::TrashQuestion(size_t shown, size_t files) {
   if (shown == 0) {
-    return "The Trash Holds No Items, But " + Count(files, "Record", "Records") +
-           " Of Earlier Ones. Are You Sure To Wipe Them From Disk?";
+    return TrArgs(Tr("The Trash Holds No Items, But %1 Of Earlier Ones. Are You Sure To Wipe "
+                     "Them From Disk?"),
+                  {Count(files, KV_TR_NOOP("Record"), KV_TR_NOOP("Records"))});
   }
-  return "The Trash Holds " + Count(shown, "Item", "Items") +
-         ". Are You Sure To Wipe Everything In It From Disk?";
+  return TrArgs(Tr("The Trash Holds %1. Are You Sure To Wipe Everything In It From Disk?"),
+                {Count(shown, KV_TR_NOOP("Item"), KV_TR_NOOP("Items"))});
 }
 
 void Unit1::WipeTrash1Click() {
@@ -148,7 +158,7 @@ void Unit1::WipeTrash1Click() {
   if (listing.total == 0 && listing.shown == 0) {
     // Nothing to ask about: the trash is empty, or none of it could be had.
     if (listing.problems.empty())
-      View.ShowNotice(kTrashEmptyNotice);
+      View.ShowNotice(kv::Tr(kTrashEmptyNotice));
     else
       ShowTrashResult(View, listing);
     return;

@@ -12,8 +12,8 @@ namespace kv {
 
 std::string Unit1::SelectionText(size_t count) {
   if (count == 0)
-    return "There Is No Selected File.";
-  return std::to_string(count) + " Selected File(s).";
+    return kv::Tr("There Is No Selected File.");
+  return std::to_string(count) + kv::Tr(" Selected File(s).");
 }
 
 std::string Unit1::RunResultText(const RunSummary& summary) {
@@ -42,7 +42,7 @@ std::string Unit1::MarkSpeech(const FileEntry& entry) {
     word = Tr("Failed");
   if (entry.reason.empty())
     return word;
-  return TrArgs(Tr("%1: %2"), {word, entry.reason});
+  return TrArgs(Tr("%1: %2"), {word, TrReasons(entry.reason)});
 }
 
 std::string Unit1::RowSpeech(std::string_view shown_path, const FileEntry& entry) {
@@ -66,7 +66,7 @@ void Unit1::AddEntries(std::vector<FileEntry> entries) {
 }
 
 void Unit1::SpeedButton1Click() {
-  if (const auto files = View.ChooseFiles(kOpenDialogTitle)) {
+  if (const auto files = View.ChooseFiles(kv::Tr(kOpenDialogTitle))) {
     // Each entry records the file its name leads to now, and the run wipes
     // only that file.
     std::vector<FileEntry> entries;
@@ -92,7 +92,7 @@ void Unit1::RemoveSelectedEntries() {
 
 void Unit1::SpeedButton2Click() {
   if (RunOptions.ConfirmRemoveItems && View.AnyRowSelected() &&
-      !View.Ask(QuestionKind::kConfirmation, kRemoveQuestion)) {
+      !View.Ask(QuestionKind::kConfirmation, kv::Tr(kRemoveQuestion))) {
     return;
   }
   RemoveSelectedEntries();
@@ -102,7 +102,7 @@ void Unit1::SpeedButton2Click() {
 void Unit1::SpeedButton3Click() {
   // The question speaks of selected files; every entry goes.
   if (RunOptions.ConfirmClearList && EntryCount(ListBox1) > 0 &&
-      !View.Ask(QuestionKind::kConfirmation, kClearQuestion)) {
+      !View.Ask(QuestionKind::kConfirmation, kv::Tr(kClearQuestion))) {
     return;
   }
   ClearEntries(ListBox1);
@@ -127,7 +127,7 @@ void Unit1::ListBox1DblClick() {
 void Unit1::BitBtn1Click() {
   if (EntryCount(ListBox1) == 0)
     return;
-  if (RunOptions.ConfirmDelete && !View.Ask(QuestionKind::kWarning, kWipeQuestion))
+  if (RunOptions.ConfirmDelete && !View.Ask(QuestionKind::kWarning, kv::Tr(kWipeQuestion)))
     return;
   RunWipe();
 }
@@ -154,7 +154,7 @@ void Unit1::RunWipe() {
         if (Form2->LastRun() && Form2->LastRun()->stopped) {
           for (FileEntry& entry : ListBox1.entries) {
             if (entry.reason.empty())
-              entry.reason = Tr(kNotReachedReason);
+              entry.reason = kNotReachedReason;
           }
         }
         View.ListRowsChanged();

@@ -39,7 +39,7 @@ Unit2::Unit2(ProgressView& view, const TRunOptions& RunOptions)
     : View(view), RunOptions_(RunOptions) {}
 
 void Unit2::BitBtn1Click() {
-  if (RunOptions_.ConfirmStop && !View.AskStop(kStopQuestion))
+  if (RunOptions_.ConfirmStop && !View.AskStop(kv::Tr(kStopQuestion)))
     return;
   StopRequested.Request();
   View.Close();

@@ -13,13 +13,15 @@
 #include "ProgressView.h"
 #include "run_state.h"
 #include "settings.h"
+#include "translation.h"
 #include "wipe_run.h"
 
 namespace kv {
 
 class Unit2 : public RunObserver {
  public:
-  static constexpr const char* kStopQuestion = "Are You Sure To Abort The Wipe Operation?";
+  static constexpr const char* kStopQuestion =
+      KV_TR_NOOP("Are You Sure To Abort The Wipe Operation?");
 
   // `RunOptions` is the main window's, read when Stop is pressed.
   Unit2(ProgressView& view, const TRunOptions& RunOptions);

@@ -251,7 +251,8 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
            in_place + "\n",
        Left::kSameLength,
        Left::kSameLength,
-       "[Canceled By Error]\r\n@1\r\n@2\r\n\r\n[Canceled By User]\r\n\r\n"},
+       "[Canceled By Error]\r\n@1    (could not overwrite it: " + io +
+           ")\r\n@2    (could not overwrite it: " + io + ")\r\n\r\n[Canceled By User]\r\n\r\n"},
       // Each pass but the last is flushed on its own before the next.
       {"EIO on fdatasync between two passes",
        {"fdatasync:error=EIO"},
@@ -261,7 +262,8 @@ TEST(FaultInjection, KvwipeUnderInjectedFailures) {
            in_place + "\n",
        Left::kSameLength,
        Left::kSameLength,
-       "[Canceled By Error]\r\n@1\r\n@2\r\n\r\n[Canceled By User]\r\n\r\n"},
+       "[Canceled By Error]\r\n@1    (could not overwrite it: " + io +
+           ")\r\n@2    (could not overwrite it: " + io + ")\r\n\r\n[Canceled By User]\r\n\r\n"},
       {"ENOSPC on pwrite",
        {"pwrite64:error=ENOSPC"},
        "@1 @2",

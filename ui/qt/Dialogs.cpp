@@ -64,17 +64,18 @@ QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const 
 bool AskYesCancel(QWidget* parent, Kind kind, const QString& text) {
   const bool warning = kind == Kind::Warning;
   return Show(parent, warning ? QMessageBox::Warning : QMessageBox::Question,
-              warning ? "Warning" : "Confirm", text, QMessageBox::Yes | QMessageBox::Cancel,
-              QMessageBox::Yes) == QMessageBox::Yes;
+              QString::fromUtf8(warning ? kv::Tr("Warning") : kv::Tr("Confirm")), text,
+              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool AskExit(QWidget* parent, const QString& text) {
-  return Show(parent, QMessageBox::Question, "Confirm", text,
+  return Show(parent, QMessageBox::Question, QString::fromUtf8(kv::Tr("Confirm")), text,
               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void Inform(QWidget* parent, const QString& text) {
-  Show(parent, QMessageBox::Information, "Information", text, QMessageBox::Ok, QMessageBox::Ok);
+  Show(parent, QMessageBox::Information, QString::fromUtf8(kv::Tr("Information")), text,
+       QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void InformWithDetails(QWidget* parent, const QString& text, const QString& details) {
@@ -83,7 +84,8 @@ void InformWithDetails(QWidget* parent, const QString& text, const QString& deta
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-  Show(parent, QMessageBox::Critical, kAppTitle, text, QMessageBox::Ok, QMessageBox::Ok);
+  Show(parent, QMessageBox::Critical, QString::fromUtf8(kv::Tr(kAppTitle)), text, QMessageBox::Ok,
+       QMessageBox::Ok);
 }
 
 void ShowError(QWidget* parent, const QString& text) {
@@ -98,7 +100,7 @@ OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& title) : QFileDia
   setObjectName("OpenDialog1");
   setOption(QFileDialog::DontUseNativeDialog, true);
   setFileMode(QFileDialog::ExistingFiles);
-  setNameFilter("All Files (*)");
+  setNameFilter(QString::fromUtf8(kv::Tr("All Files")) + " (*)");
   setOption(QFileDialog::ReadOnly, false);
   selectFile(QString());
 }

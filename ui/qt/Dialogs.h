@@ -13,9 +13,11 @@
 #include <exception>
 #include <optional>
 
+#include "translation.h"
+
 namespace Dialogs {
 
-inline constexpr const char* kAppTitle = "Varnholt Korvandel 2003";
+inline constexpr const char* kAppTitle = KV_TR_NOOP("Varnholt Korvandel 2003");
 
 enum class Kind { Warning, Confirmation };
 

@@ -7,6 +7,7 @@
 
 #include "PathText.h"
 #include "Unit1.h"
+#include "translation.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     return QString::fromStdString(kv::Unit1::MarkSpeech(entry));
   // Why the entry carries its mark, when there is something to say.
   if (role == Qt::ToolTipRole && !entry.reason.empty())
-    return QString::fromStdString(entry.reason);
+    return QString::fromStdString(kv::TrReasons(entry.reason));
   return {};
 }
 

@@ -10,7 +10,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextDocument>
 #include <QWindow>
+#include <algorithm>
+#include <vector>
 
 #include "Accessibility.h"
 #include "Dialogs.h"
@@ -18,6 +21,7 @@
 #include "FileListModel.h"
 #include "Icons.h"
 #include "XPMenuStyle.h"
+#include "translation.h"
 
 TForm1* Form1 = nullptr;
 
@@ -53,28 +57,63 @@ struct Gap {
   QLabel* overlay;
 };
 
+// The gaps of `text` for `overlays`, in order: each gap is the next run of
+// three blanks or more, so that a translation may move a gap or change its
+// length. An overlay without a run keeps no gap.
+std::vector<Gap> GapsOf(const QString& text, std::initializer_list<QLabel*> overlays) {
+  std::vector<Gap> gaps;
+  qsizetype from = 0;
+  for (QLabel* overlay : overlays) {
+    const qsizetype start = text.indexOf(QStringLiteral("   "), from);
+    if (start < 0)
+      break;
+    qsizetype end = start;
+    while (end < text.size() && text[end] == ' ')
+      ++end;
+    gaps.push_back({text.left(start), static_cast<int>(end - start), overlay});
+    from = end;
+  }
+  return gaps;
+}
+
+// The width of the start of a line, `html`, as a label in `font` lays it out.
+qreal LaidOutWidth(const QFont& font, const QString& html) {
+  QTextDocument document;
+  document.setDefaultFont(font);
+  document.setDocumentMargin(0);
+  document.setHtml("<span style=\"white-space:pre\">" + html + "</span>");
+  return document.idealWidth();
+}
+
 // Places each overlay in the middle of its gap. When an overlay is wider
 // than its gap in the desktop's font, the blanks of that gap alone are drawn
-// wider, so that the labels still read as one line.
-void PlaceInGaps(QLabel* base, std::initializer_list<Gap> gaps) {
-  const QFontMetrics metrics(base->font());
+// wider, so that the labels still read as one line. The widths are those of
+// the laid-out line, so that a narrowed font places them as it draws them.
+void PlaceInGaps(QLabel* base, std::initializer_list<QLabel*> overlays) {
+  const std::vector<Gap> gaps = GapsOf(base->text(), overlays);
+  const QFont font = base->font();
   QString rich;
   QString plain;
-  int position = base->x();
   for (const Gap& gap : gaps) {
     gap.overlay->adjustSize();
     const QString lead = gap.before.mid(plain.size());
     const QString blanks(gap.blanks, ' ');
-    const int have = metrics.horizontalAdvance(blanks);
     const int need = gap.overlay->width() + 8;
-    const int extra = have < need ? (need - have + gap.blanks - 1) / gap.blanks : 0;
-    position += metrics.horizontalAdvance(lead);
-    const int width = have + extra * gap.blanks;
-    gap.overlay->move(position + (width - gap.overlay->width()) / 2, gap.overlay->y());
+    rich += lead.toHtmlEscaped();
+    const qreal start = LaidOutWidth(font, rich);
+    QString spaced;
+    qreal end = start;
+    for (int extra = 0; extra <= 64; ++extra) {
+      spaced = QString("<span style=\"word-spacing:%1px\">%2</span>").arg(extra).arg(blanks);
+      end = LaidOutWidth(font, rich + spaced);
+      if (end - start >= need)
+        break;
+    }
+    const int left = base->x() + qRound(start);
+    const int width = qRound(end - start);
+    gap.overlay->move(left + (width - gap.overlay->width()) / 2, gap.overlay->y());
     gap.overlay->raise();
-    position += width;
-    rich += lead.toHtmlEscaped() +
-            QString("<span style=\"word-spacing:%1px\">%2</span>").arg(extra).arg(blanks);
+    rich += spaced;
     plain = gap.before + blanks;
   }
   const QString rest = base->text().mid(plain.size());
@@ -83,14 +122,28 @@ void PlaceInGaps(QLabel* base, std::initializer_list<Gap> gaps) {
   base->adjustSize();
 }
 
-// Narrows the font of `widget` until its text fits `width` pixels: the texts
-// are the program's own and are never cut, whatever font the desktop has.
-void FitWidth(QWidget* widget, int width) {
-  for (int stretch = 100; stretch >= 70; stretch -= 5) {
-    QFont font = widget->font();
-    font.setStretch(stretch);
-    widget->setFont(font);
-    if (widget->sizeHint().width() <= width)
+// Lays out the sentence of `base` with the `overlays` in its gaps, the
+// sentence and its overlays narrowed together until the whole line fits
+// `width` pixels from the sentence's left edge: a translation may be longer
+// than the English line, and no word of it is cut.
+void FitSentence(QLabel* base, std::initializer_list<QLabel*> overlays, int width) {
+  const QString sentence = base->text();
+  std::vector<QLabel*> labels{base};
+  labels.insert(labels.end(), overlays.begin(), overlays.end());
+  for (int stretch = 100; stretch >= 55; stretch -= 5) {
+    for (QLabel* label : labels) {
+      QFont font = label->font();
+      font.setStretch(stretch);
+      label->setFont(font);
+    }
+    base->setTextFormat(Qt::PlainText);
+    base->setText(sentence);
+    base->adjustSize();
+    PlaceInGaps(base, overlays);
+    int right = base->x() + base->width();
+    for (const QLabel* overlay : overlays)
+      right = std::max(right, overlay->x() + overlay->width());
+    if (right - base->x() <= width)
       return;
   }
 }
@@ -254,14 +307,34 @@ void TForm1::ApplyPictures() {
   Image3->setPixmap(Icons::Picture("about_icon", QSize(32, 32)));
 }
 
+void TForm1::FitWidth(QWidget* widget, int width) {
+  for (int stretch = 100; stretch >= 70; stretch -= 5) {
+    QFont font = widget->font();
+    font.setStretch(stretch);
+    widget->setFont(font);
+    if (widget->sizeHint().width() <= width)
+      return;
+  }
+}
+
 void TForm1::FitTexts() {
   // Texts that must fit the room the design gives them.
-  for (QLabel* label : {Label3, Label4, Label23, Label24})
-    FitWidth(label, Panel1->width() - 12);
+  // The second lines of the panels end before the link beside them.
+  FitWidth(Label24, Label27->x() - Label24->x() - 4);
+  // The links end at their panel's right edge.
+  for (QLabel* link : {Label2, Label27})
+    FitWidth(link, Panel1->width() - link->x() - 2);
   FitWidth(Label37, Label37->width());
   FitWidth(Label20, Edit1->x() - Label20->x() - 2);
-  for (QCheckBox* box : {CheckBox1, CheckBox7})
+  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox7})
     FitWidth(box, box->width());
+  // The page is as wide as the window, whose size is fixed.
+  FitWidth(Label9, width() - Label9->x() - 4);
+  // Labels that end where the next one on their line starts.
+  for (QLabel* label : {Label15, Label13, Label11})
+    FitWidth(label, Label10->x() - label->x() - 2);
+  FitWidth(Label22, Label21->x() - Label22->x() - 4);
+  FitWidth(Label21, SpeedButton5->x() - Label21->x() - 4);
   for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox8}) {
     FitWidth(box, 165);
     box->adjustSize();
@@ -271,10 +344,9 @@ void TForm1::FitTexts() {
     if (label->property("autoSize").toBool())
       label->adjustSize();
   }
-  PlaceInGaps(Label3, {{"You can press", 7, Label5}});
-  PlaceInGaps(Label4, {{"Press", 30, Label6}});
-  PlaceInGaps(Label23, {{"You can choose", 46, Label25},
-                        {"You can choose" + QString(46, ' ') + "or set", 18, Label26}});
+  FitSentence(Label3, {Label5}, Panel1->width() - Label3->x() - 4);
+  FitSentence(Label4, {Label6}, Label2->x() - Label4->x() - 4);
+  FitSentence(Label23, {Label25, Label26}, Panel2->width() - Label23->x() - 4);
 }
 
 void TForm1::AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows) {
@@ -283,12 +355,12 @@ void TForm1::AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows) {
     if (row.text == nullptr) {
       action = menu->addSeparator();
     } else if (!row.submenu.empty()) {
-      QMenu* submenu = menu->addMenu(row.text);
+      QMenu* submenu = menu->addMenu(QString::fromUtf8(kv::Tr(row.text)));
       submenu->setObjectName(QString(row.name) + "Menu");
       action = submenu->menuAction();
       AddMenuRows(submenu, row.submenu);
     } else {
-      action = menu->addAction(row.text);
+      action = menu->addAction(QString::fromUtf8(kv::Tr(row.text)));
       connect(action, &QAction::triggered, this, [this, click = row.click] { (Logic.*click)(); });
     }
     action->setObjectName(row.name);

@@ -116,6 +116,10 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
   // Fits the texts into the room the design gives them, and lays the
   // overlays over the gaps left for them.
   void FitTexts();
+  // Narrows the font of `widget` until its text fits `width` pixels: the
+  // texts are the program's own and are never cut, whatever font the desktop
+  // has and however long the translation.
+  static void FitWidth(QWidget* widget, int width);
   // Adds `rows` to `menu`, their submenus with them, each action named as
   // its row and triggering its row's handler.
   void AddMenuRows(QMenu* menu, std::span<const kv::MenuRow> rows);

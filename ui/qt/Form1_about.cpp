@@ -90,6 +90,7 @@ void TForm1::BindAboutPage() {
 
 void TForm1::ShowVersionLine(const std::string& text) {
   Label8->setText(QString::fromStdString(text));
+  FitWidth(Label8, width() - Label8->x() - 4);
   Label8->adjustSize();
 }
 

@@ -199,10 +199,10 @@ void HelpWindow::OpenEngine() {
 QWidget* HelpWindow::CreateTabs(QHelpContentWidget* contents, QHelpIndexWidget* index) {
   tabs_ = new QTabWidget;
   tabs_->setObjectName("HelpTabs");
-  tabs_->addTab(contents, "Contents");
-  tabs_->addTab(CreateIndexPage(index), "Index");
+  tabs_->addTab(contents, QString::fromUtf8(kv::Tr("Contents")));
+  tabs_->addTab(CreateIndexPage(index), QString::fromUtf8(kv::Tr("Index")));
   QWidget* search_page = CreateSearchPage();
-  tabs_->addTab(search_page, "Search");
+  tabs_->addTab(search_page, QString::fromUtf8(kv::Tr("Search")));
 
   connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
   connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& at) {
@@ -224,7 +224,7 @@ QWidget* HelpWindow::CreateIndexPage(QHelpIndexWidget* index) {
   auto* index_page = new QWidget;
   auto* index_filter = new QLineEdit;
   index_filter->setObjectName("IndexFilter");
-  index_filter->setPlaceholderText("Type the first letters of a word");
+  index_filter->setPlaceholderText(QString::fromUtf8(kv::Tr("Type the first letters of a word")));
   index_filter->setClearButtonEnabled(true);
   auto* index_layout = new QVBoxLayout(index_page);
   index_layout->setContentsMargins(4, 4, 4, 4);
@@ -270,10 +270,10 @@ QWidget* HelpWindow::CreatePageView() {
   viewer_->setOpenLinks(false);
 
   auto* back = new QToolButton;
-  back->setText("< Back");
+  back->setText(QString::fromUtf8(kv::Tr("< Back")));
   back->setEnabled(false);
   auto* forward = new QToolButton;
-  forward->setText("Forward >");
+  forward->setText(QString::fromUtf8(kv::Tr("Forward >")));
   forward->setEnabled(false);
   auto* page = new QWidget;
   auto* buttons = new QHBoxLayout;

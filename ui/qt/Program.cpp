@@ -29,22 +29,27 @@
 #include "HandOver.h"
 #include "SingleInstance.h"
 #include "TestHooks.h"
+#include "Translator.h"
+#include "translation.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: korvandel [--] [FILE|FOLDER]...\n"
-    "       korvandel --wipe-trash\n"
-    "Opens the Korvandel window with the files and folders in its list, as if\n"
-    "they had been dropped on it: a folder adds every file below it. When\n"
-    "Korvandel already runs for this user, they are added to its list instead.\n"
-    "Nothing is wiped until Start Wiping is pressed.\n"
-    "\n"
-    "  --wipe-trash  ask in the window whether to wipe everything in the Trash,\n"
-    "                as \"Wipe Trash...\" in the menu of the program picture does\n"
-    "  --help        show this text\n"
-    "  --version     show the version\n"
-    "  --            end of options: every later argument is a file or folder\n";
+// The text of --help, in the chosen language.
+const char* Usage() {
+  return kv::Tr(
+      "Usage: korvandel [--] [FILE|FOLDER]...\n"
+      "       korvandel --wipe-trash\n"
+      "Opens the Korvandel window with the files and folders in its list, as if\n"
+      "they had been dropped on it: a folder adds every file below it. When\n"
+      "Korvandel already runs for this user, they are added to its list instead.\n"
+      "Nothing is wiped until Start Wiping is pressed.\n"
+      "\n"
+      "  --wipe-trash  ask in the window whether to wipe everything in the Trash,\n"
+      "                as \"Wipe Trash...\" in the menu of the program picture does\n"
+      "  --help        show this text\n"
+      "  --version     show the version\n"
+      "  --            end of options: every later argument is a file or folder\n");
+}
 
 // True when Qt has a display to open windows on.
 bool DisplayAvailable() {
@@ -109,13 +114,14 @@ std::optional<int> ReadCommandLine(int argc, char** argv, SingleInstance::Items&
       } else if (arg == "--wipe-trash") {
         items.emplace_back();  // the request (HandOver.h)
       } else if (arg == "--help") {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage(), stdout);
         return 0;
       } else if (arg == "--version") {
         std::printf("korvandel %s\n", KV_VERSION);
         return 0;
       } else {
-        std::fprintf(stderr, "korvandel: unknown option '%s'\n%s", argv[i], kUsage);
+        const std::string text = kv::TrArgs(kv::Tr("unknown option '%1'"), {arg});
+        std::fprintf(stderr, "korvandel: %s\n%s", text.c_str(), Usage());
         return 2;
       }
       continue;
@@ -130,7 +136,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, SingleInstance::Items&
     struct stat st;
     if (ec || item.empty() ||
         (lstat(item.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
-      std::fprintf(stderr, "korvandel: %s: no such file or folder\n", argv[i]);
+      std::fprintf(stderr, "korvandel: %s%s\n", argv[i], kv::Tr(": no such file or folder"));
       missing = true;
       continue;
     }
@@ -148,14 +154,15 @@ std::optional<int> StartInstance(SingleInstance& instance, const SingleInstance:
     case SingleInstance::Role::kHandedOver:
       return 0;
     case SingleInstance::Role::kUnreachable:
-      std::fputs("korvandel: the running Korvandel did not answer; try again when it is free\n",
-                 stderr);
+      std::fprintf(stderr, "korvandel: %s\n",
+                   kv::Tr("the running Korvandel did not answer; try again when it is free"));
       return 1;
     case SingleInstance::Role::kStandalone:
-      std::fprintf(stderr,
-                   "korvandel: cannot open %s; items given to a later korvandel open a "
-                   "window of their own\n",
-                   qPrintable(SingleInstance::DefaultSocketPath()));
+      std::fprintf(stderr, "korvandel: %s\n",
+                   kv::TrArgs(kv::Tr("cannot open %1; items given to a later korvandel open a "
+                                     "window of their own"),
+                              {SingleInstance::DefaultSocketPath().toStdString()})
+                       .c_str());
       break;
     case SingleInstance::Role::kPrimary:
       break;
@@ -168,22 +175,24 @@ std::optional<int> StartInstance(SingleInstance& instance, const SingleInstance:
 // The program's exit status is 1 whenever a named item was not there, as
 // for any command that could not take all it was given.
 int main(int argc, char** argv) {
+  kv::UseLanguage(kv::ProgramLanguage());
   SingleInstance::Items items;
   bool missing = false;
   if (const std::optional<int> status = ReadCommandLine(argc, argv, items, missing))
     return *status;
 
   if (!DisplayAvailable()) {
-    std::fputs(
-        "korvandel: no display found (DISPLAY is not set); start it in a desktop session or "
-        "under xvfb-run\n",
-        stderr);
+    std::fprintf(stderr, "korvandel: %s\n",
+                 kv::Tr("no display found (DISPLAY is not set); start it in a desktop session "
+                        "or under xvfb-run"));
     return 1;
   }
   // Qt gets none of the arguments: they are all files for the list.
   int qt_argc = 1;
   char* qt_argv[] = {argv[0], nullptr};
   Application application(qt_argc, qt_argv);
+  CatalogTranslator translator;
+  QCoreApplication::installTranslator(&translator);
 
   ListDelivery delivery;
   SingleInstance instance(SingleInstance::DefaultSocketPath());

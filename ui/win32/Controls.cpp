@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "Accessible.h"
@@ -148,9 +150,9 @@ UINT DpiOf(HWND window) {
   return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
-HFONT GetFont(Font font, UINT dpi) {
-  static std::map<std::pair<int, UINT>, HFONT> cache;
-  const auto key = std::make_pair(static_cast<int>(font), dpi);
+HFONT GetFont(Font font, UINT dpi, int stretch) {
+  static std::map<std::tuple<int, UINT, int>, HFONT> cache;
+  const auto key = std::make_tuple(static_cast<int>(font), dpi, stretch);
   if (const auto found = cache.find(key); found != cache.end())
     return found->second;
   LOGFONTW spec{};
@@ -189,9 +191,38 @@ HFONT GetFont(Font font, UINT dpi) {
   }
   // A negative height is the height of the characters themselves.
   spec.lfHeight = -Scale(pixels, dpi);
+  if (stretch != 100) {
+    // A width of its own for each letter: the font's average, narrowed.
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, GetFont(font, dpi));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    spec.lfWidth = std::max(1, MulDiv(metrics.tmAveCharWidth, stretch, 100));
+  }
   HFONT handle = CreateFontIndirectW(&spec);
   cache.emplace(key, handle);
   return handle;
+}
+
+void FitControl(HWND control, int beside, UINT dpi) {
+  wchar_t buffer[512] = {};
+  GetWindowTextW(control, buffer, 512);
+  RECT client{};
+  GetClientRect(control, &client);
+  HDC dc = GetDC(control);
+  for (int stretch = 100; stretch >= 70; stretch -= 5) {
+    HFONT font = GetFont(Font::kNormal, dpi, stretch);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT text{};
+    DrawTextW(dc, buffer, -1, &text, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (text.right + Scale(beside, dpi) <= client.right)
+      break;
+  }
+  ReleaseDC(control, dc);
 }
 
 HBITMAP Picture(const wchar_t* name) {
@@ -468,7 +499,7 @@ void Surface::Paint(HDC dc) {
                 image->bounds.right - image->bounds.left, image->bounds.bottom - image->bounds.top);
   SetBkMode(dc, TRANSPARENT);
   for (const auto& label : labels_) {
-    HGDIOBJ old = SelectObject(dc, GetFont(label->font, dpi_));
+    HGDIOBJ old = SelectObject(dc, GetFont(label->font, dpi_, label->stretch));
     SetTextColor(dc, label->enabled ? TextColour(label->colour) : GetSysColor(COLOR_GRAYTEXT));
     RECT rect = label->bounds;
     DrawTextW(dc, label->text.c_str(), static_cast<int>(label->text.size()), &rect,
@@ -484,7 +515,7 @@ void Surface::MeasureLabel(Label& label) {
   int height = Scale(label.height, dpi_);
   if (label.width == 0 || label.height == 0) {
     HDC dc = GetDC(hwnd_);
-    HGDIOBJ old = SelectObject(dc, GetFont(label.font, dpi_));
+    HGDIOBJ old = SelectObject(dc, GetFont(label.font, dpi_, label.stretch));
     SIZE size{};
     GetTextExtentPoint32W(dc, label.text.c_str(), static_cast<int>(label.text.size()), &size);
     TEXTMETRICW metrics{};
@@ -591,6 +622,81 @@ void Surface::Relayout(UINT dpi) {
   for (const auto& image : images_) {
     image->bounds = {Scale(image->x, dpi), Scale(image->y, dpi),
                      Scale(image->x + image->width, dpi), Scale(image->y + image->height, dpi)};
+  }
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Surface::PlaceInGaps(const std::string& base, std::initializer_list<const char*> overlays) {
+  Label* text = FindLabel(base);
+  if (text == nullptr)
+    return;
+  HDC dc = GetDC(hwnd_);
+  HGDIOBJ old = SelectObject(dc, GetFont(text->font, dpi_, text->stretch));
+  const auto advance = [&](size_t length) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text->text.c_str(), static_cast<int>(length), &size);
+    return static_cast<int>(size.cx);
+  };
+  size_t from = 0;
+  for (const char* name : overlays) {
+    Label* overlay = FindLabel(name);
+    const size_t start = text->text.find(L"   ", from);
+    if (overlay == nullptr || start == std::wstring::npos)
+      break;
+    size_t end = text->text.find_first_not_of(L' ', start);
+    end = end == std::wstring::npos ? text->text.size() : end;
+    // A gap narrower than its word grows by blanks, so that the word covers
+    // none of the sentence.
+    const int width = overlay->bounds.right - overlay->bounds.left;
+    while (advance(end) - advance(start) < width + Scale(8, dpi_) && end - start < 400)
+      text->text.insert(end++, 1, L' ');
+    const int centre = text->bounds.left + (advance(start) + advance(end)) / 2;
+    overlay->x = MulDiv(centre - width / 2, 96, static_cast<int>(dpi_));
+    from = end;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  Relayout(dpi_);
+}
+
+void Surface::FitLabel(const std::string& name, int width) {
+  Label* label = FindLabel(name);
+  if (label == nullptr)
+    return;
+  for (label->stretch = 100; label->stretch > 70; label->stretch -= 5) {
+    MeasureLabel(*label);
+    if (label->bounds.right - label->bounds.left <= Scale(width, dpi_))
+      break;
+  }
+  MeasureLabel(*label);
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Surface::FitSentence(const std::string& base, std::initializer_list<const char*> overlays,
+                          int width, bool place) {
+  Label* text = FindLabel(base);
+  if (text == nullptr)
+    return;
+  const std::wstring sentence = text->text;
+  for (int stretch = 100; stretch >= 55; stretch -= 5) {
+    text->stretch = stretch;
+    text->text = sentence;
+    MeasureLabel(*text);
+    for (const char* name : overlays) {
+      if (Label* overlay = FindLabel(name)) {
+        overlay->stretch = stretch;
+        MeasureLabel(*overlay);
+      }
+    }
+    if (place)
+      PlaceInGaps(base, overlays);
+    LONG right = text->bounds.right;
+    for (const char* name : overlays) {
+      if (const Label* overlay = FindLabel(name))
+        right = std::max(right, overlay->bounds.right);
+    }
+    if (right - text->bounds.left <= Scale(width, dpi_))
+      break;
   }
   InvalidateRect(hwnd_, nullptr, FALSE);
 }

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,8 +39,14 @@ enum class Font {
   kTitle,       // "Times New Roman", 35 pixels, bold (the About page's title)
   kUnderlined,  // kNormal, underlined (link labels)
 };
-// The font at `dpi`; kept until the program ends.
-HFONT GetFont(Font font, UINT dpi);
+// The font at `dpi`, its letters `stretch` percent as wide as the font's
+// own (a long translation is narrowed to fit); kept until the program ends.
+HFONT GetFont(Font font, UINT dpi, int stretch = 100);
+
+// Narrows the font of the button, check box or static `control` until its
+// caption and `beside` more pixels (a check mark, a glyph) fit its width,
+// down to 70%: the texts are the program's own and are never cut.
+void FitControl(HWND control, int beside, UINT dpi);
 
 // --- pictures -----------------------------------------------------------------
 
@@ -76,6 +83,7 @@ struct Label {
   int width = 0, height = 0;  // 0: sized to the text
   std::wstring text = {};
   Font font = Font::kNormal;
+  int stretch = 100;              // the width of the font's letters in percent (FitLabel)
   COLORREF colour = CLR_INVALID;  // CLR_INVALID: the window-text colour
   bool link = false;              // hand cursor
   bool enabled = true;            // grey when not
@@ -144,6 +152,25 @@ class Surface {
   void SetLabelEnabled(const std::string& name, bool enabled);
   // Lays the items out again at `dpi` (after a DPI change).
   void Relayout(UINT dpi);
+  // Moves each label of `overlays` into the middle of the next run of three
+  // blanks or more in the text of the label `base`, where a translation has
+  // put it, the run lengthened by blanks where the overlay is wider; an
+  // overlay without a run stays where it is.
+  void PlaceInGaps(const std::string& base, std::initializer_list<const char*> overlays);
+  // Narrows the label `name` until its text ends within `width` pixels (at
+  // 96 DPI) from its left edge, down to 70%.
+  void FitLabel(const std::string& name, int width);
+  // Narrows the sentence of the label `base` and the `overlays` laid over
+  // its gaps together, down to 55%, until the line ends within `width`
+  // pixels (at 96 DPI) from the sentence's left edge; with `place` the
+  // overlays are moved into the gaps (PlaceInGaps) at each step.
+  void FitSentence(const std::string& base, std::initializer_list<const char*> overlays, int width,
+                   bool place);
+  // The labels and frames as laid out, and the DPI they are laid out at:
+  // for the tests that check that every text fits.
+  const std::vector<std::unique_ptr<Label>>& labels() const { return labels_; }
+  const std::vector<Line>& lines() const { return lines_; }
+  UINT dpi() const { return dpi_; }
 
   // Where the surface lies in its parent, at 96 DPI.
   RECT design{};

@@ -53,18 +53,18 @@ class Modal {
   size_t boxes_before_;
 };
 
-const wchar_t* Caption(Kind kind) {
+std::wstring Caption(Kind kind) {
   switch (kind) {
     case Kind::kWarning:
-      return L"Warning";
+      return Wide(kv::Tr("Warning"));
     case Kind::kConfirmation:
-      return L"Confirm";
+      return Wide(kv::Tr("Confirm"));
     case Kind::kInformation:
-      return L"Information";
+      return Wide(kv::Tr("Information"));
     case Kind::kError:
       break;
   }
-  return L"Varnholt Korvandel 2003";
+  return Wide(kv::Tr("Varnholt Korvandel 2003"));
 }
 
 bool IsSeparator(wchar_t c) {
@@ -89,7 +89,8 @@ bool AskYesCancel(HWND owner, Kind kind, const std::wstring& text) {
   config.dwFlags = TDF_USE_HICON_MAIN | TDF_ALLOW_DIALOG_CANCELLATION |
                    (owner != nullptr ? TDF_POSITION_RELATIVE_TO_WINDOW : 0);
   config.dwCommonButtons = TDCBF_YES_BUTTON | TDCBF_CANCEL_BUTTON;
-  config.pszWindowTitle = Caption(kind);
+  const std::wstring caption = Caption(kind);
+  config.pszWindowTitle = caption.c_str();
   config.hMainIcon = LoadIconW(nullptr, kind == Kind::kWarning ? IDI_WARNING : IDI_QUESTION);
   config.pszContent = text.c_str();
   config.nDefaultButton = IDYES;
@@ -105,7 +106,7 @@ void Notice(HWND owner, const std::wstring& text) {
     return;
   }
   Modal modal;
-  MessageBoxW(owner, text.c_str(), Caption(Kind::kInformation), MB_OK | MB_ICONINFORMATION);
+  MessageBoxW(owner, text.c_str(), Caption(Kind::kInformation).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 void Notice(HWND owner, const std::wstring& text, const std::wstring& details) {
@@ -141,7 +142,7 @@ void Error(HWND owner, const std::wstring& text) {
     return;
   }
   Modal modal;
-  MessageBoxW(owner, text.c_str(), Caption(Kind::kError), MB_OK | MB_ICONERROR);
+  MessageBoxW(owner, text.c_str(), Caption(Kind::kError).c_str(), MB_OK | MB_ICONERROR);
 }
 
 std::optional<std::filesystem::path> OpenFolder(HWND owner, const std::wstring& title) {
@@ -174,7 +175,10 @@ std::optional<Files> OpenFiles(HWND owner, const std::wstring& title) {
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
-  dialog.lpstrFilter = L"All Files\0*.*\0";
+  // The filter is its name, a zero, the pattern, and a zero that ends the list.
+  std::wstring filter = Wide(kv::Tr("All Files"));
+  filter.append(1, L'\0').append(L"*.*").append(1, L'\0');
+  dialog.lpstrFilter = filter.c_str();
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = static_cast<DWORD>(buffer.size());

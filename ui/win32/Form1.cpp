@@ -20,7 +20,6 @@ using controls::Scale;
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KorvandelForm1";
-constexpr wchar_t kTitle[] = L"Varnholt Korvandel 2003";
 // The client area, at 96 DPI.
 constexpr int kWidth = 378;
 constexpr int kHeight = 321;
@@ -96,7 +95,8 @@ bool Form1::Create() {
   // No frame and no system caption; the system menu and minimising stay,
   // so the taskbar entry can minimise, restore and close it. Files dropped
   // anywhere on it arrive as WM_DROPFILES.
-  CreateWindowExW(WS_EX_APPWINDOW | WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, kWindowClass, kTitle,
+  CreateWindowExW(WS_EX_APPWINDOW | WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, kWindowClass,
+                  Wide(kv::Tr("Varnholt Korvandel 2003")).c_str(),
                   WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0, kWidth, kHeight,
                   nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (hwnd_ == nullptr)
@@ -172,22 +172,25 @@ void Form1::CreateCaptionBar() {
   // clang-format on
   HWND bar = Panel4->hwnd();
   auto button = [&](int id, const char* name, int x, int y, int w, int h, const wchar_t* glyph,
-                    const wchar_t* hint) {
+                    const std::wstring& hint) {
     HWND made = controls::CreateSpeedButton(bar, id, name, x, y, w, h, controls::Picture(glyph),
                                             hint, dpi_);
     placement_.Add(made, x, y, w, h);
     return made;
   };
-  SpeedButton7 =
-      button(kSpeedButton7, "SpeedButton7", 222, 1, 20, 20, L"about", L"About Korvandel");
-  SpeedButton12 =
-      button(kSpeedButton12, "SpeedButton12", 264, 1, 20, 20, L"options", L"Configurations");
-  SpeedButton8 =
-      button(kSpeedButton8, "SpeedButton8", 285, 1, 20, 20, L"wipe_page", L"Wiping Page");
+  SpeedButton7 = button(kSpeedButton7, "SpeedButton7", 222, 1, 20, 20, L"about",
+                        Wide(kv::Tr("About Korvandel")));
+  SpeedButton12 = button(kSpeedButton12, "SpeedButton12", 264, 1, 20, 20, L"options",
+                         Wide(kv::Tr("Configurations")));
+  SpeedButton8 = button(kSpeedButton8, "SpeedButton8", 285, 1, 20, 20, L"wipe_page",
+                        Wide(kv::Tr("Wiping Page")));
   Panel4->AddLine({307, 1, 2, 20, false});  // Bevel1
-  SpeedButton10 = button(kSpeedButton10, "SpeedButton10", 314, 4, 18, 15, L"minimize", L"Minimize");
-  SpeedButton9 = button(kSpeedButton9, "SpeedButton9", 335, 4, 18, 15, L"help", L"Help");
-  SpeedButton11 = button(kSpeedButton11, "SpeedButton11", 357, 4, 18, 15, L"close", L"Close");
+  SpeedButton10 = button(kSpeedButton10, "SpeedButton10", 314, 4, 18, 15, L"minimize",
+                         Wide(kv::Tr("Minimize")));
+  SpeedButton9 =
+      button(kSpeedButton9, "SpeedButton9", 335, 4, 18, 15, L"help", Wide(kv::Tr("Help")));
+  SpeedButton11 =
+      button(kSpeedButton11, "SpeedButton11", 357, 4, 18, 15, L"close", Wide(kv::Tr("Close")));
 }
 
 // --- the pop-up menu and its painter -----------------------------------------
@@ -203,7 +206,7 @@ void Form1::AddMenuRows(HMENU menu, std::span<const kv::MenuRow> rows) {
     MENUITEMINFOW item{};
     item.cbSize = sizeof item;
     item.dwItemData = reinterpret_cast<ULONG_PTR>(&row);
-    const std::wstring text = row.text != nullptr ? Wide(row.text) : std::wstring();
+    const std::wstring text = row.text != nullptr ? Wide(kv::Tr(row.text)) : std::wstring();
     if (row.text == nullptr) {
       item.fMask = MIIM_FTYPE | MIIM_DATA;
       item.fType = MFT_SEPARATOR;
@@ -491,7 +494,8 @@ std::optional<LRESULT> Form1::HandleEnding(UINT message, WPARAM wparam, LPARAM l
         // The run stops as Stop stops it, its log written, and the program
         // then closes; the session waits for that rather than cut the
         // file in progress off.
-        ShutdownBlockReasonCreate(hwnd_, L"Korvandel is finishing the file it is wiping.");
+        ShutdownBlockReasonCreate(
+            hwnd_, Wide(kv::Tr("Korvandel is finishing the file it is wiping.")).c_str());
         Logic.EndSession();
         return FALSE;
       }
@@ -579,6 +583,7 @@ void Form1::ApplyDpi(UINT dpi) {
       },
       reinterpret_cast<LPARAM>(controls::GetFont(controls::Font::kNormal, dpi)));
   SendMessageW(ListBox1, LB_SETITEMHEIGHT, 0, Scale(13, dpi));
+  FitCheckBoxes();
 }
 
 // --- MainView: boxes, the window, resources -------------------------------------

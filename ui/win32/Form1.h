@@ -178,6 +178,9 @@ class Form1 final : public kv::MainView, public kv::OptionsControls {
   void CreateCaptionBar();
   void CreateWipePage();
   void CreateOptionsPage();
+  // Narrows the check boxes' captions that are longer than their boxes (a
+  // translation), so that none is cut.
+  void FitCheckBoxes();
   void CreateAboutPage();
   void CreatePopupMenu();
   // Adds `rows` to `menu`, their submenus with them; each item gets the next

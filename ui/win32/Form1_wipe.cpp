@@ -15,6 +15,14 @@
 
 using controls::Scale;
 
+namespace {
+// The panel's sentence, with gaps of blanks for the "+" and "Start Wiping".
+constexpr const char* kPanel1Line1 =
+    KV_TR_NOOP("You can press       or drag and drop files or folders to the following list and");
+constexpr const char* kPanel1Line2 =
+    KV_TR_NOOP("Press                              to wipe them from disk.");
+}  // namespace
+
 void Form1::CreateWipePage() {
   using controls::Font;
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -38,40 +46,49 @@ void Form1::CreateWipePage() {
   // Two lines of one sentence, the big "+" and the bold "Start Wiping" laid
   // over the gaps of blanks.
   // clang-format off
-  Panel1->AddLabel({.name = "Label3", .x = 8, .y = 8, .text = L"You can press       or drag and drop files or folders to the following list and"});
-  Panel1->AddLabel({.name = "Label4", .x = 7, .y = 28, .text = L"Press                              to wipe them from disk."});
+  Panel1->AddLabel({.name = "Label3", .x = 8, .y = 8, .text = Wide(kv::Tr(kPanel1Line1))});
+  Panel1->AddLabel({.name = "Label4", .x = 7, .y = 28, .text = Wide(kv::Tr(kPanel1Line2))});
   Panel1->AddLabel({.name = "Label5", .x = 79, .y = 2, .width = 16, .height = 29, .text = L"+", .font = Font::kPlus});
-  Panel1->AddLabel({.name = "Label6", .x = 37, .y = 26, .width = 85, .height = 16, .text = L"Start Wiping", .font = Font::kBold13});
-  Panel1->AddLabel({.name = "Label2", .x = 291, .y = 31, .text = L"More Details...", .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label2Click(); }});
+  Panel1->AddLabel({.name = "Label6", .x = 37, .y = 26, .width = 85, .height = 16, .text = Wide(kv::Tr("Start Wiping")), .font = Font::kBold13});
+  Panel1->AddLabel({.name = "Label2", .x = 291, .y = 31, .text = Wide(kv::Tr("More Details...")), .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label2Click(); }});
   // clang-format on
+  // A translation moves the gaps; in English the designer's places stay.
+  // A longer translation narrows, never cut: the panel is 365 pixels wide.
+  Panel1->FitSentence("Label3", {"Label5"}, 365 - 8 - 4, kv::Tr(kPanel1Line1) != kPanel1Line1);
+  // The second line ends before the link beside it.
+  Panel1->FitSentence("Label4", {"Label6"}, 291 - 7 - 4, kv::Tr(kPanel1Line2) != kPanel1Line2);
+  Panel1->FitLabel("Label2", 365 - 291 - 2);
 
   auto button = [&](int id, const char* name, int x, int y, const wchar_t* glyph,
-                    const wchar_t* hint) {
+                    const std::wstring& hint) {
     HWND made = controls::CreateSpeedButton(page, id, name, x, y, 23, 22, controls::Picture(glyph),
                                             hint, dpi_);
     controls::MakeTabStop(made);
     placement_.Add(made, x, y, 23, 22);
     return made;
   };
-  SpeedButton1 = button(kSpeedButton1, "SpeedButton1", 290, 229, L"add", L"Add File(s) To List.");
+  SpeedButton1 =
+      button(kSpeedButton1, "SpeedButton1", 290, 229, L"add", Wide(kv::Tr("Add File(s) To List.")));
   SpeedButton2 = button(kSpeedButton2, "SpeedButton2", 317, 229, L"remove",
-                        L"Remove Selected File(s) From List.");
-  SpeedButton3 = button(kSpeedButton3, "SpeedButton3", 344, 229, L"clear", L"Clear File(s) List.");
+                        Wide(kv::Tr("Remove Selected File(s) From List.")));
+  SpeedButton3 = button(kSpeedButton3, "SpeedButton3", 344, 229, L"clear",
+                        Wide(kv::Tr("Clear File(s) List.")));
 
-  TabSheet1->AddLabel({.name = "Label1", .x = 1, .y = 233, .text = L"There Is No Selected File."});
+  TabSheet1->AddLabel(
+      {.name = "Label1", .x = 1, .y = 233, .text = Wide(kv::Tr("There Is No Selected File."))});
   TabSheet1->AddLine({1, 253, 367, 2, false});  // Bevel2
 
-  BitBtn1 = Control(L"BUTTON", L"Start Wiping", WS_TABSTOP | BS_PUSHBUTTON, kBitBtn1, page, 132,
-                    261, 114, 25);
+  BitBtn1 = Control(L"BUTTON", Wide(kv::Tr("Start Wiping")), WS_TABSTOP | BS_PUSHBUTTON, kBitBtn1,
+                    page, 132, 261, 114, 25);
   // The glyph beside the caption, 8 pixels apart.
   HIMAGELIST glyph = ImageList_Create(Scale(16, dpi_), Scale(16, dpi_), ILC_COLOR32, 1, 0);
   ImageList_Add(glyph, controls::Picture(L"start_wipe"), nullptr);
   BUTTON_IMAGELIST images{glyph, {0, 0, Scale(8, dpi_), 0}, BUTTON_IMAGELIST_ALIGN_LEFT};
   SendMessageW(BitBtn1, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images));
-  controls::AddHint(BitBtn1, L"Start To Delete Files.");
+  controls::AddHint(BitBtn1, Wide(kv::Tr("Start To Delete Files.")));
 
-  SpeedButton4 =
-      button(kSpeedButton4, "SpeedButton4", 346, 268, L"page_help", L"Show Related Help.");
+  SpeedButton4 = button(kSpeedButton4, "SpeedButton4", 346, 268, L"page_help",
+                        Wide(kv::Tr("Show Related Help.")));
 }
 
 void Form1::CreateListTip() {
@@ -128,7 +145,7 @@ void Form1::ListTipText(NMTTDISPINFOW& info) {
   ScreenToClient(ListBox1, &point);
   const int row = ListRowAt(point);
   if (row >= 0)
-    list_tip_text_ = Wide(Logic.ListBox1.entries[static_cast<size_t>(row)].reason);
+    list_tip_text_ = Wide(kv::TrReasons(Logic.ListBox1.entries[static_cast<size_t>(row)].reason));
   info.lpszText = list_tip_text_.data();
 }
 

@@ -80,8 +80,8 @@ bool Form2::Create() {
   const DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
   const DWORD ex_style =
       WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
-  CreateWindowExW(ex_style, kWindowClass, L"Wiping...", style, 0, 0, 0, 0, nullptr, nullptr,
-                  GetModuleHandleW(nullptr), this);
+  CreateWindowExW(ex_style, kWindowClass, Wide(kv::Tr("Wiping...")).c_str(), style, 0, 0, 0, 0,
+                  nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (hwnd_ == nullptr)
     return false;
   dpi_ = controls::DpiOf(hwnd_);
@@ -94,8 +94,8 @@ bool Form2::Create() {
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOACTIVATE);
 
   // BitBtn1 first in the tab order.
-  BitBtn1 = Child(L"BUTTON", L"&Stop", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL, hwnd_, 227, 116, 75,
-                  25, dpi_);
+  BitBtn1 = Child(L"BUTTON", Wide(kv::Tr("&Stop")).c_str(), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL,
+                  hwnd_, 227, 116, 75, 25, dpi_);
   Animate1 = CreateWindowExW(0, kAnimateClass, nullptr, WS_CHILD | WS_VISIBLE, Scale(2, dpi_),
                              Scale(-1, dpi_), Scale(304, dpi_), Scale(60, dpi_), hwnd_, nullptr,
                              GetModuleHandleW(nullptr), this);

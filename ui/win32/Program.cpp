@@ -32,14 +32,18 @@
 
 namespace {
 
-constexpr wchar_t kUsage[] =
-    L"Usage: korvandel [--] [FILE|FOLDER]...\n"
-    L"       korvandel --wipe-trash\n\n"
-    L"Opens the Korvandel window with the files and folders in its list, as if they had been "
-    L"dropped on it: a folder adds every file below it. When Korvandel already runs, they are "
-    L"added to its list instead. Nothing is wiped until Start Wiping is pressed.\n\n"
-    L"--wipe-trash asks in the window whether to wipe everything in the Recycle Bin, as "
-    L"\"Wipe Trash...\" in the menu of the program picture does.";
+// The text of --help, in the chosen language.
+std::wstring Usage() {
+  return Wide(
+      kv::Tr("Usage: korvandel [--] [FILE|FOLDER]...\n"
+             "       korvandel --wipe-trash\n\n"
+             "Opens the Korvandel window with the files and folders in its list, as if they had "
+             "been dropped on it: a folder adds every file below it. When Korvandel already "
+             "runs, they are added to its list instead. Nothing is wiped until Start Wiping is "
+             "pressed.\n\n"
+             "--wipe-trash asks in the window whether to wipe everything in the Recycle Bin, as "
+             "\"Wipe Trash...\" in the menu of the program picture does."));
+}
 
 // A message where a console would have had one: on standard error when the
 // program was given one, otherwise in a box.
@@ -56,39 +60,39 @@ void Report(const std::wstring& text, UINT icon) {
     WriteFile(error, bytes.data(), static_cast<DWORD>(bytes.size() - 1), &written, nullptr);
     return;
   }
-  MessageBoxW(nullptr, text.c_str(), L"Varnholt Korvandel 2003", MB_OK | icon);
+  MessageBoxW(nullptr, text.c_str(), Wide(kv::Tr("Varnholt Korvandel 2003")).c_str(), MB_OK | icon);
 }
 
 // Why this program keeps its items in a window of its own although a
 // program listens where Korvandel hands items over.
 std::wstring RefusalText(const SingleInstance::Refusal& refusal) {
   using Why = SingleInstance::Refusal::Why;
-  std::wstring holder = refusal.image.empty() ? L"a program" : refusal.image;
+  std::wstring holder = refusal.image.empty() ? Wide(kv::Tr("a program")) : refusal.image;
   if (refusal.pid != 0)
-    holder += L" (process " + std::to_wstring(refusal.pid) + L")";
+    holder += Wide(kv::TrArgs(kv::Tr(" (process %1)"), {std::to_string(refusal.pid)}));
   std::wstring why;
   switch (refusal.why) {
     case Why::kOtherUser:
-      why = L"it runs as another user.";
+      why = Wide(kv::Tr("it runs as another user."));
       break;
     case Why::kOtherProgram:
-      why = L"it is not Korvandel.";
+      why = Wide(kv::Tr("it is not Korvandel."));
       break;
     case Why::kLowerIntegrity:
-      why =
-          L"it runs at a lower integrity level than this Korvandel, as a sandboxed program "
-          L"does.";
+      why = Wide(
+          kv::Tr("it runs at a lower integrity level than this Korvandel, as a sandboxed program "
+                 "does."));
       break;
     case Why::kUnchecked:
     case Why::kNone:
-      why = L"it could not be checked to be Korvandel.";
+      why = Wide(kv::Tr("it could not be checked to be Korvandel."));
       break;
   }
-  return L"Korvandel seems to run already, but the files and folders were not handed to it: "
-         L"the program that answered, " +
-         holder + L", was refused because " + why +
-         L"\n\nThey are in this window instead. This window does not take files from other "
-         L"Korvandel windows.";
+  return Wide(kv::Tr("Korvandel seems to run already, but the files and folders were not handed "
+                     "to it: the program that answered, ")) +
+         holder + Wide(kv::Tr(", was refused because ")) + why +
+         Wide(kv::Tr("\n\nThey are in this window instead. This window does not take files from "
+                     "other Korvandel windows."));
 }
 
 // Reads the command line, as UTF-16 and split as the shell splits it, into
@@ -106,13 +110,14 @@ std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items, bo
       } else if (arg == L"--wipe-trash") {
         items.push_back(std::filesystem::path());  // the request (HandOver.h)
       } else if (arg == L"--help") {
-        Report(kUsage, MB_ICONINFORMATION);
+        Report(Usage(), MB_ICONINFORMATION);
         return 0;
       } else if (arg == L"--version") {
         Report(L"korvandel " + Wide(KV_VERSION), MB_ICONINFORMATION);
         return 0;
       } else {
-        Report(L"unknown option '" + arg + L"'\n\n" + kUsage, MB_ICONERROR);
+        Report(Wide(kv::TrArgs(kv::Tr("unknown option '%1'"), {Utf8(arg)})) + L"\n\n" + Usage(),
+               MB_ICONERROR);
         return 2;
       }
       continue;
@@ -125,7 +130,7 @@ std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items, bo
     const DWORD attributes = ec ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(item.c_str());
     const DWORD why = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
     if (ec || item.empty() || why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND) {
-      Report(arg + L": no such file or folder", MB_ICONWARNING);
+      Report(arg + Wide(kv::Tr(": no such file or folder")), MB_ICONWARNING);
       missing = true;
       continue;
     }
@@ -139,6 +144,7 @@ std::optional<int> ReadCommandLine(std::vector<std::filesystem::path>& items, bo
 // The program's exit status is 1 whenever a named item was not there, as
 // for any command that could not take all it was given.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  kv::UseLanguage(kv::ProgramLanguage());
   std::vector<std::filesystem::path> items;
   bool missing = false;
   if (const std::optional<int> status = ReadCommandLine(items, missing))
@@ -149,7 +155,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     case SingleInstance::Role::kHandedOver:
       return missing ? 1 : 0;
     case SingleInstance::Role::kUnreachable:
-      Report(L"The running Korvandel did not answer; try again when it is free.", MB_ICONERROR);
+      Report(Wide(kv::Tr("The running Korvandel did not answer; try again when it is free.")),
+             MB_ICONERROR);
       return 1;
     case SingleInstance::Role::kStandalone:
     case SingleInstance::Role::kRefused:

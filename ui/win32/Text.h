@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "translation.h"
+
 // UTF-8 text as UTF-16; an invalid sequence becomes U+FFFD.
 inline std::wstring Wide(std::string_view text) {
   if (text.empty())

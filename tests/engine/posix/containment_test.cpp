@@ -382,7 +382,8 @@ TEST_F(ContainmentTest, AFileAnotherProgramWritesIsLeftAloneWithItsHolder) {
       EXPECT_EQ(ReasonText(outcome), "in use by " + name + " (PID " + std::to_string(holder) + ")");
       EXPECT_EQ(ReadBytes(path), secret) << "a file another program writes was touched";
       ASSERT_EQ(files.entries.size(), 1u);
-      EXPECT_EQ(files.entries[0].reason, ReasonText(outcome)) << "the row's tooltip";
+      EXPECT_EQ(files.entries[0].reason, "left alone: " + ReasonText(outcome))
+          << "the row's tooltip";
     } else {
       EXPECT_TRUE(outcome.deleted) << ReasonText(outcome);
       EXPECT_FALSE(fs::exists(path));
