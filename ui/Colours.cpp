@@ -56,4 +56,8 @@ Rgb ToneOn(Tone tone, Rgb background) {
   return MoreContrasting(Rgb{0, 0, 0}, Rgb{255, 255, 255}, background);
 }
 
+bool NeedsPlate(Rgb ink, Rgb background) {
+  return ContrastRatio(ink, background) < kMinimumGraphicContrast;
+}
+
 }  // namespace kv::colours

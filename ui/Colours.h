@@ -31,6 +31,13 @@ inline constexpr Pair kInformationPanel{{193, 193, 225}, {0, 0, 0}};
 // A link on an information panel ("More Details...": Label2, Label27).
 inline constexpr Rgb kPanelLink{0, 0, 255};
 
+// A picture drawn in a dark ink (the logo's wordmark, #1c2d64 in logo.svg)
+// stands on a plate of its own where the page is too dark for it: WCAG asks
+// 3:1 of a drawing against what it stands on.
+inline constexpr double kMinimumGraphicContrast = 3.0;
+inline constexpr Rgb kLogoInk{0x1c, 0x2d, 0x64};
+inline constexpr Rgb kPicturePlate{255, 255, 255};
+
 // The colours of the texts that stand on the page's own background.
 enum class Tone {
   kLink,    // blue: the addresses on the About page
@@ -48,6 +55,9 @@ double ContrastRatio(Rgb a, Rgb b);
 // more. Always at least kMinimumContrast: where neither shade reaches it (a
 // mid-grey background), black or white, whichever contrasts more.
 Rgb ToneOn(Tone tone, Rgb background);
+
+// Whether a picture in `ink` needs kPicturePlate behind it on `background`.
+bool NeedsPlate(Rgb ink, Rgb background);
 
 }  // namespace kv::colours
 

@@ -39,6 +39,14 @@ TEST(Colours, EveryToneIsReadableOnEveryBackground) {
   }
 }
 
+TEST(Colours, TheLogoTakesAPlateOnlyOnDarkPages) {
+  EXPECT_FALSE(NeedsPlate(kLogoInk, {240, 240, 240}));
+  EXPECT_FALSE(NeedsPlate(kLogoInk, {255, 255, 255}));
+  EXPECT_TRUE(NeedsPlate(kLogoInk, {53, 53, 53}));
+  EXPECT_TRUE(NeedsPlate(kLogoInk, {0, 0, 0}));
+  EXPECT_GE(ContrastRatio(kLogoInk, kPicturePlate), kMinimumGraphicContrast);
+}
+
 TEST(Colours, ToneKeepsItsHueOnLightAndDarkDesktops) {
   for (const Rgb background : {Rgb{240, 240, 240}, Rgb{36, 36, 36}}) {
     const Rgb danger = ToneOn(Tone::kDanger, background);

@@ -27,6 +27,11 @@ QColor ToQColor(kv::colours::Rgb colour) {
   return QColor(colour.r, colour.g, colour.b);
 }
 
+kv::colours::Rgb ToRgb(const QColor& colour) {
+  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+          static_cast<uint8_t>(colour.blue())};
+}
+
 void SetTextColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, color);
@@ -47,10 +52,7 @@ void SetFixedColours(QWidget* widget, const kv::colours::Pair& pair) {
 // page it stands on, which follows the desktop's palette.
 void SetTone(QLabel* label, kv::colours::Tone tone) {
   const QColor page = label->parentWidget()->palette().color(QPalette::Window);
-  const kv::colours::Rgb background{static_cast<uint8_t>(page.red()),
-                                    static_cast<uint8_t>(page.green()),
-                                    static_cast<uint8_t>(page.blue())};
-  SetTextColor(label, ToQColor(kv::colours::ToneOn(tone, background)));
+  SetTextColor(label, ToQColor(kv::colours::ToneOn(tone, ToRgb(page))));
 }
 
 void SetPixelFont(QWidget* widget, int pixels, bool bold, const QString& family = QString()) {
@@ -239,6 +241,13 @@ void TForm1::ApplyTones() {
   SetTone(Label22, Tone::kDanger);
   SetTone(Label21, Tone::kSave);
   SetTone(Label7, Tone::kDanger);
+  // The logo's dark wordmark on a plate of its own where the page is dark.
+  const bool plate = kv::colours::NeedsPlate(kv::colours::kLogoInk,
+                                             ToRgb(TabSheet4->palette().color(QPalette::Window)));
+  QPalette palette = Image1->palette();
+  palette.setColor(QPalette::Window, ToQColor(kv::colours::kPicturePlate));
+  Image1->setPalette(palette);
+  Image1->setAutoFillBackground(plate);
 }
 
 void TForm1::ApplyPictures() {
