@@ -13,8 +13,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "Colours.h"
 
 namespace controls {
 
@@ -26,6 +29,15 @@ inline int Scale(int value, UINT dpi) {
 }
 // The DPI of `window` (of the system when the platform cannot say per window).
 UINT DpiOf(HWND window);
+
+// --- colours ------------------------------------------------------------------
+
+inline COLORREF ToColorRef(kv::colours::Rgb colour) {
+  return RGB(colour.r, colour.g, colour.b);
+}
+inline kv::colours::Rgb ToRgb(COLORREF colour) {
+  return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
 
 // --- fonts --------------------------------------------------------------------
 
@@ -44,11 +56,20 @@ HFONT GetFont(Font font, UINT dpi);
 // --- pictures -----------------------------------------------------------------
 
 // The picture named `name` (the artwork's file name, "add", "anim_07") from
-// the program's resources (as "KV_" and the name); null when there is none. Kept until the program
-// ends.
+// the program's resources (as "KV_" and the name), at 100% (96 DPI); null
+// when there is none. The resources hold each picture rendered from its SVG
+// at 100%, 150% and 200% too ("KV_ADD_150", "KV_ADD_200"). Kept until the
+// program ends.
 HBITMAP Picture(const wchar_t* name);
+// Of the renderings of `picture` (as Picture returned it), the one to draw
+// `width` device pixels wide: the smallest at least that wide, else the
+// largest. Another bitmap comes back as it is.
+HBITMAP PictureForWidth(HBITMAP picture, int width);
+// The rendering of `picture` for `dpi`: at 144 DPI the 150% one, at 192 DPI
+// the 200% one.
+HBITMAP PictureAt(HBITMAP picture, UINT dpi);
 // Draws `picture` at (x, y), `width` x `height` (its own size when 0), with
-// its alpha.
+// its alpha, from the rendering made for that size.
 void DrawPicture(HDC dc, HBITMAP picture, int x, int y, int width = 0, int height = 0);
 SIZE PictureSize(HBITMAP picture);
 
@@ -76,10 +97,13 @@ struct Label {
   int width = 0, height = 0;  // 0: sized to the text
   std::wstring text = {};
   Font font = Font::kNormal;
-  COLORREF colour = CLR_INVALID;  // CLR_INVALID: the window-text colour
-  bool link = false;              // hand cursor
-  bool enabled = true;            // grey when not
-  bool moves_window = false;      // a left press moves the window (Label37)
+  // CLR_INVALID: the surface's text colour. A tone wins over the colour: its
+  // shade is picked for the surface's background (kv::colours::ToneOn).
+  COLORREF colour = CLR_INVALID;
+  std::optional<kv::colours::Tone> tone = std::nullopt;
+  bool link = false;          // hand cursor
+  bool enabled = true;        // grey when not
+  bool moves_window = false;  // a left press moves the window (Label37)
   std::function<void()> click = {};
   std::function<void()> double_click = {};
   RECT bounds{};  // where it lies, at the surface's DPI
@@ -90,6 +114,9 @@ struct Image {
   std::string name = {};
   int x = 0, y = 0, width = 0, height = 0;
   HBITMAP picture = nullptr;
+  // The picture's dark ink, when it has one: on a background too dark for
+  // it, the picture stands on kv::colours::kPicturePlate.
+  std::optional<kv::colours::Rgb> ink = std::nullopt;
   std::function<void()> double_click = {};
   std::function<void(POINT screen)> right_click = {};  // on the button's release
   RECT bounds{};
@@ -108,14 +135,15 @@ struct Line {
 constexpr UINT kSurfaceFocused = WM_APP + 100;
 
 // A child window with a background colour that draws its labels, pictures and
-// bevels, and moves the main window when the left button is pressed on its
-// bare background (when `moves_window`). The messages of the controls on it
-// (commands, notifications, drawing requests, colours) go on to its
-// top-level window.
+// bevels (in `text` colour, or the window-text colour when CLR_INVALID), and moves the main window
+// when the left button is pressed on its bare background (when `moves_window`). The messages of the
+// controls on it (commands, notifications, drawing requests, colours) go on to its top-level
+// window.
 class Surface {
  public:
   static Surface* Create(HWND parent, const std::string& name, int x, int y, int width, int height,
-                         COLORREF background, Bevel bevel, bool moves_window);
+                         COLORREF background, Bevel bevel, bool moves_window,
+                         COLORREF text = CLR_INVALID);
   // The surface of `window`, or null.
   static Surface* Of(HWND window);
 
@@ -123,12 +151,17 @@ class Surface {
   const std::string& name() const { return name_; }
   COLORREF background() const { return background_; }
   HBRUSH background_brush() const { return brush_; }
+  // The colour of its plain texts: its fixed one, or the window-text colour.
+  COLORREF text_colour() const;
+  // The colour `label` is drawn in (grey when disabled).
+  COLORREF LabelColour(const Label& label) const;
   bool moves_window() const { return moves_window_; }
 
   Label& AddLabel(Label label);
   Image& AddImage(Image image);
   void AddLine(Line line);
   Label* FindLabel(const std::string& name);
+  const std::vector<std::unique_ptr<Label>>& labels() const { return labels_; }
   Image* FindImage(const std::string& name);
   // Changes a label's text (or state) and draws it again.
   void SetLabelText(const std::string& name, const std::wstring& text);
@@ -160,6 +193,7 @@ class Surface {
   HWND hwnd_ = nullptr;
   std::string name_;
   COLORREF background_ = 0;
+  COLORREF text_ = CLR_INVALID;
   HBRUSH brush_ = nullptr;
   Bevel bevel_ = Bevel::kNone;
   bool moves_window_ = false;

@@ -16,15 +16,18 @@ void Form1::CreateOptionsPage() {
   placement_.Add(TabSheet2->hwnd(), 0, 0, 378, 301);
   HWND page = TabSheet2->hwnd();
 
-  Panel2 = controls::Surface::Create(page, "Panel2", 1, 2, 365, 48, RGB(193, 193, 225),
-                                     controls::Bevel::kLoweredInner, false);
+  Panel2 =
+      controls::Surface::Create(page, "Panel2", 1, 2, 365, 48,
+                                controls::ToColorRef(kv::colours::kInformationPanel.background),
+                                controls::Bevel::kLoweredInner, false,
+                                controls::ToColorRef(kv::colours::kInformationPanel.text));
   placement_.Add(Panel2->hwnd(), 1, 2, 365, 48);
   // clang-format off
   Panel2->AddLabel({.name = "Label23", .x = 8, .y = 8, .text = L"You can choose" + std::wstring(46, L' ') + L"or set" + std::wstring(18, L' ')});
   Panel2->AddLabel({.name = "Label25", .x = 90, .y = 8, .text = L"Confirmation Messages", .font = Font::kBold});
   Panel2->AddLabel({.name = "Label26", .x = 255, .y = 8, .text = L"Deleting Options", .font = Font::kBold});
   Panel2->AddLabel({.name = "Label24", .x = 8, .y = 28, .text = L"To increase the operation security."});
-  Panel2->AddLabel({.name = "Label27", .x = 291, .y = 31, .text = L"More Details...", .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label27Click(); }});
+  Panel2->AddLabel({.name = "Label27", .x = 291, .y = 31, .text = L"More Details...", .colour = controls::ToColorRef(kv::colours::kPanelLink), .link = true, .click = [this] { Logic.Label27Click(); }});
   // clang-format on
 
   // GroupBox1 at (1, 55): its controls lie at its place plus their own.
@@ -66,8 +69,8 @@ void Form1::CreateOptionsPage() {
     SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
 
   // clang-format off
-  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = L"Load Defaults", .font = Font::kUnderlined, .colour = RGB(255, 0, 0), .link = true, .click = [this] { Logic.Label22Click(); }});
-  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = L"Save Settings", .font = Font::kUnderlined, .colour = RGB(0, 128, 0), .link = true, .click = [this] { Logic.Label21Click(); }});
+  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = L"Load Defaults", .font = Font::kUnderlined, .tone = kv::colours::Tone::kDanger, .link = true, .click = [this] { Logic.Label22Click(); }});
+  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = L"Save Settings", .font = Font::kUnderlined, .tone = kv::colours::Tone::kSave, .link = true, .click = [this] { Logic.Label21Click(); }});
   // clang-format on
 
   SpeedButton5 =
