@@ -136,13 +136,17 @@ class ThemeTest : public QObject {
     const QList<TextPair> pairs = TextPairs(Form1);
     QVERIFY(pairs.size() > 30);
     QStringList low;
-    double least = 21;
-    QString least_name;
+    // The least contrast on the fixed panels and on the palette's own colours.
+    double least[2] = {21, 21};
+    QString least_name[2];
     for (const TextPair& pair : pairs) {
       const double ratio = Contrast(pair.text, pair.background);
-      if (ratio < least) {
-        least = ratio;
-        least_name = pair.name;
+      const int own = pair.background == palette.color(QPalette::Window) ||
+                      pair.background == palette.color(QPalette::Base) ||
+                      pair.background == palette.color(QPalette::Button);
+      if (ratio < least[own]) {
+        least[own] = ratio;
+        least_name[own] = pair.name;
       }
       if (ratio < kv::colours::kMinimumContrast) {
         low << QString("%1 %2 on %3: %4")
@@ -150,8 +154,11 @@ class ThemeTest : public QObject {
                    .arg(ratio, 0, 'f', 2);
       }
     }
-    qInfo("%s: %lld texts, least contrast %.2f (%s)", QTest::currentDataTag(),
-          static_cast<long long>(pairs.size()), least, qPrintable(least_name));
+    qInfo(
+        "%s: %lld texts; least contrast on the panels %.2f (%s), on the palette's "
+        "colours %.2f (%s)",
+        QTest::currentDataTag(), static_cast<long long>(pairs.size()), least[0],
+        qPrintable(least_name[0]), least[1], qPrintable(least_name[1]));
     QVERIFY2(low.isEmpty(), qPrintable(low.join("; ")));
   }
 
