@@ -378,7 +378,8 @@ std::optional<LRESULT> Form1::HandleDrawing(UINT message, WPARAM wparam, LPARAM 
       HWND control = reinterpret_cast<HWND>(lparam);
       HDC dc = reinterpret_cast<HDC>(wparam);
       if (control == Edit1 && IsWindowEnabled(Edit1)) {
-        // Read-only, but white as a text box the user reads.
+        // Read-only, but in a text box's colours, as a text box the user reads.
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
       }

@@ -52,6 +52,9 @@ const Scheme kSchemes[] = {
       RGB(55, 0, 110), RGB(255, 255, 255), RGB(255, 255, 255), RGB(0, 0, 0)}},
 };
 
+// What the DC holds before the window answers: a colour no scheme uses.
+constexpr COLORREF kUnset = RGB(1, 2, 3);
+
 double Contrast(COLORREF a, COLORREF b) {
   return ContrastRatio(controls::ToRgb(a), controls::ToRgb(b));
 }
@@ -92,8 +95,8 @@ class AppearanceTest : public ::testing::Test {
   // background).
   std::pair<COLORREF, COLORREF> StaticColours(HWND control) {
     HDC dc = CreateCompatibleDC(nullptr);
-    SetTextColor(dc, RGB(1, 2, 3));
-    SetBkColor(dc, RGB(1, 2, 3));
+    SetTextColor(dc, kUnset);
+    SetBkColor(dc, kUnset);
     SendMessageW(main_->hwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                  reinterpret_cast<LPARAM>(control));
     const std::pair<COLORREF, COLORREF> colours{GetTextColor(dc), GetBkColor(dc)};
@@ -108,7 +111,7 @@ class AppearanceTest : public ::testing::Test {
 };
 
 // Under each scheme every enabled label of every surface, and every check box
-// the window colours, reaches 4.5:1 against the surface it stands on: the
+// and the text box that the window colours, reaches 4.5:1 against the surface it stands on: the
 // caption bar and the information panels keep their own text colour, the
 // coloured texts of the pages take the shade for the page's colour.
 TEST_F(AppearanceTest, EveryTextKeepsItsContrastUnderEachScheme) {
@@ -133,11 +136,19 @@ TEST_F(AppearanceTest, EveryTextKeepsItsContrastUnderEachScheme) {
         ++checked;
       }
     }
-    for (HWND box : {main_->CheckBox1, main_->CheckBox3, main_->CheckBox4, main_->CheckBox5,
-                     main_->CheckBox6, main_->CheckBox7, main_->CheckBox8}) {
+    for (HWND box : {main_->Edit1, main_->CheckBox1, main_->CheckBox3, main_->CheckBox4,
+                     main_->CheckBox5, main_->CheckBox6, main_->CheckBox7, main_->CheckBox8}) {
       const auto [text, background] = StaticColours(box);
-      EXPECT_NE(text, RGB(1, 2, 3)) << "no text colour answered";
-      EXPECT_GE(Contrast(text, background), kMinimumContrast);
+      wchar_t caption[64] = {};
+      GetWindowTextW(box, caption, 64);
+      EXPECT_NE(text, kUnset) << "no text colour answered for \"" << caption << "\"";
+      EXPECT_NE(background, kUnset) << "no background answered for \"" << caption << "\"";
+      const double ratio = Contrast(text, background);
+      EXPECT_GE(ratio, kMinimumContrast) << "\"" << caption << "\"";
+      if (ratio < least) {
+        least = ratio;
+        least_name = "a control";
+      }
       ++checked;
     }
     EXPECT_GT(checked, 30u);
