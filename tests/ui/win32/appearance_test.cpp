@@ -118,8 +118,9 @@ TEST_F(AppearanceTest, EveryTextKeepsItsContrastUnderEachScheme) {
   for (const Scheme& scheme : kSchemes) {
     SCOPED_TRACE(scheme.name);
     OpenUnder(scheme);
-    double least = 21;
-    std::string least_name;
+    // The least contrast on the fixed surfaces and on the scheme's colours.
+    double least[2] = {21, 21};
+    std::string least_name[2];
     size_t checked = 0;
     for (controls::Surface* surface : {main_->Panel4, main_->TabSheet1, main_->TabSheet2,
                                        main_->TabSheet4, main_->Panel1, main_->Panel2}) {
@@ -129,9 +130,10 @@ TEST_F(AppearanceTest, EveryTextKeepsItsContrastUnderEachScheme) {
           continue;
         const double ratio = Contrast(surface->LabelColour(*label), surface->background());
         EXPECT_GE(ratio, kMinimumContrast) << surface->name() << "/" << label->name;
-        if (ratio < least) {
-          least = ratio;
-          least_name = label->name;
+        const int own = surface->background() == GetSysColor(COLOR_BTNFACE);
+        if (ratio < least[own]) {
+          least[own] = ratio;
+          least_name[own] = label->name;
         }
         ++checked;
       }
@@ -145,15 +147,17 @@ TEST_F(AppearanceTest, EveryTextKeepsItsContrastUnderEachScheme) {
       EXPECT_NE(background, kUnset) << "no background answered for \"" << caption << "\"";
       const double ratio = Contrast(text, background);
       EXPECT_GE(ratio, kMinimumContrast) << "\"" << caption << "\"";
-      if (ratio < least) {
-        least = ratio;
-        least_name = "a control";
+      if (ratio < least[1]) {
+        least[1] = ratio;
+        least_name[1] = "a control";
       }
       ++checked;
     }
     EXPECT_GT(checked, 30u);
-    std::printf("%s: %zu texts, least contrast %.2f (%s)\n", scheme.name, checked, least,
-                least_name.c_str());
+    std::printf(
+        "%s: %zu texts; least contrast on the fixed surfaces %.2f (%s), on the scheme's "
+        "colours %.2f (%s)\n",
+        scheme.name, checked, least[0], least_name[0].c_str(), least[1], least_name[1].c_str());
     progress_.reset();
     main_.reset();
   }
