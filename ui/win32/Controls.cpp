@@ -497,10 +497,44 @@ void Surface::SetLabelEnabled(const std::string& name, bool enabled) {
   InvalidateRect(hwnd_, &label->bounds, FALSE);
 }
 
+SIZE Surface::TextSize(Font font, const std::wstring& text) const {
+  HDC dc = GetDC(hwnd_);
+  HGDIOBJ old = SelectObject(dc, GetFont(font, dpi_));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  return size;
+}
+
+void Surface::ApplyGap(const Gap& gap) {
+  const Label* base = FindLabel(gap.base);
+  Label* overlay = FindLabel(gap.overlay);
+  if (base == nullptr || overlay == nullptr)
+    return;
+  const int start = base->bounds.left + TextSize(base->font, gap.before).cx;
+  const int room = TextSize(base->font, std::wstring(static_cast<size_t>(gap.blanks), L' ')).cx;
+  const int width = TextSize(overlay->font, overlay->text).cx;
+  // Wider than its gap, it starts one blank into the gap and runs on.
+  const int left =
+      width <= room ? start + (room - width) / 2 : start + TextSize(base->font, L" ").cx;
+  InvalidateRect(hwnd_, &overlay->bounds, FALSE);
+  OffsetRect(&overlay->bounds, left - overlay->bounds.left, 0);
+  InvalidateRect(hwnd_, &overlay->bounds, FALSE);
+}
+
+void Surface::PlaceInGap(const std::string& base, const std::wstring& before, int blanks,
+                         const std::string& overlay) {
+  gaps_.push_back({base, before, blanks, overlay});
+  ApplyGap(gaps_.back());
+}
+
 void Surface::Relayout(UINT dpi) {
   dpi_ = dpi;
   for (const auto& label : labels_)
     MeasureLabel(*label);
+  for (const Gap& gap : gaps_)
+    ApplyGap(gap);
   for (const auto& image : images_) {
     image->bounds = {Scale(image->x, dpi), Scale(image->y, dpi),
                      Scale(image->x + image->width, dpi), Scale(image->y + image->height, dpi)};

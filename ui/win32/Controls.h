@@ -166,6 +166,13 @@ class Surface {
   // Changes a label's text (or state) and draws it again.
   void SetLabelText(const std::string& name, const std::wstring& text);
   void SetLabelEnabled(const std::string& name, bool enabled);
+  // Lays the label `overlay` in the middle of the gap of `blanks` blanks that
+  // follows the text `before` in the label `base` (one blank into it when it
+  // is wider than the gap), now and after every DPI change: a sentence's
+  // overlays stay in its gaps whatever the widths of the font at the
+  // window's size.
+  void PlaceInGap(const std::string& base, const std::wstring& before, int blanks,
+                  const std::string& overlay);
   // Lays the items out again at `dpi` (after a DPI change).
   void Relayout(UINT dpi);
 
@@ -187,6 +194,14 @@ class Surface {
   void DoubleClick(POINT point);
   bool RightButtonUp(POINT point);
   void MeasureLabel(Label& label);
+  struct Gap {
+    std::string base;
+    std::wstring before;
+    int blanks;
+    std::string overlay;
+  };
+  void ApplyGap(const Gap& gap);
+  SIZE TextSize(Font font, const std::wstring& text) const;
   Label* LabelAt(POINT point);
   Image* ImageAt(POINT point);
 
@@ -201,6 +216,7 @@ class Surface {
   std::vector<std::unique_ptr<Label>> labels_;
   std::vector<std::unique_ptr<Image>> images_;
   std::vector<Line> lines_;
+  std::vector<Gap> gaps_;
   Label* pressed_label_ = nullptr;
 };
 

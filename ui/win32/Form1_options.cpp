@@ -29,6 +29,9 @@ void Form1::CreateOptionsPage() {
   Panel2->AddLabel({.name = "Label24", .x = 8, .y = 28, .text = L"To increase the operation security."});
   Panel2->AddLabel({.name = "Label27", .x = 291, .y = 31, .text = L"More Details...", .colour = controls::ToColorRef(kv::colours::kPanelLink), .link = true, .click = [this] { Logic.Label27Click(); }});
   // clang-format on
+  Panel2->PlaceInGap("Label23", L"You can choose", 46, "Label25");
+  Panel2->PlaceInGap("Label23", L"You can choose" + std::wstring(46, L' ') + L"or set", 18,
+                     "Label26");
 
   // GroupBox1 at (1, 55): its controls lie at its place plus their own.
   TabSheet2->AddLine({1, 55, 364, 109, false, L"[Deleting Options]"});

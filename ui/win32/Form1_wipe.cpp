@@ -44,6 +44,8 @@ void Form1::CreateWipePage() {
   Panel1->AddLabel({.name = "Label6", .x = 37, .y = 26, .width = 85, .height = 16, .text = L"Start Wiping", .font = Font::kBold13});
   Panel1->AddLabel({.name = "Label2", .x = 291, .y = 31, .text = L"More Details...", .colour = controls::ToColorRef(kv::colours::kPanelLink), .link = true, .click = [this] { Logic.Label2Click(); }});
   // clang-format on
+  Panel1->PlaceInGap("Label3", L"You can press", 7, "Label5");
+  Panel1->PlaceInGap("Label4", L"Press", 30, "Label6");
 
   auto button = [&](int id, const char* name, int x, int y, const wchar_t* glyph,
                     const wchar_t* hint) {
