@@ -480,12 +480,12 @@
     <message>
         <extracomment>ui/qt/Form1.ui, ui/win32/Form1_wipe.cpp; Keep each run of blanks: another label stands in it</extracomment>
         <source>You can press       or drag and drop files or folders to the following list and</source>
-        <translation>Cliquez sur       ou déposez des fichiers ou dossiers dans la liste ci-dessous, puis</translation>
+        <translation>Vous pouvez cliquer sur       ou déposer des fichiers ou dossiers dans la liste ci-dessous, puis</translation>
     </message>
     <message>
         <extracomment>ui/qt/Form1.ui, ui/win32/Form1_wipe.cpp; Keep each run of blanks: another label stands in it</extracomment>
         <source>Press                              to wipe them from disk.</source>
-        <translation>cliquez sur                              pour les effacer du disque.</translation>
+        <translation>cliquer sur                              pour les effacer du disque.</translation>
     </message>
     <message>
         <extracomment>ui/qt/Form1.ui, ui/win32/Form1_wipe.cpp</extracomment>

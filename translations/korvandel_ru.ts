@@ -480,7 +480,7 @@
     <message>
         <extracomment>ui/qt/Form1.ui, ui/win32/Form1_wipe.cpp; Keep each run of blanks: another label stands in it</extracomment>
         <source>You can press       or drag and drop files or folders to the following list and</source>
-        <translation>Вы можете нажать       или перетащить файлы и папки в список ниже, а затем</translation>
+        <translation>Вы можете нажать кнопку       или перетащить файлы и папки в список ниже, а затем</translation>
     </message>
     <message>
         <extracomment>ui/qt/Form1.ui, ui/win32/Form1_wipe.cpp; Keep each run of blanks: another label stands in it</extracomment>

@@ -203,6 +203,12 @@ class Desktop:
         path = os.path.join(self.shots, "%02d-%s.png" % (self.shot_number, name))
         self.run("import", "-window", "root", path, check=False)
 
+    def window_shot(self, window, path):
+        """The window alone, without the frame, saved at `path`."""
+        values = self.info(window)
+        self.run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (
+            values["width"], values["height"], values["x"], values["y"]), "+repage", path)
+
     def dump(self):
         """What the window manager sees, for a failure's report (where the
         driver can tell the program's windows from others)."""
@@ -244,10 +250,18 @@ def run_steps(desktop, *steps):
     return desktop.failures
 
 
-def prepare_shots(shots):
-    """An empty shots folder."""
-    shutil.rmtree(shots, ignore_errors=True)
-    os.makedirs(shots)
+def prepare_shots(shots, keep=()):
+    """An empty shots folder, but for the files whose names start with one
+    of `keep` (what another stage put there)."""
+    if os.path.isdir(shots):
+        for name in os.listdir(shots):
+            if not name.startswith(tuple(keep)):
+                path = os.path.join(shots, name)
+                if os.path.isdir(path):
+                    shutil.rmtree(path)
+                else:
+                    os.remove(path)
+    os.makedirs(shots, exist_ok=True)
 
 
 def report(stage, failures, shots):

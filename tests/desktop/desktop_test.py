@@ -19,7 +19,7 @@ import time
 
 from desktop import (BIG, HELP_TITLE, MAIN_TITLE, SCREEN, Desktop, prepare_shots, report,
                      run_steps, write_file)
-from scenario import opens_once, scenario, start_wiping
+from scenario import appearance, opens_once, scenario, start_wiping
 
 
 class QtDesktop(Desktop):
@@ -313,18 +313,71 @@ def session_end(d):
     d.check(d.app.returncode == 0, "the program ends with status 0 (%s)" % d.app.returncode)
 
 
+# A high-contrast scheme (white on black, the disabled texts green, the
+# highlight cyan) in qt6ct's form: the colours of QPalette's roles in their
+# order, for the active, disabled and inactive groups.
+HIGH_CONTRAST = ["#ffffff", "#000000", "#ffffff", "#c0c0c0", "#808080", "#a0a0a0", "#ffffff",
+                 "#ffffff", "#ffffff", "#000000", "#000000", "#ffffff", "#1aebff", "#000000",
+                 "#ffff00", "#c0c0ff", "#101010", "#000000", "#000000", "#ffffff", "#c0c0c0"]
+
+
+def write_high_contrast(config):
+    """qt6ct's settings in `config` that give every Qt program the
+    high-contrast scheme."""
+    folder = os.path.join(config, "qt6ct")
+    os.makedirs(folder, exist_ok=True)
+    scheme = os.path.join(folder, "high-contrast.conf")
+    disabled = [("#3ff23f" if i in (0, 6, 8) else colour)
+                for i, colour in enumerate(HIGH_CONTRAST)]
+    with open(scheme, "w") as out:
+        out.write("[ColorScheme]\nactive_colors=%s\ndisabled_colors=%s\ninactive_colors=%s\n"
+                  % (", ".join(HIGH_CONTRAST), ", ".join(disabled), ", ".join(HIGH_CONTRAST)))
+    with open(os.path.join(folder, "qt6ct.conf"), "w") as out:
+        out.write("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n"
+                  % scheme)
+
+
+# The desktop's theme and scale in each appearance case: GTK's dark theme
+# through Qt's GTK platform theme, a high-contrast scheme through qt6ct, and
+# Qt's scale factor.
+APPEARANCES = (
+    ("dark", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}),
+    ("high-contrast", {"QT_QPA_PLATFORMTHEME": "qt6ct"}),
+    ("light", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita"}),
+    ("scale-150", {"QT_SCALE_FACTOR": "1.5"}),
+    ("scale-200", {"QT_SCALE_FACTOR": "2"}),
+    ("dark-scale-200", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark",
+                        "QT_SCALE_FACTOR": "2"}),
+)
+
+
+def appearances(d):
+    """The window under each of APPEARANCES, in the shots folder as
+    qt-CASE-PAGE.png."""
+    base = dict(d.env)
+    write_high_contrast(base["XDG_CONFIG_HOME"])
+    for case, variables in APPEARANCES:
+        d.env = dict(base, **variables)
+        d.start_program()
+        appearance(d, d.shots, "qt", case)
+    d.env = base
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     program, shots = sys.argv[1], sys.argv[2]
-    prepare_shots(shots)
+    # The Windows stage's appearance shots (win32-*) stay beside these.
+    prepare_shots(shots, keep=("win32-",))
     # A signal ends the stage through the same clean-up as a failure.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     desktop = QtDesktop(program, shots)
     failures = run_steps(desktop, scenario, session_end)
     small = QtDesktop(program, shots, screen=(640, 480), shot_number=desktop.shot_number)
     failures += run_steps(small, small_screen)
+    looks = QtDesktop(program, shots)
+    failures += run_steps(looks, appearances)
     return report("desktop", failures, shots)
 
 

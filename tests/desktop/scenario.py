@@ -189,6 +189,27 @@ def whole_run(d, listed, left_at):
     d.after_whole_run(left_at)
 
 
+def appearance(d, shots, front_end, case):
+    """Each page of the window as the desktop's theme or scale `case` draws
+    it, saved as FRONT_END-CASE-PAGE.png in `shots`; then the program ends.
+    The window must show whole: at a scale, the window grows with it."""
+    print("the window under %s" % case)
+    for key, page in (("F2", "wipe"), ("F3", "options"), ("F5", "about")):
+        d.activate(d.main)
+        d.key(key)
+        time.sleep(0.8)
+        d.window_shot(d.main, os.path.join(shots, "%s-%s-%s.png" % (front_end, case, page)))
+    values = d.info(d.main)
+    scale = {"150": 1.5, "200": 2}.get(case.rsplit("-", 1)[-1], 1)
+    d.check(values["width"] >= int(378 * scale) and values["height"] >= int(321 * scale),
+            "under %s the window is %dx%d" % (case, values["width"], values["height"]))
+    d.activate(d.main)
+    d.key("F10")
+    d.wait_window("Confirm")
+    d.key("Return")
+    d.wait(lambda: d.app.poll() is not None, "the program to end", timeout=30)
+
+
 def exit_program(d):
     print("exit")
     d.activate(d.main)

@@ -25,7 +25,7 @@ import time
 
 from desktop import (HELP_TITLE, MAIN_TITLE, Desktop, Failure, prepare_shots, report, run_steps,
                      write_file)
-from scenario import scenario
+from scenario import appearance, scenario
 
 VERB = r"Software\Classes\*\shell\Korvandel.Wipe"
 FOLDER_VERB = r"Software\Classes\Directory\shell\Korvandel.Wipe"
@@ -254,6 +254,60 @@ def installer(d):
     d.check(kept is not None and "0x0" in kept, "the user's settings are left alone")
 
 
+# The system colours of a dark and of a high-contrast scheme, as
+# HKCU\Control Panel\Colors holds them ("R G B"), and the DPI of each scale.
+DARK = {"ButtonFace": "53 53 53", "Window": "45 45 45", "WindowText": "238 238 236",
+        "ButtonText": "238 238 236", "Menu": "53 53 53", "MenuText": "238 238 236",
+        "GrayText": "146 146 146", "Highlight": "21 83 158", "HighlightText": "255 255 255",
+        "ButtonShadow": "30 30 30", "ButtonHilight": "90 90 90", "ButtonLight": "70 70 70",
+        "ButtonDkShadow": "10 10 10", "InfoWindow": "53 53 53", "InfoText": "238 238 236",
+        "Background": "40 40 40"}
+HIGH_CONTRAST = {"ButtonFace": "0 0 0", "Window": "0 0 0", "WindowText": "255 255 255",
+                 "ButtonText": "255 255 255", "Menu": "0 0 0", "MenuText": "255 255 255",
+                 "GrayText": "63 242 63", "Highlight": "26 235 255", "HighlightText": "0 0 0",
+                 "ButtonShadow": "128 128 128", "ButtonHilight": "255 255 255",
+                 "ButtonLight": "192 192 192", "ButtonDkShadow": "255 255 255",
+                 "InfoWindow": "0 0 0", "InfoText": "255 255 255", "Background": "0 0 0"}
+APPEARANCES = (("light", {}, 96), ("dark", DARK, 96), ("high-contrast", HIGH_CONTRAST, 96),
+               ("scale-150", {}, 144), ("scale-200", {}, 192), ("dark-scale-200", DARK, 192))
+COLORS = r"HKCU\Control Panel\Colors"
+DESKTOP = r"HKCU\Control Panel\Desktop"
+# A visual style draws in its own colours: a colour scheme shows with none,
+# as high-contrast Windows has none.
+THEME_MANAGER = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
+
+
+def appearances(d, shots):
+    """The window under each of APPEARANCES: the scheme's system colours and
+    the DPI set in the prefix's registry before the program starts, and put
+    back afterwards. The shots land in `shots` as win32-CASE-PAGE.png."""
+    fresh_settings(d)
+    saved = os.path.join(d.tmp, "colors.reg")
+    d.wine("reg", "export", COLORS, windows_path(saved), "/y")
+
+    def restore():
+        d.wine("reg", "delete", COLORS, "/f")
+        if os.path.exists(saved):
+            d.wine("reg", "import", windows_path(saved))
+        d.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
+        d.wine("reg", "add", THEME_MANAGER, "/v", "ThemeActive", "/t", "REG_SZ", "/d", "1", "/f")
+
+    try:
+        for case, colours, dpi in APPEARANCES:
+            if colours:
+                d.wine("reg", "add", THEME_MANAGER, "/v", "ThemeActive", "/t", "REG_SZ", "/d",
+                       "0", "/f")
+            for name, value in colours.items():
+                d.wine("reg", "add", COLORS, "/v", name, "/t", "REG_SZ", "/d", value, "/f")
+            d.wine("reg", "add", DESKTOP, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi),
+                   "/f")
+            d.start_program()
+            appearance(d, shots, "win32", case)
+            restore()
+    finally:
+        restore()
+
+
 def fresh_settings(d):
     """Each run starts from no settings, as a new user does."""
     d.wine("reg", "delete", r"HKCU\Software\Varnholt", "/f")
@@ -270,7 +324,14 @@ def main():
     desktop = WineDesktop(build, shots, os.path.join(build, "wine-desktop-prefix"))
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     started = time.monotonic()
-    failures = run_steps(desktop, fresh_settings, scenario, installer)
+    # The appearance shots go beside the Qt stage's, in build/desktop-shots.
+    looks = os.path.join(os.path.dirname(os.path.abspath(build)), "desktop-shots")
+    os.makedirs(looks, exist_ok=True)
+    for name in os.listdir(looks):
+        if name.startswith("win32-"):
+            os.remove(os.path.join(looks, name))
+    failures = run_steps(desktop, fresh_settings, scenario, installer,
+                         lambda d: appearances(d, looks))
     print("  (the stage took %.0f s)" % (time.monotonic() - started))
     return report("wine desktop", failures, shots)
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Accessibility.h"
+#include "Colours.h"
 #include "Dialogs.h"
 #include "EventHook.h"
 #include "FileListModel.h"
@@ -27,17 +28,36 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-void SetBackground(QWidget* widget, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, color);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
+QColor ToQColor(kv::colours::Rgb colour) {
+  return QColor(colour.r, colour.g, colour.b);
+}
+
+kv::colours::Rgb ToRgb(const QColor& colour) {
+  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+          static_cast<uint8_t>(colour.blue())};
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, color);
   widget->setPalette(palette);
+}
+
+// A fixed background with its text fixed too: the widgets on it inherit the
+// text colour, so no desktop theme puts its own text colour on it.
+void SetFixedColours(QWidget* widget, const kv::colours::Pair& pair) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ToQColor(pair.background));
+  palette.setColor(QPalette::WindowText, ToQColor(pair.text));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// `label` in the shade of `tone` that stays readable on the background of the
+// page it stands on, which follows the desktop's palette.
+void SetTone(QLabel* label, kv::colours::Tone tone) {
+  const QColor page = label->parentWidget()->palette().color(QPalette::Window);
+  SetTextColor(label, ToQColor(kv::colours::ToneOn(tone, ToRgb(page))));
 }
 
 void SetPixelFont(QWidget* widget, int pixels, bool bold, const QString& family = QString()) {
@@ -263,23 +283,41 @@ void TForm1::ApplyWindowDesign() {
 }
 
 void TForm1::ApplyColoursAndFonts() {
-  // Caption bar and information panels.
-  SetBackground(Panel4, QColor(174, 174, 255));
-  SetBackground(Panel1, QColor(193, 193, 225));
-  SetBackground(Panel2, QColor(193, 193, 225));
+  // Caption bar and information panels: fixed colours, their text with them.
+  SetFixedColours(Panel4, kv::colours::kCaptionBar);
+  SetFixedColours(Panel1, kv::colours::kInformationPanel);
+  SetFixedColours(Panel2, kv::colours::kInformationPanel);
   Panel4->raise();
-  SetTextColor(Label37, QColor(0, 0, 128));
-  // Link labels.
-  for (QLabel* label : {Label2, Label27, Label10, Label12, Label14}) {
-    SetTextColor(label, Qt::blue);
-  }
-  SetTextColor(Label22, Qt::red);
-  SetTextColor(Label21, QColor(0, 128, 0));
+  for (QLabel* label : {Label2, Label27})
+    SetTextColor(label, ToQColor(kv::colours::kPanelLink));
   SetPixelFont(Label5, 24, true);
   SetPixelFont(Label6, 13, true);
   SetPixelFont(Label7, 35, true, "Times New Roman");
-  SetTextColor(Label7, Qt::red);
   Label5->setAttribute(Qt::WA_TranslucentBackground);
+  ApplyTones();
+  // The pages follow the desktop's palette; their coloured texts follow it.
+  for (QWidget* page : {TabSheet2, TabSheet4}) {
+    EventHook::On(page, QEvent::PaletteChange, [this](QEvent*) {
+      ApplyTones();
+      return false;
+    });
+  }
+}
+
+void TForm1::ApplyTones() {
+  using kv::colours::Tone;
+  for (QLabel* label : {Label10, Label12, Label14})
+    SetTone(label, Tone::kLink);
+  SetTone(Label22, Tone::kDanger);
+  SetTone(Label21, Tone::kSave);
+  SetTone(Label7, Tone::kDanger);
+  // The logo's dark wordmark on a plate of its own where the page is dark.
+  const bool plate = kv::colours::NeedsPlate(kv::colours::kLogoInk,
+                                             ToRgb(TabSheet4->palette().color(QPalette::Window)));
+  QPalette palette = Image1->palette();
+  palette.setColor(QPalette::Window, ToQColor(kv::colours::kPicturePlate));
+  Image1->setPalette(palette);
+  Image1->setAutoFillBackground(plate);
 }
 
 void TForm1::ApplyPictures() {

@@ -112,6 +112,9 @@ class TForm1 : public QWidget, public Ui::TForm1, public kv::MainView, public kv
   void ApplyDesign();
   void ApplyWindowDesign();
   void ApplyColoursAndFonts();
+  // The coloured texts on the pages, in shades readable on the pages' colour,
+  // and the logo's plate where the page is too dark for it.
+  void ApplyTones();
   void ApplyPictures();
   // Fits the texts into the room the design gives them, and lays the
   // overlays over the gaps left for them.

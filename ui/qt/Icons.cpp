@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -18,16 +19,21 @@ namespace Icons {
 
 QPixmap Picture(const QString& name, QSize size) {
   static QHash<QString, QPixmap> cache;
-  const QString key = name + QString::number(size.width()) + "x" + QString::number(size.height());
+  // Drawn from the SVG for the screens' pixel ratio: at 150% or 200% every
+  // device pixel is drawn, none stretched from a smaller picture.
+  const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+  const QString key = name + QString::number(size.width()) + "x" + QString::number(size.height()) +
+                      "@" + QString::number(ratio);
   auto it = cache.find(key);
   if (it != cache.end())
     return *it;
-  QPixmap pixmap(size);
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   EnsureResources();
   QSvgRenderer renderer(":/" + name + ".svg");
   QPainter painter(&pixmap);
-  renderer.render(&painter);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   painter.end();
   cache.insert(key, pixmap);
   return pixmap;

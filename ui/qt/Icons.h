@@ -11,7 +11,8 @@
 
 namespace Icons {
 
-// A picture by its resource name (for example "about"), at `size`.
+// A picture by its resource name (for example "about"), `size` in
+// device-independent pixels, drawn at the screens' device pixel ratio.
 QPixmap Picture(const QString& name, QSize size);
 QIcon Icon(const QString& name);
 

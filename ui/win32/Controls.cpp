@@ -20,8 +20,15 @@ HINSTANCE Instance() {
   return GetModuleHandleW(nullptr);
 }
 
-COLORREF TextColour(COLORREF colour) {
-  return colour == CLR_INVALID ? GetSysColor(COLOR_WINDOWTEXT) : colour;
+// The renderings of each picture, 100% first, by the 100% one.
+std::map<HBITMAP, std::vector<HBITMAP>>& Renderings() {
+  static std::map<HBITMAP, std::vector<HBITMAP>> renderings;
+  return renderings;
+}
+
+HBITMAP LoadPicture(const std::wstring& resource) {
+  return static_cast<HBITMAP>(
+      LoadImageW(Instance(), resource.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 // Enter belongs to the button or link with the focus, not to the window's
@@ -232,10 +239,32 @@ HBITMAP Picture(const wchar_t* name) {
   // The resources are named "KV_" and the artwork's name; names are looked
   // up without regard to case.
   const std::wstring resource = std::wstring(L"KV_") + name;
-  auto* bitmap = static_cast<HBITMAP>(
-      LoadImageW(Instance(), resource.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  HBITMAP bitmap = LoadPicture(resource);
   cache.emplace(name, bitmap);
+  if (bitmap != nullptr) {
+    std::vector<HBITMAP>& renderings = Renderings()[bitmap];
+    renderings.push_back(bitmap);
+    for (const wchar_t* scale : {L"_150", L"_200"}) {
+      if (HBITMAP larger = LoadPicture(resource + scale))
+        renderings.push_back(larger);
+    }
+  }
   return bitmap;
+}
+
+HBITMAP PictureForWidth(HBITMAP picture, int width) {
+  const auto found = Renderings().find(picture);
+  if (found == Renderings().end())
+    return picture;
+  for (HBITMAP rendering : found->second) {
+    if (PictureSize(rendering).cx >= width)
+      return rendering;
+  }
+  return found->second.back();
+}
+
+HBITMAP PictureAt(HBITMAP picture, UINT dpi) {
+  return PictureForWidth(picture, Scale(PictureSize(picture).cx, dpi));
 }
 
 SIZE PictureSize(HBITMAP picture) {
@@ -248,6 +277,8 @@ SIZE PictureSize(HBITMAP picture) {
 void DrawPicture(HDC dc, HBITMAP picture, int x, int y, int width, int height) {
   if (picture == nullptr)
     return;
+  if (width > 0)
+    picture = PictureForWidth(picture, width);
   const SIZE size = PictureSize(picture);
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, picture);
@@ -282,7 +313,7 @@ void PaintBuffered(HWND window, const std::function<void(HDC dc, const RECT& cli
 // --- Surface ------------------------------------------------------------------
 
 Surface* Surface::Create(HWND parent, const std::string& name, int x, int y, int width, int height,
-                         COLORREF background, Bevel bevel, bool moves_window) {
+                         COLORREF background, Bevel bevel, bool moves_window, COLORREF text) {
   static const bool registered = [] {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
@@ -298,6 +329,7 @@ Surface* Surface::Create(HWND parent, const std::string& name, int x, int y, int
   auto* surface = new Surface();
   surface->name_ = name;
   surface->background_ = background;
+  surface->text_ = text;
   surface->brush_ = CreateSolidBrush(background);
   surface->bevel_ = bevel;
   surface->moves_window_ = moves_window;
@@ -484,7 +516,7 @@ void Surface::Paint(HDC dc) {
                    rect.top + size.cy};
       FillRect(dc, &caption, brush_);
       SetBkMode(dc, TRANSPARENT);
-      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      SetTextColor(dc, text_colour());
       DrawTextW(dc, line.group_caption.c_str(), -1, &caption, DT_SINGLELINE | DT_NOPREFIX);
       SelectObject(dc, old);
     } else if (line.frame)
@@ -494,18 +526,36 @@ void Surface::Paint(HDC dc) {
     else
       DrawEdge(dc, &rect, EDGE_ETCHED, BF_LEFT);
   }
-  for (const auto& image : images_)
+  for (const auto& image : images_) {
+    if (image->ink && kv::colours::NeedsPlate(*image->ink, ToRgb(background_))) {
+      HBRUSH plate = CreateSolidBrush(ToColorRef(kv::colours::kPicturePlate));
+      FillRect(dc, &image->bounds, plate);
+      DeleteObject(plate);
+    }
     DrawPicture(dc, image->picture, image->bounds.left, image->bounds.top,
                 image->bounds.right - image->bounds.left, image->bounds.bottom - image->bounds.top);
+  }
   SetBkMode(dc, TRANSPARENT);
   for (const auto& label : labels_) {
     HGDIOBJ old = SelectObject(dc, GetFont(label->font, dpi_, label->stretch));
-    SetTextColor(dc, label->enabled ? TextColour(label->colour) : GetSysColor(COLOR_GRAYTEXT));
+    SetTextColor(dc, LabelColour(*label));
     RECT rect = label->bounds;
     DrawTextW(dc, label->text.c_str(), static_cast<int>(label->text.size()), &rect,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, old);
   }
+}
+
+COLORREF Surface::text_colour() const {
+  return text_ == CLR_INVALID ? GetSysColor(COLOR_WINDOWTEXT) : text_;
+}
+
+COLORREF Surface::LabelColour(const Label& label) const {
+  if (!label.enabled)
+    return GetSysColor(COLOR_GRAYTEXT);
+  if (label.tone)
+    return ToColorRef(kv::colours::ToneOn(*label.tone, ToRgb(background_)));
+  return label.colour == CLR_INVALID ? text_colour() : label.colour;
 }
 
 void Surface::MeasureLabel(Label& label) {

@@ -14,8 +14,11 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "Colours.h"
 
 namespace controls {
 
@@ -27,6 +30,15 @@ inline int Scale(int value, UINT dpi) {
 }
 // The DPI of `window` (of the system when the platform cannot say per window).
 UINT DpiOf(HWND window);
+
+// --- colours ------------------------------------------------------------------
+
+inline COLORREF ToColorRef(kv::colours::Rgb colour) {
+  return RGB(colour.r, colour.g, colour.b);
+}
+inline kv::colours::Rgb ToRgb(COLORREF colour) {
+  return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
 
 // --- fonts --------------------------------------------------------------------
 
@@ -51,11 +63,20 @@ void FitControl(HWND control, int beside, UINT dpi);
 // --- pictures -----------------------------------------------------------------
 
 // The picture named `name` (the artwork's file name, "add", "anim_07") from
-// the program's resources (as "KV_" and the name); null when there is none. Kept until the program
-// ends.
+// the program's resources (as "KV_" and the name), at 100% (96 DPI); null
+// when there is none. The resources hold each picture rendered from its SVG
+// at 100%, 150% and 200% too ("KV_ADD_150", "KV_ADD_200"). Kept until the
+// program ends.
 HBITMAP Picture(const wchar_t* name);
+// Of the renderings of `picture` (as Picture returned it), the one to draw
+// `width` device pixels wide: the smallest at least that wide, else the
+// largest. Another bitmap comes back as it is.
+HBITMAP PictureForWidth(HBITMAP picture, int width);
+// The rendering of `picture` for `dpi`: at 144 DPI the 150% one, at 192 DPI
+// the 200% one.
+HBITMAP PictureAt(HBITMAP picture, UINT dpi);
 // Draws `picture` at (x, y), `width` x `height` (its own size when 0), with
-// its alpha.
+// its alpha, from the rendering made for that size.
 void DrawPicture(HDC dc, HBITMAP picture, int x, int y, int width = 0, int height = 0);
 SIZE PictureSize(HBITMAP picture);
 
@@ -83,11 +104,14 @@ struct Label {
   int width = 0, height = 0;  // 0: sized to the text
   std::wstring text = {};
   Font font = Font::kNormal;
-  int stretch = 100;              // the width of the font's letters in percent (FitLabel)
-  COLORREF colour = CLR_INVALID;  // CLR_INVALID: the window-text colour
-  bool link = false;              // hand cursor
-  bool enabled = true;            // grey when not
-  bool moves_window = false;      // a left press moves the window (Label37)
+  int stretch = 100;  // the width of the font's letters in percent (FitLabel)
+  // CLR_INVALID: the surface's text colour. A tone wins over the colour: its
+  // shade is picked for the surface's background (kv::colours::ToneOn).
+  COLORREF colour = CLR_INVALID;
+  std::optional<kv::colours::Tone> tone = std::nullopt;
+  bool link = false;          // hand cursor
+  bool enabled = true;        // grey when not
+  bool moves_window = false;  // a left press moves the window (Label37)
   std::function<void()> click = {};
   std::function<void()> double_click = {};
   bool acts = false;  // a link that does something rather than leads somewhere
@@ -103,6 +127,9 @@ struct Image {
   std::string name = {};
   int x = 0, y = 0, width = 0, height = 0;
   HBITMAP picture = nullptr;
+  // The picture's dark ink, when it has one: on a background too dark for
+  // it, the picture stands on kv::colours::kPicturePlate.
+  std::optional<kv::colours::Rgb> ink = std::nullopt;
   std::function<void()> double_click = {};
   std::function<void(POINT screen)> right_click = {};  // on the button's release
   RECT bounds{};
@@ -121,14 +148,15 @@ struct Line {
 constexpr UINT kSurfaceFocused = WM_APP + 100;
 
 // A child window with a background colour that draws its labels, pictures and
-// bevels, and moves the main window when the left button is pressed on its
-// bare background (when `moves_window`). The messages of the controls on it
-// (commands, notifications, drawing requests, colours) go on to its
-// top-level window.
+// bevels (in `text` colour, or the window-text colour when CLR_INVALID), and moves the main window
+// when the left button is pressed on its bare background (when `moves_window`). The messages of the
+// controls on it (commands, notifications, drawing requests, colours) go on to its top-level
+// window.
 class Surface {
  public:
   static Surface* Create(HWND parent, const std::string& name, int x, int y, int width, int height,
-                         COLORREF background, Bevel bevel, bool moves_window);
+                         COLORREF background, Bevel bevel, bool moves_window,
+                         COLORREF text = CLR_INVALID);
   // The surface of `window`, or null.
   static Surface* Of(HWND window);
 
@@ -136,6 +164,10 @@ class Surface {
   const std::string& name() const { return name_; }
   COLORREF background() const { return background_; }
   HBRUSH background_brush() const { return brush_; }
+  // The colour of its plain texts: its fixed one, or the window-text colour.
+  COLORREF text_colour() const;
+  // The colour `label` is drawn in (grey when disabled).
+  COLORREF LabelColour(const Label& label) const;
   bool moves_window() const { return moves_window_; }
 
   Label& AddLabel(Label label);
@@ -146,6 +178,7 @@ class Surface {
   Label* LabelOfWindow(HWND window);
   // Draws the surface under its child `child` into `dc`, the child's.
   void PaintUnder(HWND child, HDC dc);
+  const std::vector<std::unique_ptr<Label>>& labels() const { return labels_; }
   Image* FindImage(const std::string& name);
   // Changes a label's text (or state) and draws it again.
   void SetLabelText(const std::string& name, const std::wstring& text);
@@ -168,7 +201,6 @@ class Surface {
                    bool place);
   // The labels and frames as laid out, and the DPI they are laid out at:
   // for the tests that check that every text fits.
-  const std::vector<std::unique_ptr<Label>>& labels() const { return labels_; }
   const std::vector<Line>& lines() const { return lines_; }
   UINT dpi() const { return dpi_; }
 
@@ -196,6 +228,7 @@ class Surface {
   HWND hwnd_ = nullptr;
   std::string name_;
   COLORREF background_ = 0;
+  COLORREF text_ = CLR_INVALID;
   HBRUSH brush_ = nullptr;
   Bevel bevel_ = Bevel::kNone;
   bool moves_window_ = false;

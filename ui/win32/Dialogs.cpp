@@ -123,7 +123,8 @@ void Notice(HWND owner, const std::wstring& text, const std::wstring& details) {
   config.dwFlags = TDF_USE_HICON_MAIN | TDF_ALLOW_DIALOG_CANCELLATION |
                    (owner != nullptr ? TDF_POSITION_RELATIVE_TO_WINDOW : 0);
   config.dwCommonButtons = TDCBF_OK_BUTTON;
-  config.pszWindowTitle = Caption(Kind::kInformation);
+  const std::wstring caption = Caption(Kind::kInformation);
+  config.pszWindowTitle = caption.c_str();
   config.hMainIcon = LoadIconW(nullptr, IDI_INFORMATION);
   config.pszContent = text.c_str();
   config.pszExpandedInformation = details.c_str();
@@ -132,7 +133,7 @@ void Notice(HWND owner, const std::wstring& text, const std::wstring& details) {
   int button = IDOK;
   // Where no task dialog can be made, the whole text in a message box.
   if (FAILED(TaskDialogIndirect(&config, &button, nullptr, nullptr)))
-    MessageBoxW(owner, (text + L"\n\n" + details).c_str(), Caption(Kind::kInformation),
+    MessageBoxW(owner, (text + L"\n\n" + details).c_str(), caption.c_str(),
                 MB_OK | MB_ICONINFORMATION);
 }
 

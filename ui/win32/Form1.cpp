@@ -23,8 +23,6 @@ constexpr wchar_t kWindowClass[] = L"KorvandelForm1";
 // The client area, at 96 DPI.
 constexpr int kWidth = 378;
 constexpr int kHeight = 321;
-// The caption bar's colour: 0x00FFAEAE in the 0x00BBGGRR layout.
-constexpr COLORREF kCaptionColour = 0x00FFAEAE;
 
 // Posted when the program has become the active application.
 constexpr UINT kActivated = WM_APP + 2;
@@ -163,12 +161,13 @@ HWND Form1::Control(const wchar_t* window_class, const std::wstring& text, DWORD
 
 void Form1::CreateCaptionBar() {
   using controls::Font;
-  Panel4 = controls::Surface::Create(hwnd_, "Panel4", 0, 0, 378, 22, kCaptionColour,
-                                     controls::Bevel::kNone, true);
+  Panel4 = controls::Surface::Create(
+      hwnd_, "Panel4", 0, 0, 378, 22, controls::ToColorRef(kv::colours::kCaptionBar.background),
+      controls::Bevel::kNone, true, controls::ToColorRef(kv::colours::kCaptionBar.text));
   placement_.Add(Panel4->hwnd(), 0, 0, 378, 22);
   // clang-format off
   Panel4->AddImage({.name = "Image2", .x = 6, .y = 2, .width = 16, .height = 16, .picture = controls::Picture(L"program"), .double_click = [this] { Logic.Image2DblClick(); }, .right_click = [this](POINT screen) { ShowPopupMenu(screen); }});
-  Panel4->AddLabel({.name = "Label37", .x = 26, .y = 4, .width = 93, .height = 13, .text = L"Korvandel 2003", .font = Font::kCaption, .colour = RGB(0, 0, 128) /* navy */, .moves_window = true});
+  Panel4->AddLabel({.name = "Label37", .x = 26, .y = 4, .width = 93, .height = 13, .text = L"Korvandel 2003", .font = Font::kCaption, .moves_window = true});
   // clang-format on
   HWND bar = Panel4->hwnd();
   auto button = [&](int id, const char* name, int x, int y, int w, int h, const wchar_t* glyph,
@@ -395,11 +394,13 @@ std::optional<LRESULT> Form1::HandleDrawing(UINT message, WPARAM wparam, LPARAM 
       HWND control = reinterpret_cast<HWND>(lparam);
       HDC dc = reinterpret_cast<HDC>(wparam);
       if (control == Edit1 && IsWindowEnabled(Edit1)) {
-        // Read-only, but white as a text box the user reads.
+        // Read-only, but in a text box's colours, as a text box the user reads.
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
       }
       if (const controls::Surface* surface = controls::Surface::Of(GetParent(control))) {
+        SetTextColor(dc, surface->text_colour());
         SetBkColor(dc, surface->background());
         return reinterpret_cast<LRESULT>(surface->background_brush());
       }

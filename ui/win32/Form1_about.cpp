@@ -18,18 +18,18 @@ void Form1::CreateAboutPage() {
                     GetWindowLongPtrW(TabSheet4->hwnd(), GWL_STYLE) | WS_TABSTOP);
 
   // clang-format off
-  TabSheet4->AddImage({.name = "Image1", .x = 14, .y = 16, .width = 135, .height = 70, .picture = controls::Picture(L"logo"), .double_click = [this] { Logic.Image1DblClick(); }});
+  TabSheet4->AddImage({.name = "Image1", .x = 14, .y = 16, .width = 135, .height = 70, .picture = controls::Picture(L"logo"), .ink = kv::colours::kLogoInk, .double_click = [this] { Logic.Image1DblClick(); }});
   TabSheet4->AddImage({.name = "Image3", .x = 335, .y = 255, .width = 32, .height = 32, .picture = controls::Picture(L"about_icon"), .double_click = [this] { Logic.Image3DblClick(); }});
-  TabSheet4->AddLabel({.name = "Label7", .x = 175, .y = 6, .width = 160, .height = 40, .text = L"Korvandel", .font = Font::kTitle, .colour = RGB(255, 0, 0), .double_click = [this] { Logic.Label7DblClick(); }});
+  TabSheet4->AddLabel({.name = "Label7", .x = 175, .y = 6, .width = 160, .height = 40, .text = L"Korvandel", .font = Font::kTitle, .tone = kv::colours::Tone::kDanger, .double_click = [this] { Logic.Label7DblClick(); }});
   TabSheet4->AddLabel({.name = "Label8", .x = 166, .y = 50, .text = L"Version: 2003 Released XX.XX.XXXX"});
   TabSheet4->AddLabel({.name = "Label9", .x = 167, .y = 70, .text = Wide(kv::Tr("For Win 95/98/SE/ME/NT/2000/XP"))});
   TabSheet4->AddLine({49, 99, 281, 2, false});  // Bevel4
   TabSheet4->AddLabel({.name = "Label15", .x = 15, .y = 112, .text = Wide(kv::Tr("Web site:"))});
-  TabSheet4->AddLabel({.name = "Label10", .x = 66, .y = 112, .text = Wide(kv::Unit1::WebSiteAddress()), .font = Font::kUnderlined, .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label10Click(); }});
+  TabSheet4->AddLabel({.name = "Label10", .x = 66, .y = 112, .text = Wide(kv::Unit1::WebSiteAddress()), .font = Font::kUnderlined, .tone = kv::colours::Tone::kLink, .link = true, .click = [this] { Logic.Label10Click(); }});
   TabSheet4->AddLabel({.name = "Label13", .x = 15, .y = 134, .text = Wide(kv::Tr("Updates:"))});
-  TabSheet4->AddLabel({.name = "Label14", .x = 66, .y = 134, .text = Wide(kv::Unit1::UpdatePageAddress()), .font = Font::kUnderlined, .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label14Click(); }});
+  TabSheet4->AddLabel({.name = "Label14", .x = 66, .y = 134, .text = Wide(kv::Unit1::UpdatePageAddress()), .font = Font::kUnderlined, .tone = kv::colours::Tone::kLink, .link = true, .click = [this] { Logic.Label14Click(); }});
   TabSheet4->AddLabel({.name = "Label11", .x = 15, .y = 157, .text = Wide(kv::Tr("E-mail:"))});
-  TabSheet4->AddLabel({.name = "Label12", .x = 66, .y = 156, .text = Wide(kv::Unit1::ContactAddress()), .font = Font::kUnderlined, .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label12Click(); }});
+  TabSheet4->AddLabel({.name = "Label12", .x = 66, .y = 156, .text = Wide(kv::Unit1::ContactAddress()), .font = Font::kUnderlined, .tone = kv::colours::Tone::kLink, .link = true, .click = [this] { Logic.Label12Click(); }});
   TabSheet4->AddLine({49, 184, 281, 2, false});  // Bevel6
   TabSheet4->AddLabel({.name = "Label16", .x = 48, .y = 201, .text = Wide(kv::Tr("Physical Memory:"))});
   TabSheet4->AddLabel({.name = "Label17", .x = 48, .y = 222, .text = Wide(kv::Tr("Momory Available To Windows:"))});

@@ -24,15 +24,18 @@ void Form1::CreateOptionsPage() {
   placement_.Add(TabSheet2->hwnd(), 0, 0, 378, 301);
   HWND page = TabSheet2->hwnd();
 
-  Panel2 = controls::Surface::Create(page, "Panel2", 1, 2, 365, 48, RGB(193, 193, 225),
-                                     controls::Bevel::kLoweredInner, false);
+  Panel2 =
+      controls::Surface::Create(page, "Panel2", 1, 2, 365, 48,
+                                controls::ToColorRef(kv::colours::kInformationPanel.background),
+                                controls::Bevel::kLoweredInner, false,
+                                controls::ToColorRef(kv::colours::kInformationPanel.text));
   placement_.Add(Panel2->hwnd(), 1, 2, 365, 48);
   // clang-format off
   Panel2->AddLabel({.name = "Label23", .x = 8, .y = 8, .text = Wide(kv::Tr(kPanel2Line1))});
   Panel2->AddLabel({.name = "Label25", .x = 90, .y = 8, .text = Wide(kv::Tr("Confirmation Messages")), .font = Font::kBold});
   Panel2->AddLabel({.name = "Label26", .x = 255, .y = 8, .text = Wide(kv::Tr("Deleting Options")), .font = Font::kBold});
   Panel2->AddLabel({.name = "Label24", .x = 8, .y = 28, .text = Wide(kv::Tr("To increase the operation security."))});
-  Panel2->AddLabel({.name = "Label27", .x = 291, .y = 31, .text = Wide(kv::Tr("More Details...")), .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label27Click(); }});
+  Panel2->AddLabel({.name = "Label27", .x = 291, .y = 31, .text = Wide(kv::Tr("More Details...")), .colour = controls::ToColorRef(kv::colours::kPanelLink), .link = true, .click = [this] { Logic.Label27Click(); }});
   // clang-format on
   // A translation moves the gaps; in English the designer's places stay.
   // A longer translation narrows, never cut: the panel is 365 pixels wide.
@@ -87,8 +90,8 @@ void Form1::CreateOptionsPage() {
     SendMessageW(box, BM_SETCHECK, BST_CHECKED, 0);
 
   // clang-format off
-  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = Wide(kv::Tr("Load Defaults")), .font = Font::kUnderlined, .colour = RGB(255, 0, 0), .link = true, .click = [this] { Logic.Label22Click(); }, .acts = true});
-  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = Wide(kv::Tr("Save Settings")), .font = Font::kUnderlined, .colour = RGB(0, 128, 0), .link = true, .click = [this] { Logic.Label21Click(); }, .acts = true});
+  TabSheet2->AddLabel({.name = "Label22", .x = 2, .y = 269, .text = Wide(kv::Tr("Load Defaults")), .font = Font::kUnderlined, .tone = kv::colours::Tone::kDanger, .link = true, .click = [this] { Logic.Label22Click(); }, .acts = true});
+  TabSheet2->AddLabel({.name = "Label21", .x = 87, .y = 269, .text = Wide(kv::Tr("Save Settings")), .font = Font::kUnderlined, .tone = kv::colours::Tone::kSave, .link = true, .click = [this] { Logic.Label21Click(); }, .acts = true});
   // clang-format on
   // Each link ends where the next thing on its line starts.
   TabSheet2->FitLabel("Label22", 87 - 2 - 4);

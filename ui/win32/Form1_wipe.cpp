@@ -40,8 +40,10 @@ void Form1::CreateWipePage() {
 
   CreateListTip();
 
-  Panel1 = controls::Surface::Create(page, "Panel1", 2, 2, 365, 48, RGB(193, 193, 225),
-                                     controls::Bevel::kPanel, false);
+  Panel1 = controls::Surface::Create(
+      page, "Panel1", 2, 2, 365, 48,
+      controls::ToColorRef(kv::colours::kInformationPanel.background), controls::Bevel::kPanel,
+      false, controls::ToColorRef(kv::colours::kInformationPanel.text));
   placement_.Add(Panel1->hwnd(), 2, 2, 365, 48);
   // Two lines of one sentence, the big "+" and the bold "Start Wiping" laid
   // over the gaps of blanks.
@@ -50,7 +52,7 @@ void Form1::CreateWipePage() {
   Panel1->AddLabel({.name = "Label4", .x = 7, .y = 28, .text = Wide(kv::Tr(kPanel1Line2))});
   Panel1->AddLabel({.name = "Label5", .x = 79, .y = 2, .width = 16, .height = 29, .text = L"+", .font = Font::kPlus});
   Panel1->AddLabel({.name = "Label6", .x = 37, .y = 26, .width = 85, .height = 16, .text = Wide(kv::Tr("Start Wiping")), .font = Font::kBold13});
-  Panel1->AddLabel({.name = "Label2", .x = 291, .y = 31, .text = Wide(kv::Tr("More Details...")), .colour = RGB(0, 0, 255), .link = true, .click = [this] { Logic.Label2Click(); }});
+  Panel1->AddLabel({.name = "Label2", .x = 291, .y = 31, .text = Wide(kv::Tr("More Details...")), .colour = controls::ToColorRef(kv::colours::kPanelLink), .link = true, .click = [this] { Logic.Label2Click(); }});
   // clang-format on
   // A translation moves the gaps; in English the designer's places stay.
   // A longer translation narrows, never cut: the panel is 365 pixels wide.
@@ -82,7 +84,7 @@ void Form1::CreateWipePage() {
                     page, 132, 261, 114, 25);
   // The glyph beside the caption, 8 pixels apart.
   HIMAGELIST glyph = ImageList_Create(Scale(16, dpi_), Scale(16, dpi_), ILC_COLOR32, 1, 0);
-  ImageList_Add(glyph, controls::Picture(L"start_wipe"), nullptr);
+  ImageList_Add(glyph, controls::PictureAt(controls::Picture(L"start_wipe"), dpi_), nullptr);
   BUTTON_IMAGELIST images{glyph, {0, 0, Scale(8, dpi_), 0}, BUTTON_IMAGELIST_ALIGN_LEFT};
   SendMessageW(BitBtn1, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images));
   controls::AddHint(BitBtn1, Wide(kv::Tr("Start To Delete Files.")));
