@@ -66,6 +66,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.varnholt.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries' packages come from SHLIBDEPS; korvandel-thunar-actions is a
+# Python script.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS python3)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # GNOME Files shows the Trash's "Wipe Trash" entry through nautilus-python.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS python3-nautilus)
