@@ -33,8 +33,7 @@ void Flusher::Work() {
   }
 }
 
-std::error_code Flusher::Run(const std::function<std::error_code()>& job,
-                             const platform::KeepAlive& between) {
+bool Flusher::Launch() {
   if (!started_ && !no_thread_) {
     try {
       thread_ = std::thread([this] { Work(); });
@@ -43,12 +42,11 @@ std::error_code Flusher::Run(const std::function<std::error_code()>& job,
       no_thread_ = true;
     }
   }
-  if (!started_)
-    return job();
+  return started_;
+}
+
+void Flusher::Await(const platform::KeepAlive& between, std::error_code& result) {
   std::unique_lock<std::mutex> lock(mutex_);
-  job_ = &job;
-  done_ = false;
-  wake_.notify_all();
   // Whatever `between` throws waits until the job, which the worker holds
   // by reference, has ended.
   std::exception_ptr thrown;
@@ -63,9 +61,58 @@ std::error_code Flusher::Run(const std::function<std::error_code()>& job,
     }
     lock.lock();
   }
+  result = result_;
   if (thrown)
     std::rethrow_exception(thrown);
-  return result_;
+}
+
+std::error_code Flusher::Run(const std::function<std::error_code()>& job,
+                             const platform::KeepAlive& between) {
+  if (started_job_ && !finished_) {
+    finished_ = true;
+    Await(between, started_result_);
+  }
+  if (!Launch())
+    return job();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    job_ = &job;
+    done_ = false;
+  }
+  wake_.notify_all();
+  std::error_code result;
+  Await(between, result);
+  return result;
+}
+
+void Flusher::Start(std::function<std::error_code()> job) {
+  if (started_job_)
+    (void)Wait({});
+  started_job_ = true;
+  finished_ = false;
+  if (!Launch()) {
+    finished_ = true;
+    started_result_ = job();
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    owned_ = std::move(job);
+    job_ = &owned_;
+    done_ = false;
+  }
+  wake_.notify_all();
+}
+
+std::error_code Flusher::Wait(const platform::KeepAlive& between) {
+  if (!started_job_)
+    return {};
+  started_job_ = false;
+  if (!finished_) {
+    finished_ = true;
+    Await(between, started_result_);
+  }
+  return started_result_;
 }
 
 }  // namespace kv

@@ -26,12 +26,29 @@ class Flusher {
 
   // Runs `job` to its end and returns what it returned, calling `between`
   // about every 10 ms until then. `job` must touch nothing that `between`
-  // touches. What `between` throws is thrown once the job has ended.
+  // touches. What `between` throws is thrown once the job has ended. A job
+  // that Start began runs to its end first (its result waits for Wait).
   std::error_code Run(const std::function<std::error_code()>& job,
                       const platform::KeepAlive& between);
 
+  // Begins `job` on the worker and returns at once, so that the caller can
+  // go on with other work meanwhile; Wait ends it. `job` must touch nothing
+  // that the caller touches until then. One such job at a time: a second
+  // Start first waits for the first (its result is then lost). Without a
+  // thread, `job` runs here, to its end.
+  void Start(std::function<std::error_code()> job);
+  // Waits for the job that Start began, calling `between` as Run does, and
+  // returns what it returned; nothing when no job was started.
+  std::error_code Wait(const platform::KeepAlive& between);
+
  private:
   void Work();
+  // Starts the worker thread once; false when none can be had.
+  bool Launch();
+  // Waits until the worker has ended the job in hand, calling `between`
+  // about every 10 ms; `result` is its result, set before anything that
+  // `between` threw is thrown again.
+  void Await(const platform::KeepAlive& between, std::error_code& result);
 
   std::thread thread_;
   bool started_ = false;
@@ -42,6 +59,11 @@ class Flusher {
   std::error_code result_;
   bool done_ = false;
   bool quit_ = false;
+  // The job that Start began, owned here while the worker runs it.
+  std::function<std::error_code()> owned_;
+  bool started_job_ = false;  // Start began a job that Wait has not taken
+  bool finished_ = false;     // ... and it has ended, with started_result_
+  std::error_code started_result_;
 };
 
 }  // namespace kv

@@ -205,6 +205,16 @@ struct Item {
   }
 };
 
+// One file of a durable batch whose cut runs on the flusher's thread while
+// the next batch is written. The worker touches only the file's handle, the
+// stamp it reads and these results; the item takes them once the cuts have
+// ended (EndCuts).
+struct PendingCut {
+  Item* item = nullptr;
+  std::error_code changed;  // the look right before the cut found it changed
+  std::error_code cut;      // the cut failed
+};
+
 struct Shredder::State {
   State(int16_t pass_count, const StopFlag& stop_flag, FileObserver* observer,
         std::span<const platform::FileIdentity> program_files, WipeDoneFn told,
@@ -237,8 +247,22 @@ struct Shredder::State {
   std::deque<Item> items;
   size_t batch_files = 0;
   uint64_t batch_bytes = 0;
+  // The last durable batch's cuts, running on the flusher while the next
+  // batch is written (freeing a large file's blocks takes as long as
+  // writing many small ones), and every name of that batch, which goes once
+  // they have ended. Empty when nothing is in hand.
+  std::vector<PendingCut> cutting;
+  std::vector<Item*> cut_going;
 
   bool overwrite() const { return passes > 0; }
+
+  // Cuts still running hold pointers into `items`: they end first.
+  ~State() {
+    if (!cutting.empty())
+      (void)flusher.Wait({});
+  }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
 
   // Tells every settled entry at the front, in order.
   void Tell() {
@@ -255,6 +279,8 @@ struct Shredder::State {
   // Every file of the batch stays where it is, stopped. Names waiting to go
   // with the batch's (nothing of them is left to write) go now.
   void LeaveBatch() {
+    // Files past their flush and checked are cut and go, stop or not.
+    EndCuts();
     std::vector<Item*> going;
     for (Item& item : items) {
       if (item.in_batch)
@@ -540,18 +566,72 @@ struct Shredder::State {
     return true;
   }
 
-  // The looks right before the cut, then the cut. True when the name goes
-  // on to be removed (a failed cut included: the name goes all the same);
-  // false when the file stays, settled.
-  bool CutForRemoval(Item& item) {
+  // The looks before the cut. True when the file goes on to be cut and its
+  // name removed; false when it stays, settled. The last look comes right
+  // before the cut itself (StartCuts).
+  bool ReadyForCut(Item& item) {
     report.SetPass(passes);
     // A change is named as such before the proof, which would see it only
     // as moved data; the proof's reads take time, so the look comes again
-    // after them.
-    if (!Unchanged(item) || !Proven(item) || (item.proof.Wanted() && !Unchanged(item)))
-      return false;
-    Cut(item);
-    return true;
+    // right before the cut.
+    return Unchanged(item) && Proven(item);
+  }
+
+  // Cuts `cuts` on the flusher's thread, each right after a last look that
+  // finds the file as the program's own last write left it; `going` (the
+  // batch's names, those of `cuts` among them) go once EndCuts has taken
+  // the results. The calling thread meanwhile touches none of these items.
+  void StartCuts(std::vector<PendingCut> cuts, std::vector<Item*> going) {
+    if (cuts.empty()) {
+      RemoveAll(going);
+      return;
+    }
+    cutting = std::move(cuts);
+    cut_going = std::move(going);
+    for (PendingCut& cut : cutting)
+      cut.item->in_batch = false;  // its flush is done: the next batch's is not its
+    flusher.Start([this]() -> std::error_code {
+      for (PendingCut& cut : cutting) {
+        platform::ChangeStamp now;
+        platform::WipeHandle& file = *cut.item->file;
+        if (std::error_code ec = file.Stamp(now))
+          cut.changed = ec;
+        else if (now.links > 1)
+          cut.changed = platform::WipeErrc::kHardLinked;
+        else if (now != cut.item->stamp)
+          cut.changed = platform::WipeErrc::kWrittenMeanwhile;
+        else
+          cut.cut = file.CutToZero({});
+      }
+      return {};
+    });
+  }
+
+  // Waits for the cuts in hand, gives each item its result, and removes the
+  // names that go (RemoveAll). A file found changed at the last look stays,
+  // failed, as it would have before its cut.
+  void EndCuts() {
+    if (cutting.empty())
+      return;
+    (void)flusher.Wait(report.Between());
+    std::vector<Item*> going;
+    for (Item* item : cut_going) {
+      const auto cut = std::find_if(cutting.begin(), cutting.end(),
+                                    [item](const PendingCut& c) { return c.item == item; });
+      if (cut != cutting.end() && cut->changed) {
+        FailOverwrite(*item, cut->changed);
+        continue;
+      }
+      if (cut != cutting.end()) {
+        if (cut->cut)
+          item->Fail(kTruncateFailed, WipeStep::kTruncate, cut->cut);
+        item->file.reset();
+      }
+      going.push_back(item);
+    }
+    cutting.clear();
+    cut_going.clear();
+    RemoveAll(going);
   }
 
   // Once every pass over the file is on the device and before its cut: the
@@ -611,8 +691,10 @@ struct Shredder::State {
   // The batch: durable first, then every file cut, then every name removed
   // (RemoveAll).
   bool FinishBatch() {
+    EndCuts();
     bool durable = true;
     std::vector<Item*> going;
+    std::vector<PendingCut> cuts;
     if (batch_files > 0) {
       bool broke = false;
       try {
@@ -640,7 +722,8 @@ struct Shredder::State {
           // of it has been cut yet.
           ++item.outcome.proof.passes;
           try {
-            if (CutForRemoval(item)) {
+            if (ReadyForCut(item)) {
+              cuts.push_back({&item, {}, {}});
               going.push_back(&item);
               continue;
             }
@@ -651,7 +734,7 @@ struct Shredder::State {
         }
       }
     }
-    RemoveAll(going);
+    StartCuts(std::move(cuts), std::move(going));
     batch_files = 0;
     batch_bytes = 0;
     Tell();
@@ -787,7 +870,11 @@ bool Shredder::Wipe(size_t index, const std::filesystem::path& path,
 }
 
 bool Shredder::Finish() {
-  return state_->FinishBatch();
+  State& s = *state_;
+  const bool durable = s.FinishBatch();
+  s.EndCuts();
+  s.Tell();
+  return durable;
 }
 
 void Shredder::Abandon() {
