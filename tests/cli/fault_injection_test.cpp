@@ -553,11 +553,16 @@ std::vector<TracedCall> ReadTrace(const fs::path& log) {
         continue;
       }
     }
-    const size_t equals = call->args.rfind(") = ");
+    // ") = RESULT", where a resumed call pads the ")" with blanks to line
+    // its result up with the others.
+    const size_t equals = call->args.rfind(" = ");
     if (equals == std::string::npos)
       continue;
-    call->result = std::atoll(call->args.c_str() + equals + 4);
-    call->args.resize(equals);
+    const size_t close = call->args.find_last_not_of(' ', equals);
+    if (close == std::string::npos || call->args[close] != ')')
+      continue;
+    call->result = std::atoll(call->args.c_str() + equals + 3);
+    call->args.resize(close);
     call->ended = line_no;
   }
   return calls;
