@@ -14,9 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The threads that walk one folder: the caller's and one more. Both walk,
-// look and mark; the caller alone hands entries over.
-constexpr unsigned kWalkThreads = 2;
+// The threads that walk one folder: the caller's and, where the machine
+// has a second processor, one more. Both walk, look and mark; the caller
+// alone hands entries over.
+unsigned WalkThreads() {
+  return std::thread::hardware_concurrency() > 1 ? 2 : 1;
+}
 
 // A problem or a folder met by a part's walk, and how many of its entries
 // came before it.
@@ -136,7 +139,7 @@ class Handover {
   size_t head_ = 0;  // the first part not handed over
 };
 
-// Walks the folder `item` (see WalkItems), on kWalkThreads threads.
+// Walks the folder `item` (see WalkItems), on WalkThreads() threads.
 void WalkTree(const fs::path& item, const std::function<void(FileEntry&&)>& deliver,
               const WalkProblemFn& problem, const WalkFolderFn& folder) {
   Handover handover(deliver, problem, folder);
@@ -154,7 +157,7 @@ void WalkTree(const fs::path& item, const std::function<void(FileEntry&&)>& deli
       handover.Folder(part, path, identity);
     };
   sink.done = [&handover](size_t part) { handover.Done(part); };
-  platform::WalkFolderInParts(item, kWalkThreads, sink);
+  platform::WalkFolderInParts(item, WalkThreads(), sink);
   handover.HandOverDone();
 }
 
