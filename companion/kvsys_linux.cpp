@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +42,18 @@ using kv::linux_fs::kFuse;
 // Everything below is kept between calls, because a dropped tree is marked
 // file by file: the file-system type of the last device, and the facts of the
 // last folder. Both are dropped whenever the mount table changes, so a device
-// number that an unmount freed and a new mount took is asked again.
+// number that an unmount freed and a new mount took is asked again. Each
+// thread keeps its own, so that threads marking different folders at the
+// same time neither wait for each other nor drop each other's answers.
 struct Cache {
-  std::mutex mutex;
+  Cache() = default;
+  Cache(const Cache&) = delete;
+  Cache& operator=(const Cache&) = delete;
+  ~Cache() {
+    if (mountinfo >= 0)
+      close(mountinfo);
+  }
+
   int mountinfo = -1;  // polled for changes of the mount table
   bool fs_known = false;
   dev_t fs_device = 0;
@@ -80,7 +88,7 @@ struct Cache {
 };
 
 Cache& TheCache() {
-  static Cache cache;
+  thread_local Cache cache;
   return cache;
 }
 
@@ -478,7 +486,6 @@ KVSYS_EXPORT unsigned char KVSYS_CALL FileIsRiskyKnown(const char* path,
   }
   const Place place(path);
   Cache& cache = TheCache();
-  std::lock_guard<std::mutex> lock(cache.mutex);
   // A mount's unique id tells a new mount from an old one by itself; without
   // it, a change of the mount table drops the answers kept.
   if (facts->mount == 0)

@@ -2,6 +2,7 @@
 #ifndef KORVANDEL_PLATFORM_TREE_WALK_H_
 #define KORVANDEL_PLATFORM_TREE_WALK_H_
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -71,6 +72,34 @@ void WalkFolder(
     const std::filesystem::path& root, const std::function<void(WalkedEntry&&)>& deliver,
     const std::function<void(const std::filesystem::path&, std::error_code)>& problem,
     const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder = {});
+
+// What a walk in parts tells its caller (see WalkFolderInParts). Each call
+// names the part it belongs to.
+struct WalkPartsSink {
+  // The number of parts, told once before any call for a part above 0.
+  std::function<void(size_t)> parts;
+  std::function<void(size_t, WalkedEntry&&)> deliver;
+  std::function<void(size_t, const std::filesystem::path&, std::error_code)> problem;
+  std::function<void(size_t, const std::filesystem::path&, const FileIdentity&)> folder;
+  // Told when a part is over, after its last call, on the thread that
+  // walked it.
+  std::function<void(size_t)> done;
+};
+
+// WalkFolder's walk, on up to `threads` threads at once, cut into parts
+// numbered from 0. Part 0 is the root itself: its `folder` call, and the
+// failure to open or read it. Every further part is a slice of the root's
+// names, in their order, with everything below them. Calls for one part come
+// from one thread, one at a time, in WalkFolder's order, and `place` is valid
+// during `deliver` on that thread; calls for different parts may come at the
+// same time. Taken part by part in order, the calls are those WalkFolder
+// makes, with every rule of WalkFolder kept: each part is walked from the
+// root's own handle, never following a link, and every entry's identity is
+// the one its look saw. One difference where the tree changes meanwhile: a
+// folder moved during the walk ends the walk of its part, not of the whole
+// root. A walk that is not split (on Windows) is all part 0.
+void WalkFolderInParts(const std::filesystem::path& root, unsigned threads,
+                       const WalkPartsSink& sink);
 
 }  // namespace kv::platform
 

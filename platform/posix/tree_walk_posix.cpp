@@ -13,7 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <exception>
+#include <span>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +36,7 @@ namespace {
 
 struct Name {
   std::string text;
+  unsigned char type = DT_UNKNOWN;  // the enumeration's word on its kind
 };
 
 // One folder on the way down: its path text (with a trailing separator), its
@@ -41,7 +46,8 @@ struct Level {
   std::string real;  // the same folder as an absolute path, when mounts lie below
   dev_t device = 0;
   ino_t inode = 0;
-  std::vector<Name> names;
+  std::vector<Name> own;        // the names read of this folder
+  std::span<const Name> names;  // the names this walk takes: `own`, or a slice of the root's
   size_t next = 0;
 };
 
@@ -80,7 +86,7 @@ std::error_code ReadNames(int fd, std::vector<Name>& names) {
     const char* name = entry->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
       continue;
-    names.push_back(Name{name});
+    names.push_back(Name{name, entry->d_type});
   }
   closedir(dir);
   return error;
@@ -93,24 +99,39 @@ std::string FolderText(const std::filesystem::path& root) {
   return text;
 }
 
-// One walk: the folder being read, held open, and the folders on the way
-// down to it.
+// What holds for a whole walk, read by every thread that walks a part.
+struct Shared {
+  Shared(const std::filesystem::path& root_folder, const WalkPartsSink& walk_sink)
+      : root(root_folder), sink(walk_sink) {}
+
+  const std::filesystem::path& root;
+  const WalkPartsSink& sink;
+  // The walk never leaves the root's file system (other mounts are neither
+  // entered nor delivered), so one answer serves every entry. It only
+  // chooses a mark: the shredder asks again, and refuses, for itself.
+  bool pseudo = false;
+  // Mount points below the root, read once: a bind mount of a file or a
+  // folder of the same file system shows no other device number. When there
+  // is none, which is the common case, no entry costs a call of its own.
+  std::string real_root;
+  std::unordered_set<std::string> mounts;
+};
+
+// One part of a walk, on one thread: the folder being read, held open, and
+// the folders on the way down to it, the root's level at the bottom.
 class Walk {
  public:
-  Walk(const std::filesystem::path& root, const std::function<void(WalkedEntry&&)>& deliver,
-       const std::function<void(const std::filesystem::path&, std::error_code)>& problem,
-       const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder)
-      : root_(root), deliver_(deliver), problem_(problem), folder_(folder) {}
+  Walk(const Shared& shared, size_t part) : shared_(shared), part_(part) {}
 
-  // Walks the whole tree below the root (see WalkFolder).
-  void Go();
+  // Walks `names` of the root, open as `root` (a copy of the root's handle
+  // that the walk takes), with everything below them.
+  void Go(Level root_level, UniqueFd root);
 
  private:
   void Report(const std::string& path, std::error_code ec) const {
-    if (problem_)
-      problem_(std::filesystem::path(path), ec);
+    if (shared_.sink.problem)
+      shared_.sink.problem(part_, std::filesystem::path(path), ec);
   }
-  bool OpenRoot();
   void Enter(std::string path, std::string real, std::error_code& ec);
   bool Up();
   void Take(const Level& level, const Name& name);
@@ -118,30 +139,15 @@ class Walk {
   void Descend(const std::string& name, std::string path, std::string real,
                const linux_support::StatResult& st);
 
-  const std::filesystem::path& root_;
-  const std::function<void(WalkedEntry&&)>& deliver_;
-  const std::function<void(const std::filesystem::path&, std::error_code)>& problem_;
-  const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder_;
+  const Shared& shared_;
+  const size_t part_;
   UniqueFd current_;  // the folder being read
-  // The walk never leaves the root's file system (other mounts are neither
-  // entered nor delivered), so one answer serves every entry. It only
-  // chooses a mark: the shredder asks again, and refuses, for itself.
-  bool pseudo_ = false;
-  // Mount points below the root, read once: a bind mount of a file or a
-  // folder of the same file system shows no other device number. When there
-  // is none, which is the common case, no entry costs a call of its own.
-  std::string real_root_;
-  std::unordered_set<std::string> mounts_;
   std::vector<Level> stack_;
 };
 
-void Walk::Go() {
-  if (!OpenRoot())
-    return;
-  std::error_code ec;
-  Enter(FolderText(root_), mounts_.empty() ? std::string() : FolderText(real_root_), ec);
-  if (ec)
-    Report(root_.native(), ec);
+void Walk::Go(Level root_level, UniqueFd root) {
+  current_ = std::move(root);
+  stack_.push_back(std::move(root_level));
   while (!stack_.empty()) {
     Level& level = stack_.back();
     if (level.next == level.names.size()) {
@@ -156,30 +162,61 @@ void Walk::Go() {
 // Opens the root without following a link, readable for listing, and reads
 // what holds for the whole walk. False, with the reason reported, when the
 // root cannot be opened.
-bool Walk::OpenRoot() {
+bool OpenRoot(Shared& shared, UniqueFd& fd) {
+  const std::string& root = shared.root.native();
+  const auto report = [&shared, &root](std::error_code ec) {
+    if (shared.sink.problem)
+      shared.sink.problem(0, std::filesystem::path(root), ec);
+  };
   int raw = -1;
-  if (std::error_code ec = linux_support::OpenFolderNoFollow(root_.native(), raw)) {
-    Report(root_.native(), ec);
+  if (std::error_code ec = linux_support::OpenFolderNoFollow(root, raw)) {
+    report(ec);
     return false;
   }
   UniqueFd probe(raw);
   // The root was reached without links; reopen it readable for listing.
   int readable = -1;
   if (std::error_code ec = linux_support::OpenSubfolder(probe.get(), ".", O_RDONLY, readable)) {
-    Report(root_.native(), ec);
+    report(ec);
     return false;
   }
   probe.reset();
-  current_.reset(readable);
-  (void)linux_support::OnPseudoFileSystem(current_.get(), pseudo_);
+  fd.reset(readable);
+  (void)linux_support::OnPseudoFileSystem(fd.get(), shared.pseudo);
   std::vector<std::string> mount_list;
-  linux_support::MountPointsBelow(current_.get(), real_root_, mount_list);
-  mounts_.insert(mount_list.begin(), mount_list.end());
+  linux_support::MountPointsBelow(fd.get(), shared.real_root, mount_list);
+  shared.mounts.insert(mount_list.begin(), mount_list.end());
+  return true;
+}
+
+// Looks at the root open as `fd`, tells `folder` of it and reads its names
+// into `level`. False, with the reason reported, when it cannot be looked
+// at; a folder not read to its end is reported and what was read stands.
+bool ReadRoot(const Shared& shared, int fd, Level& level) {
+  const auto report = [&shared](std::error_code ec) {
+    if (shared.sink.problem)
+      shared.sink.problem(0, shared.root, ec);
+  };
+  level.path = FolderText(shared.root);
+  level.real = shared.mounts.empty() ? std::string() : FolderText(shared.real_root);
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    report(LastError());
+    return false;
+  }
+  level.device = st.st_dev;
+  level.inode = st.st_ino;
+  if (shared.sink.folder)
+    shared.sink.folder(
+        0, shared.root,
+        FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), true});
+  if (std::error_code ec = ReadNames(fd, level.own))
+    report(ec);
   return true;
 }
 
 // Takes the folder open in `current_` as the next level down, at `path`
-// (and `real`), tells `folder_` of it and reads its names. `ec` is the
+// (and `real`), tells `folder` of it and reads its names. `ec` is the
 // reason when it could not be looked at or read to its end.
 void Walk::Enter(std::string path, std::string real, std::error_code& ec) {
   Level level;
@@ -192,14 +229,14 @@ void Walk::Enter(std::string path, std::string real, std::error_code& ec) {
   }
   level.device = st.st_dev;
   level.inode = st.st_ino;
-  if (folder_) {
-    // The folder's own name: the root as given, a sub-folder without the
-    // separator that the walk adds.
-    folder_(
-        stack_.empty() ? root_ : std::filesystem::path(level.path.substr(0, level.path.size() - 1)),
+  if (shared_.sink.folder) {
+    // The folder's own name, without the separator that the walk adds.
+    shared_.sink.folder(
+        part_, std::filesystem::path(level.path.substr(0, level.path.size() - 1)),
         FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), true});
   }
-  ec = ReadNames(current_.get(), level.names);
+  ec = ReadNames(current_.get(), level.own);
+  level.names = level.own;
   stack_.push_back(std::move(level));
 }
 
@@ -229,11 +266,13 @@ bool Walk::Up() {
 // Looks at one name of the folder being read: a file is delivered, a folder
 // entered, and a mount point or a name that cannot be looked at reported.
 void Walk::Take(const Level& level, const Name& name) {
-  std::string path = level.path + name.text;
+  std::string path;
+  path.reserve(level.path.size() + name.text.size() + 1);
+  path.append(level.path).append(name.text);
   std::string real;
-  if (!mounts_.empty()) {
+  if (!shared_.mounts.empty()) {
     real = level.real + name.text;
-    if (mounts_.count(real) != 0) {
+    if (shared_.mounts.count(real) != 0) {
       Report(path, WipeErrc::kMountPoint);
       return;
     }
@@ -270,7 +309,7 @@ void Walk::Deliver(std::string path, const std::string& name, const linux_suppor
   found.path = std::move(path);
   found.identity = FileIdentity{st.device, st.inode, true};
   found.kind = KindOfMode(st.mode);
-  found.pseudo_fs = pseudo_;
+  found.pseudo_fs = shared_.pseudo;
   found.looked = true;
   found.node.kind = found.kind;
   found.node.links = st.links;
@@ -281,10 +320,10 @@ void Walk::Deliver(std::string path, const std::string& name, const linux_suppor
   found.node.blocks = st.blocks;
   found.node.mount_id = st.mount_id;
   found.node.mount_unknown = st.mount_unknown;
-  found.node.pseudo_fs = pseudo_;
+  found.node.pseudo_fs = shared_.pseudo;
   const WalkedPlace place{current_.get(), name.c_str()};
   found.place = &place;
-  deliver_(std::move(found));
+  shared_.sink.deliver(part_, std::move(found));
 }
 
 // Opens the folder `name` of the folder being read, makes sure it is the
@@ -315,13 +354,125 @@ void Walk::Descend(const std::string& name, std::string path, std::string real,
     Report(stack_.back().path, read_error);
 }
 
+// Names of the root in one part at most, so that a wide folder of files is
+// shared between threads as well.
+constexpr size_t kNamesPerPart = 1024;
+
+// Cuts the root's names into parts: every name that may be a folder alone
+// (its tree is a part's worth of work), the others in runs. Returns where
+// each part begins in `names`, with `names.size()` at the end.
+std::vector<size_t> CutParts(const std::vector<Name>& names, unsigned threads) {
+  std::vector<size_t> starts;
+  if (threads < 2 || names.empty()) {
+    starts.push_back(0);
+  } else {
+    size_t run = 0;  // names in the part being gathered
+    for (size_t i = 0; i < names.size(); ++i) {
+      const bool folder = names[i].type == DT_DIR || names[i].type == DT_UNKNOWN;
+      if (run == 0 || folder || run == kNamesPerPart) {
+        starts.push_back(i);
+        run = 0;
+      }
+      ++run;
+      if (folder)
+        run = kNamesPerPart;  // the next name starts a part of its own
+    }
+  }
+  starts.push_back(names.size());
+  return starts;
+}
+
+// Walks the parts of the root one after another, from a queue shared with
+// the other threads; stops at the next part once `stop` is set.
+void WalkParts(const Shared& shared, int root, const Level& root_level,
+               const std::vector<size_t>& starts, std::atomic<size_t>& next,
+               const std::atomic<bool>& stop) {
+  for (;;) {
+    if (stop.load(std::memory_order_relaxed))
+      return;
+    const size_t index = next.fetch_add(1, std::memory_order_relaxed);
+    if (index + 1 >= starts.size())
+      return;
+    const int copy = RetryAfterSignal(-1, fcntl, root, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) {
+      if (shared.sink.problem)
+        shared.sink.problem(index + 1, shared.root, LastError());
+      if (shared.sink.done)
+        shared.sink.done(index + 1);
+      continue;
+    }
+    Level level;
+    level.path = root_level.path;
+    level.real = root_level.real;
+    level.device = root_level.device;
+    level.inode = root_level.inode;
+    level.names = std::span<const Name>(root_level.own)
+                      .subspan(starts[index], starts[index + 1] - starts[index]);
+    Walk(shared, index + 1).Go(std::move(level), UniqueFd(copy));
+    if (shared.sink.done)
+      shared.sink.done(index + 1);
+  }
+}
+
 }  // namespace
+
+void WalkFolderInParts(const std::filesystem::path& root, unsigned threads,
+                       const WalkPartsSink& sink) {
+  Shared shared(root, sink);
+  UniqueFd fd;
+  if (!OpenRoot(shared, fd))
+    return;
+  Level level;
+  if (!ReadRoot(shared, fd.get(), level))
+    return;
+  const std::vector<size_t> starts = CutParts(level.own, threads);
+  if (sink.parts)
+    sink.parts(starts.size());
+  if (sink.done)
+    sink.done(0);
+  std::atomic<size_t> next{0};
+  std::atomic<bool> stop{false};
+  if (threads < 2 || starts.size() < 3) {
+    WalkParts(shared, fd.get(), level, starts, next, stop);
+    return;
+  }
+  // A helper thread takes parts from the same queue. Whatever either thread
+  // throws ends both, and comes out here once the helper is done.
+  std::exception_ptr helper_failure;
+  std::thread helper([&] {
+    try {
+      WalkParts(shared, fd.get(), level, starts, next, stop);
+    } catch (...) {
+      helper_failure = std::current_exception();
+      stop = true;
+    }
+  });
+  try {
+    WalkParts(shared, fd.get(), level, starts, next, stop);
+  } catch (...) {
+    stop = true;
+    helper.join();
+    throw;
+  }
+  helper.join();
+  if (helper_failure)
+    std::rethrow_exception(helper_failure);
+}
 
 void WalkFolder(
     const std::filesystem::path& root, const std::function<void(WalkedEntry&&)>& deliver,
     const std::function<void(const std::filesystem::path&, std::error_code)>& problem,
     const std::function<void(const std::filesystem::path&, const FileIdentity&)>& folder) {
-  Walk(root, deliver, problem, folder).Go();
+  WalkPartsSink sink;
+  sink.deliver = [&deliver](size_t, WalkedEntry&& found) { deliver(std::move(found)); };
+  if (problem)
+    sink.problem = [&problem](size_t, const std::filesystem::path& path, std::error_code ec) {
+      problem(path, ec);
+    };
+  if (folder)
+    sink.folder = [&folder](size_t, const std::filesystem::path& path,
+                            const FileIdentity& identity) { folder(path, identity); };
+  WalkFolderInParts(root, 1, sink);
 }
 
 }  // namespace kv::platform

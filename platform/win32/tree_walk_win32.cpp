@@ -306,4 +306,26 @@ void WalkFolder(
   Walk(root, deliver, problem, folder).Go();
 }
 
+void WalkFolderInParts(const std::filesystem::path& root, unsigned /*threads*/,
+                       const WalkPartsSink& sink) {
+  // One part: the enumeration's identities are checked once per folder on
+  // one thread (see WalkFolder).
+  if (sink.parts)
+    sink.parts(1);
+  std::function<void(const std::filesystem::path&, std::error_code)> problem;
+  if (sink.problem)
+    problem = [&sink](const std::filesystem::path& path, std::error_code ec) {
+      sink.problem(0, path, ec);
+    };
+  std::function<void(const std::filesystem::path&, const FileIdentity&)> folder;
+  if (sink.folder)
+    folder = [&sink](const std::filesystem::path& path, const FileIdentity& identity) {
+      sink.folder(0, path, identity);
+    };
+  WalkFolder(
+      root, [&sink](WalkedEntry&& found) { sink.deliver(0, std::move(found)); }, problem, folder);
+  if (sink.done)
+    sink.done(0);
+}
+
 }  // namespace kv::platform

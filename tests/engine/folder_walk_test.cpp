@@ -9,6 +9,8 @@
 #endif
 
 #include <algorithm>
+#include <string>
+#include <thread>
 
 #include "folder_walk.h"
 #include "test_util.h"
@@ -237,6 +239,111 @@ TEST(FolderWalk, WalkedEntriesAreMarkedAsTheirPathsAre) {
   std::sort(delivered.begin(), delivered.end());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(delivered, names);
+}
+
+// What a walk tells its caller, in order: "F path" for a folder, "E path"
+// for an entry.
+using Events = std::vector<std::string>;
+
+void ExpectedEvents(const fs::path& folder, Events& out) {
+  out.push_back("F " + folder.string());
+  for (const fs::path::string_type& name : Enumerated(folder)) {
+    const fs::path path = folder / name;
+    if (fs::is_directory(fs::symlink_status(path)))
+      ExpectedEvents(path, out);
+    else
+      out.push_back("E " + path.string());
+  }
+}
+
+// A folder with many sub-folders and files is walked by more than one
+// thread; the caller still gets every entry and folder in the walk's own
+// order, each on its own thread.
+TEST(FolderWalk, WideTreeKeepsTheWalksOrderOnTheCallersThread) {
+  TempDir dir;
+  const fs::path root = dir / "wide";
+  fs::create_directory(root);
+  for (int i = 0; i < 1500; ++i)
+    WriteBytes(root / ("f" + std::to_string(i)), i % 3 == 0 ? "" : "data");
+  for (int i = 0; i < 12; ++i) {
+    const fs::path sub = root / ("d" + std::to_string(i));
+    fs::create_directories(sub / "inner");
+    for (int j = 0; j < 40; ++j)
+      WriteBytes(sub / ("g" + std::to_string(j)), "x");
+    WriteBytes(sub / "inner" / "h", "y");
+  }
+  Events expected;
+  ExpectedEvents(root, expected);
+
+  Events got;
+  const std::thread::id caller = std::this_thread::get_id();
+  bool elsewhere = false;
+  std::vector<FileEntry> entries;
+  WalkItems(
+      std::span(&root, 1),
+      [&](FileEntry&& entry) {
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+        got.push_back("E " + entry.path.string());
+        entries.push_back(std::move(entry));
+      },
+      [&](const fs::path& path, std::error_code ec) {
+        ADD_FAILURE() << path << ": " << ec.message();
+      },
+      [&](const fs::path& path, const platform::FileIdentity& identity) {
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+        EXPECT_EQ(identity, platform::IdentityOf(platform::InspectNode(path))) << path;
+        got.push_back("F " + path.string());
+      });
+  EXPECT_EQ(got, expected);
+  EXPECT_FALSE(elsewhere) << "every call comes on the caller's thread";
+  // Marked as each path is listed alone, whichever thread looked at it.
+  for (size_t i = 0; i < entries.size(); i += 97) {
+    const FileEntry alone = EntryForPath(entries[i].path);
+    EXPECT_EQ(entries[i].identity, alone.identity) << entries[i].path;
+    EXPECT_EQ(entries[i].mark, alone.mark) << entries[i].path;
+    EXPECT_EQ(entries[i].reason, alone.reason) << entries[i].path;
+  }
+}
+
+// Folders replaced by a link while the walk runs: whatever the walk had
+// reached stays, but nothing behind a link is ever listed.
+TEST(FolderWalk, FolderSwappedForALinkDuringTheWalkIsNotFollowed) {
+  TempDir dir;
+  const fs::path outside = dir / "outside";
+  fs::create_directory(outside);
+  WriteBytes(outside / "secret", "s");
+  const fs::path root = dir / "walked";
+  constexpr int kFolders = 40;
+  for (int i = 0; i < kFolders; ++i) {
+    fs::create_directories(root / ("d" + std::to_string(i)));
+    for (int j = 0; j < 30; ++j)
+      WriteBytes(root / ("d" + std::to_string(i)) / ("f" + std::to_string(j)), "x");
+  }
+  if (!test::TryCreateSymlink(outside, dir / "probe"))
+    GTEST_SKIP() << "no symbolic links here";
+  int swapped = -1;
+  std::vector<fs::path> got;
+  WalkItems(std::span(&root, 1), [&](FileEntry&& entry) {
+    // With the first entry, swap every folder for a link to `outside`
+    // (where the system lets a folder in use be renamed).
+    if (swapped < 0) {
+      swapped = 0;
+      for (int i = 0; i < kFolders; ++i) {
+        const fs::path folder = root / ("d" + std::to_string(i));
+        std::error_code ec;
+        fs::rename(folder, dir / ("moved" + std::to_string(i)), ec);
+        if (!ec) {
+          fs::create_directory_symlink(outside, folder, ec);
+          swapped += ec ? 0 : 1;
+        }
+      }
+    }
+    got.push_back(entry.path);
+  });
+  ASSERT_GT(swapped, 0);
+  for (const fs::path& path : got) {
+    EXPECT_NE(path.filename(), "secret") << path << " was reached through a link";
+  }
 }
 
 }  // namespace
