@@ -74,8 +74,12 @@ int main() {
   Press(*form, Form1::kSpeedButton1);
   std::printf("ui (Win32): add %zu entries: %lld ms\n", kEntries, MillisecondsSince(start));
 
-  for (size_t row = 0; row < kEntries; row += 2)
-    SendMessageW(form->ListBox1, LB_SETSEL, TRUE, static_cast<LPARAM>(row));
+  // Each row on its own range, which (unlike LB_SETSEL) leaves the caret
+  // and the scrolling where they are.
+  for (size_t row = 0; row < kEntries; row += 2) {
+    SendMessageW(form->ListBox1, LB_SELITEMRANGEEX, static_cast<WPARAM>(row),
+                 static_cast<LPARAM>(row));
+  }
   form->Logic.RunOptions.ConfirmRemoveItems = false;
   start = std::chrono::steady_clock::now();
   Press(*form, Form1::kSpeedButton2);
