@@ -46,6 +46,32 @@ void SetMark(FileEntry& entry, unsigned char risk, const RiskReasons& risks) {
   entry.mark = risky ? EntryMark::kRisky : EntryMark::kNormal;
 }
 
+// The companion library's answer for `path`, given what an inspection of it
+// found: from the facts that inspection read, where it read them, as
+// FileIsRisky would read them again; none for a path that names nothing
+// (its folder is not there, or it has no such name), as FileIsRisky
+// answers; otherwise FileIsRisky's own look.
+unsigned char CompanionRisk(const ListedPath& path, std::error_code open_error,
+                            const platform::NodeInfo& node) {
+  if (platform::IsMissingError(open_error) ||
+      (!open_error && node.kind == platform::NodeKind::kMissing))
+    return KVSYS_RISK_NONE;
+  if (!open_error && node.kind != platform::NodeKind::kUnknown) {
+    KvsysFileFacts facts{};
+    facts.mode = node.mode;
+    facts.inline_data = -1;
+    facts.links = node.links;
+    facts.device = node.device;
+    facts.inode = node.inode;
+    facts.mount = node.mount_id;
+    facts.size = node.size;
+    return FileIsRiskyKnownNative(path.c_str(), &facts);
+  }
+  // The path's own characters: on Windows the ANSI code page could turn the
+  // name into another file's.
+  return FileIsRiskyNative(path.c_str());
+}
+
 // The mark and reason of a path, given what an inspection of it found.
 void Classify(FileEntry& entry, std::error_code open_error, const platform::NodeInfo& node) {
   entry.reason.clear();
@@ -59,9 +85,7 @@ void Classify(FileEntry& entry, std::error_code open_error, const platform::Node
     entry.mark = EntryMark::kRisky;
     entry.reason = kReasonPseudoFile;
   } else {
-    // The path's own characters: on Windows the ANSI code page could turn
-    // the name into another file's.
-    const unsigned char risk = FileIsRiskyNative(entry.path.c_str());
+    const unsigned char risk = CompanionRisk(entry.path, open_error, node);
     RiskReasons risks;
     if (!open_error && node.kind == platform::NodeKind::kRegular) {
       const std::lock_guard<std::mutex> hold(storage_lock);
@@ -73,11 +97,12 @@ void Classify(FileEntry& entry, std::error_code open_error, const platform::Node
 
 // What `path` names now, without following a link; `open_error` tells why
 // its folder could not be reached.
-platform::NodeInfo Look(const std::filesystem::path& path, std::error_code& open_error) {
+platform::NodeInfo Look(const std::filesystem::path& path, std::error_code& open_error,
+                        platform::FolderCache* folders = nullptr) {
   platform::NodeInfo node;
   node.kind = platform::NodeKind::kUnknown;
   std::unique_ptr<platform::EntryRef> ref;
-  open_error = platform::EntryRef::Open(path, ref);
+  open_error = platform::EntryRef::Open(path, ref, folders);
   if (!open_error && ref->Inspect(node))
     node.kind = platform::NodeKind::kUnknown;
   return node;
@@ -85,11 +110,11 @@ platform::NodeInfo Look(const std::filesystem::path& path, std::error_code& open
 
 }  // namespace
 
-FileEntry EntryForPath(std::filesystem::path path) {
+FileEntry EntryForPath(std::filesystem::path path, platform::FolderCache* folders) {
+  std::error_code open_error;
+  const platform::NodeInfo node = Look(path, open_error, folders);
   FileEntry entry;
   entry.path = std::move(path);
-  std::error_code open_error;
-  const platform::NodeInfo node = Look(entry.path, open_error);
   if (!open_error)
     entry.identity = platform::IdentityOf(node);
   Classify(entry, open_error, node);

@@ -106,13 +106,17 @@ void AddEntry(FileList& list, FileEntry entry);
 // reason (see RefreshMark). A path that names nothing (a name typed into the
 // open dialog) gets no identity: should a file appear under it before the
 // run, the run refuses that file as one that was never listed.
-FileEntry EntryForPath(std::filesystem::path path);
+// With `folders`, paths of one folder given one after another share one open
+// handle of it (see platform::FolderCache): for a batch of paths taken at
+// one moment.
+FileEntry EntryForPath(std::filesystem::path path, platform::FolderCache* folders = nullptr);
 
 // Takes the entry's mark and reason afresh from what its path names now,
 // keeping its identity: a path whose folders hold a symbolic link is risky
 // ("reached through a symbolic link"), so is a device and a kernel pseudo
 // file, each with its reason; anything else is marked risky when the
-// companion library calls it so (FileIsRisky, as MarkForPath asks it), with
+// companion library calls it so (FileIsRisky, as MarkForPath asks it, or
+// FileIsRiskyKnown with the facts the look read), with
 // the reason its answer gives (CompanionReason), and a regular file also
 // gets the reasons of RiskReasonsFor and is marked risky by any of them but
 // flash storage: every reason joined by "; " (CombinedReasons). A risky mark

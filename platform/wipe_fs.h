@@ -250,6 +250,12 @@ class WipeHandle {
 class FolderCache {
  public:
   FolderCache();
+  // With `remember_missing`, a folder found not to be there (IsMissingError)
+  // is kept too, until another folder is taken through the cache: the
+  // entries of the same folder text that follow get the same answer without
+  // another try. Meant for a batch of paths looked at in one go, where a
+  // folder made meanwhile counts as made just after the batch.
+  explicit FolderCache(bool remember_missing);
   ~FolderCache();
   FolderCache(const FolderCache&) = delete;
   FolderCache& operator=(const FolderCache&) = delete;

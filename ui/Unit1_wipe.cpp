@@ -66,13 +66,15 @@ void Unit1::AddEntries(std::vector<FileEntry> entries) {
 }
 
 void Unit1::SpeedButton1Click() {
-  if (const auto files = View.ChooseFiles(kv::Tr(kOpenDialogTitle))) {
+  if (auto files = View.ChooseFiles(kv::Tr(kOpenDialogTitle))) {
     // Each entry records the file its name leads to now, and the run wipes
-    // only that file.
+    // only that file. The dialog's files come folder by folder: each folder
+    // is opened (or found missing) once for all of its files.
     std::vector<FileEntry> entries;
     entries.reserve(files->size());
-    for (const std::filesystem::path& file : *files)
-      entries.push_back(EntryForPath(file));
+    platform::FolderCache folders(true);
+    for (std::filesystem::path& file : *files)
+      entries.push_back(EntryForPath(std::move(file), &folders));
     AddEntries(std::move(entries));
   }
   UpdateSelectionLabel();

@@ -471,9 +471,16 @@ std::error_code RemoveChecked(const Folder& folder, const char* name, int flags,
 
 struct FolderCache::State {
   std::shared_ptr<const Folder> last;
+  bool remember_missing = false;
+  std::string missing_text;       // the folder last found not to be there
+  std::error_code missing_error;  // why; none when no such folder is kept
 };
 
 FolderCache::FolderCache() : state_(std::make_unique<State>()) {}
+
+FolderCache::FolderCache(bool remember_missing) : FolderCache() {
+  state_->remember_missing = remember_missing;
+}
 
 FolderCache::~FolderCache() = default;
 
@@ -520,14 +527,23 @@ std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_pt
   std::string folder_text;
   SplitPath(path.native(), folder_text, state->name);
   if (cache != nullptr && cache->state_->last && cache->state_->last->text == folder_text) {
+    cache->state_->missing_error.clear();
     state->folder = cache->state_->last;
     out.reset(new EntryRef(std::move(state)));
     return {};
   }
+  if (cache != nullptr && cache->state_->missing_error &&
+      cache->state_->missing_text == folder_text)
+    return cache->state_->missing_error;
   auto folder = std::make_shared<Folder>();
   int fd = -1;
-  if (std::error_code ec = linux_support::OpenFolderNoFollow(folder_text, fd))
+  if (std::error_code ec = linux_support::OpenFolderNoFollow(folder_text, fd)) {
+    if (cache != nullptr && cache->state_->remember_missing && IsMissingError(ec)) {
+      cache->state_->missing_text = folder_text;
+      cache->state_->missing_error = ec;
+    }
     return ec;
+  }
   folder->fd.reset(fd);
   folder->path = folder_text;
   // Fails closed: a folder whose file system cannot be told is treated as a
@@ -541,8 +557,10 @@ std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_pt
   }
   folder->text = std::move(folder_text);
   state->folder = std::move(folder);
-  if (cache != nullptr)
+  if (cache != nullptr) {
     cache->state_->last = state->folder;
+    cache->state_->missing_error.clear();
+  }
   out.reset(new EntryRef(std::move(state)));
   return {};
 }

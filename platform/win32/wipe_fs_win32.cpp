@@ -596,9 +596,16 @@ std::error_code NamingHolders(const Folder& folder, const std::wstring& name, st
 
 struct FolderCache::State {
   std::shared_ptr<const Folder> last;
+  bool remember_missing = false;
+  std::wstring missing_text;      // the folder last found not to be there
+  std::error_code missing_error;  // why; none when no such folder is kept
 };
 
 FolderCache::FolderCache() : state_(std::make_unique<State>()) {}
+
+FolderCache::FolderCache(bool remember_missing) : FolderCache() {
+  state_->remember_missing = remember_missing;
+}
 
 FolderCache::~FolderCache() = default;
 
@@ -644,19 +651,30 @@ std::error_code EntryRef::Open(const std::filesystem::path& path, std::unique_pt
     state->name = rest.substr(slash + 1);
   }
   if (cache != nullptr && cache->state_->last && cache->state_->last->text == folder_text) {
+    cache->state_->missing_error.clear();
     state->folder = cache->state_->last;
     out.reset(new EntryRef(std::move(state)));
     return {};
   }
+  if (cache != nullptr && cache->state_->missing_error &&
+      cache->state_->missing_text == folder_text)
+    return cache->state_->missing_error;
   auto folder = std::make_shared<Folder>();
   if (std::error_code ec =
-          win32::OpenFolderNoFollow(folder_text, win32::kFolderAccess, folder->handle))
+          win32::OpenFolderNoFollow(folder_text, win32::kFolderAccess, folder->handle)) {
+    if (cache != nullptr && cache->state_->remember_missing && IsMissingError(ec)) {
+      cache->state_->missing_text = folder_text;
+      cache->state_->missing_error = ec;
+    }
     return ec;
+  }
   folder->folder_path = folder_text;
   folder->text = std::move(folder_text);
   state->folder = std::move(folder);
-  if (cache != nullptr)
+  if (cache != nullptr) {
     cache->state_->last = state->folder;
+    cache->state_->missing_error.clear();
+  }
   out.reset(new EntryRef(std::move(state)));
   return {};
 }

@@ -1,4 +1,5 @@
 // The file list model.
+#include <memory>
 #include <vector>
 
 #include "file_list.h"
@@ -130,6 +131,8 @@ TEST(FileList, EveryRiskyMarkCarriesItsReason) {
     cases.push_back({network.mount() / "file", kReasonNetwork, network.mount()});
   }
 #endif
+  // The same paths as one batch, sharing the folders they lie in.
+  platform::FolderCache folders(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string().substr(0, 300));
     const FileEntry alone = EntryForPath(c.path);
@@ -137,6 +140,11 @@ TEST(FileList, EveryRiskyMarkCarriesItsReason) {
     if (!c.reason.empty()) {
       EXPECT_EQ(alone.reason.substr(0, alone.reason.find("; ")), c.reason);
     }
+    const FileEntry batched = EntryForPath(c.path, &folders);
+    EXPECT_EQ(batched.mark, alone.mark);
+    EXPECT_EQ(batched.reason, alone.reason);
+    EXPECT_EQ(batched.identity, alone.identity);
+    EXPECT_TRUE(batched.identity.known);
     if (!c.walk.empty()) {
       const FileEntry walked = Walked(c.walk, c.path);
       EXPECT_EQ(walked.path, c.path);
@@ -144,6 +152,48 @@ TEST(FileList, EveryRiskyMarkCarriesItsReason) {
       EXPECT_EQ(walked.reason, alone.reason);
     }
   }
+}
+
+// A batch of paths of which some name nothing: a missing name, a folder
+// that is not there, a file taken for a folder. Each gets what it gets
+// alone: no identity and no mark; a folder that is not there is tried once
+// per batch, and only a batch keeps that answer.
+TEST(FileList, ABatchTakesPathsThatNameNothingAsEachAloneDoes) {
+  namespace fs = std::filesystem;
+  const test::TempDir dir;
+  const fs::path here = dir.path() / "here", gone = dir.path() / "gone";
+  fs::create_directories(here);
+  test::WriteBytes(here / "file", "data");
+  const std::vector<fs::path> paths = {here / "file", here / "none", here / "file" / "c",
+                                       gone / "a", gone / "b"};
+  platform::FolderCache folders(true);
+  for (const fs::path& path : paths) {
+    SCOPED_TRACE(path.string());
+    const FileEntry alone = EntryForPath(path);
+    const FileEntry batched = EntryForPath(path, &folders);
+    EXPECT_EQ(batched.identity, alone.identity);
+    EXPECT_EQ(batched.identity.known, path == here / "file");
+    EXPECT_EQ(batched.mark, EntryMark::kNormal);
+    EXPECT_EQ(batched.mark, alone.mark);
+    EXPECT_EQ(batched.reason, alone.reason);
+    EXPECT_EQ(batched.reason, "");
+  }
+
+  // Made after the batch found it missing: the batch still takes it as
+  // missing, a fresh look and a cache that keeps no failures find it.
+  fs::create_directories(gone);
+  test::WriteBytes(gone / "b", "data");
+  std::unique_ptr<platform::EntryRef> ref;
+  EXPECT_TRUE(platform::IsMissingError(platform::EntryRef::Open(gone / "b", ref, &folders)));
+  EXPECT_TRUE(EntryForPath(gone / "b").identity.known);
+  platform::FolderCache plain;
+  EXPECT_TRUE(
+      platform::IsMissingError(platform::EntryRef::Open(dir.path() / "gone2" / "b", ref, &plain)));
+  fs::create_directories(dir.path() / "gone2");
+  EXPECT_FALSE(platform::EntryRef::Open(dir.path() / "gone2" / "b", ref, &plain));
+  // Another folder in between: the missing one is tried again.
+  EXPECT_FALSE(platform::EntryRef::Open(here / "file", ref, &folders));
+  EXPECT_FALSE(platform::EntryRef::Open(gone / "b", ref, &folders));
 }
 
 }  // namespace
